@@ -1,0 +1,72 @@
+#include "model/Records.h"
+
+namespace RB_Module {
+QByteArray StrFix(const QByteArray& text, qsizetype width)
+{
+    if (width <= 0)
+        return {};
+    QByteArray fitted = text.left(width);
+    if (fitted.size() < width)
+        fitted.append(QByteArray(width - fitted.size(), ' '));
+    return fitted;
+}
+}
+
+namespace Qinitial {
+void MidB(QByteArray& s, qsizetype position, qsizetype count, const QByteArray& replacement)
+{
+    if (position < 1 || count < 0)
+        return;
+    const qsizetype start = std::min(position - 1, s.size());
+    const QByteArray head = s.left(start);
+    const QByteArray tail = start + count < s.size() ? s.mid(start + count) : QByteArray();
+    s = head + replacement.left(count) + tail;
+}
+}
+
+QByteArray toRecordText(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        out.append(c.unicode() >= 0x20 && c.unicode() <= 0x7E ? char(c.unicode()) : '?');
+    return out;
+}
+
+namespace {
+// 1-based first byte of the name field inside each kind of image.
+constexpr int SoundNameAt = 365;
+constexpr int DrumNameAt = 369;
+constexpr int MultiNameAt = 17;
+constexpr int PatternNameAt = 9;
+
+QByteArray readName(const QByteArray& data, int validSize, int at)
+{
+    if (data.size() != validSize)
+        return {};
+    return data.mid(at - 1, NameSize);
+}
+
+void writeName(QByteArray& data, int validSize, int at, const QByteArray& name)
+{
+    if (data.size() != validSize)
+        return;
+    data.replace(at - 1, NameSize, RB_Module::StrFix(name, NameSize));
+}
+}
+
+QByteArray mQ_SND::Name() const
+{
+    return readName(Data, SoundImageSize, Type == 0 ? SoundNameAt : DrumNameAt);
+}
+
+void mQ_SND::SetName(const QByteArray& name)
+{
+    writeName(Data, SoundImageSize, Type == 0 ? SoundNameAt : DrumNameAt, name);
+}
+
+QByteArray mQ_MLT::Name() const { return readName(Data, MultiImageSize, MultiNameAt); }
+void mQ_MLT::SetName(const QByteArray& name) { writeName(Data, MultiImageSize, MultiNameAt, name); }
+
+QByteArray mQ_Pat::Name() const { return readName(Data, PatternImageSize, PatternNameAt); }
+void mQ_Pat::SetName(const QByteArray& name) { writeName(Data, PatternImageSize, PatternNameAt, name); }
