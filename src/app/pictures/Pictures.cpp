@@ -10,6 +10,7 @@ const Table& table()
         Table built;
         addControlPictures(built);
         addPanelPictures(built);
+        addButtonPictures(built);
         addAppPictures(built);
         return built;
     }();

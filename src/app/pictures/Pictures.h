@@ -27,6 +27,7 @@ bool exists(const QString& name);
 // Each group of windows registers its pictures in its own file.
 void addControlPictures(Table& table);
 void addPanelPictures(Table& table);
+void addButtonPictures(Table& table);
 void addAppPictures(Table& table);
 
 // A transparent ARGB image of the given size, ready to paint on.

@@ -1,0 +1,8 @@
+#include "app/pictures/Pictures.h"
+
+namespace Pictures {
+void addButtonPictures(Table& table)
+{
+    Q_UNUSED(table);
+}
+}
