@@ -63,6 +63,7 @@ inline int QMODE = 0;
 inline QString SYNTH_TYPE;
 inline QByteArray QHEAD;
 inline int Dev_Num = 0;
+inline bool MacX = false; // platform flag, set by start-up
 inline QByteArray NL = QByteArray(1, '\r');
 inline QByteArray minm;
 
@@ -70,7 +71,7 @@ inline QByteArray minm;
 inline int Midi_CH = 0;
 inline int MidiVolume = 0;
 inline int octave = 0;
-inline Arr<int, 256> notes{};
+inline Arr<int, 256> notes{}; // also reachable as Q_Declar::notes
 inline int MDinVal = 0;
 inline int MDoutVal = 0;
 inline int MDkbdVal = 0;
