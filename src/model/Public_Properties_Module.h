@@ -38,6 +38,7 @@ inline Arr2<int, 16, SoundParamBound> Fpar_SND{};
 inline Arr<int, 384> Par_MLT{};
 inline Arr<int, 199> Par_GLB{};
 inline Arr2<int, 40, 1> SNDParAdd{};
+inline Arr<int, 400> Par_drm{}; // the drum map being edited, one value per data byte
 inline Arr<int, 15> ARP_ST{};
 inline Arr<int, 15> ARP_GT{};
 inline Arr<int, 15> ARP_AC{};
@@ -96,6 +97,9 @@ inline bool GONOT = false;
 inline int Win_Open_SN = 0;
 inline int Win_GENE = 0;
 inline int Ch_Mix_W = 0;
+// Set while the drum map editor has its shared editors (effects, modifiers, slots,
+// arpeggiator) open for the drum map: they then apply values to Par_drm, not the sound.
+inline bool DrumON = false;
 inline bool Cont_Arp_ON = false;
 inline bool Cont_Slt_ON = false;
 inline bool Cont_Mod_ON = false;
