@@ -26,6 +26,9 @@ constexpr int KidsBound = 128;
 inline Arr2<mQ_SND, SoundRows - 1, Programs - 1> Q_SND;
 inline Arr2<mQ_MLT, MultiRows - 1, Programs - 1> Q_MLT;
 inline Arr2<mQ_SND, OfflineBanks - 1, Programs> PhanS;
+constexpr int PatternRows = 6;
+constexpr int PatternPrograms = 128;
+inline Arr2<mQ_Pat, PatternRows - 1, PatternPrograms - 1> Q_PAT; // pattern banks; rows 0-1 are received
 inline Arr<mQ_SND, SnapshotBound> Snap_Col;
 inline int Snap_Count = 0;
 inline Arr<mQ_SND, TopKidsBound> TopKids;
@@ -36,6 +39,7 @@ inline Arr2<int, 16, SoundParamBound> Par_SND{};
 inline Arr2<int, 16, SoundParamBound> Rpar_SND{};
 inline Arr2<int, 16, SoundParamBound> Fpar_SND{};
 inline Arr<int, 384> Par_MLT{};
+inline Arr<int, SoundParamBound> Par_drm{}; // the drum map being edited, one value per image byte
 inline Arr<int, 199> Par_GLB{};
 inline Arr2<int, 40, 1> SNDParAdd{};
 inline Arr<int, 400> Par_drm{}; // the drum map being edited, one value per data byte
@@ -140,6 +144,8 @@ inline Arr<QString, 127> MulColOut;
 inline Arr<QString, 127> MulColSts;
 inline Arr<QString, 5> BankSName;
 inline Arr<float, 127> PAT_VAL{};
+// Note-length texts of the pattern editor's step and note length fields.
+inline Arr<QString, 127> PatParNote;
 
 // DAW export settings.
 inline QString CubasePatchFileName;
