@@ -143,6 +143,8 @@ inline Arr<QString, 127> MulColOut;
 inline Arr<QString, 127> MulColSts;
 inline Arr<QString, 5> BankSName;
 inline Arr<float, 127> PAT_VAL{};
+// Note-length texts of the pattern editor's step and note length fields.
+inline Arr<QString, 127> PatParNote;
 
 // DAW export settings.
 inline QString CubasePatchFileName;
