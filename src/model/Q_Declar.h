@@ -1,6 +1,7 @@
 #pragma once
 // Edit buffers and a few editor-wide flags.
 #include "model/Bounds.h"
+#include "model/Public_Properties_Module.h"
 #include "model/Records.h"
 
 namespace Q_Declar {
@@ -10,4 +11,5 @@ inline mQ_MLT eQ_MLT;          // multi edit buffer
 inline bool DrumEdit_ON = false;
 inline bool Rec_Multi_ON = false;
 inline bool AboutScreen = false;
+using Public_Properties_Module::notes; // held-key table, one entry per key character code
 }

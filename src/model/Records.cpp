@@ -24,12 +24,16 @@ void MidB(QByteArray& s, qsizetype position, qsizetype count, const QByteArray& 
 }
 }
 
+namespace {
+bool isPrintableAscii(uint c) { return c >= 0x20 && c <= 0x7E; }
+}
+
 QByteArray toRecordText(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (QChar c : text)
-        out.append(c.unicode() >= 0x20 && c.unicode() <= 0x7E ? char(c.unicode()) : '?');
+    for (char32_t c : text.toUcs4())
+        out.append(isPrintableAscii(c) ? char(c) : '?');
     return out;
 }
 
@@ -51,7 +55,11 @@ void writeName(QByteArray& data, int validSize, int at, const QByteArray& name)
 {
     if (data.size() != validSize)
         return;
-    data.replace(at - 1, NameSize, RB_Module::StrFix(name, NameSize));
+    QByteArray fitted = RB_Module::StrFix(name, NameSize);
+    for (char& c : fitted)
+        if (!isPrintableAscii(uchar(c)))
+            c = '?';
+    data.replace(at - 1, NameSize, fitted);
 }
 }
 

@@ -4,7 +4,9 @@
 
 // Every sound, drum map, multi and pattern is held as the synth's own dump image.
 // A record with an image of the wrong length is "empty": its name reads "" and
-// SetName leaves it alone.
+// SetName leaves it alone. Name returns the 16 name bytes as they stand; SetName fits
+// the name to 16 bytes and stores only 7-bit printable ASCII, since every image byte
+// goes out inside SysEx.
 
 constexpr int SoundImageSize = 384;
 constexpr int MultiImageSize = 384;
@@ -22,7 +24,7 @@ void MidB(QByteArray& s, qsizetype position, qsizetype count, const QByteArray& 
 }
 
 // Turns typed text into what fits in a record: 7-bit printable ASCII, any other
-// character becomes '?'.
+// character (one code point, however it is encoded) becomes '?'.
 QByteArray toRecordText(const QString& text);
 
 class mQ_SND {
