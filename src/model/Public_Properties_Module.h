@@ -26,6 +26,9 @@ constexpr int KidsBound = 128;
 inline Arr2<mQ_SND, SoundRows - 1, Programs - 1> Q_SND;
 inline Arr2<mQ_MLT, MultiRows - 1, Programs - 1> Q_MLT;
 inline Arr2<mQ_SND, OfflineBanks - 1, Programs> PhanS;
+constexpr int PatternRows = 6;
+constexpr int PatternPrograms = 128;
+inline Arr2<mQ_Pat, PatternRows - 1, PatternPrograms - 1> Q_PAT; // pattern banks; rows 0-1 are received
 inline Arr<mQ_SND, SnapshotBound> Snap_Col;
 inline int Snap_Count = 0;
 inline Arr<mQ_SND, TopKidsBound> TopKids;
@@ -36,8 +39,10 @@ inline Arr2<int, 16, SoundParamBound> Par_SND{};
 inline Arr2<int, 16, SoundParamBound> Rpar_SND{};
 inline Arr2<int, 16, SoundParamBound> Fpar_SND{};
 inline Arr<int, 384> Par_MLT{};
+inline Arr<int, SoundParamBound> Par_drm{}; // the drum map being edited, one value per image byte
 inline Arr<int, 199> Par_GLB{};
 inline Arr2<int, 40, 1> SNDParAdd{};
+inline Arr<int, 400> Par_drm{}; // the drum map being edited, one value per data byte
 inline Arr<int, 15> ARP_ST{};
 inline Arr<int, 15> ARP_GT{};
 inline Arr<int, 15> ARP_AC{};
@@ -96,6 +101,9 @@ inline bool GONOT = false;
 inline int Win_Open_SN = 0;
 inline int Win_GENE = 0;
 inline int Ch_Mix_W = 0;
+// Set while the drum map editor has its shared editors (effects, modifiers, slots,
+// arpeggiator) open for the drum map: they then apply values to Par_drm, not the sound.
+inline bool DrumON = false;
 inline bool Cont_Arp_ON = false;
 inline bool Cont_Slt_ON = false;
 inline bool Cont_Mod_ON = false;

@@ -1,0 +1,8 @@
+#include "controls/PatGridCon.h"
+
+PatGridCon::PatGridCon(QWidget* parent)
+    : TextGridBase(parent)
+{
+    ColorFore = QColor(128, 255, 255);
+    ColorFixFore = QColor(64, 207, 219);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One-row piano keyboard of 128 keys on which the user picks one key with the mouse.
+#include "controls/BufferedCanvas.h"
+
+class PianoSelect_Class : public BufferedCanvas {
+    Q_OBJECT
+public:
+    static constexpr int OctaveWidth = 63;
+    static constexpr int BandRows = 29;   // rows 0-28 hold the black keys
+    static constexpr int KeyboardWidth = 676;
+
+    struct Hit {
+        int key = -1;   // -1 outside the keyboard; above 127 right of the last key
+        int left = 0;   // left x of the key's highlight
+        int kind = 0;   // 0 C/F, 1 black, 2 D/G/A, 3 E/B
+    };
+
+    explicit PianoSelect_Class(QWidget* parent = nullptr);
+
+    // Selects a key from code (negative: none); raises no event.
+    void SetValue(int key, bool redraw);
+    void RePaint(bool redraw);
+    void PaintKey(int key, bool redraw);
+    // The key under a point of the control.
+    static Hit PianoZone(int x, int y);
+    static Hit keyPlace(int key);
+
+    int xqx = 0;
+    int Value = -1;
+    int CurX = 0;
+    int CurK = 0;
+
+signals:
+    void KeyON(int key);
+    void LeftClick(int key);
+
+protected:
+    void beforeCopy(bool rebuilt) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};

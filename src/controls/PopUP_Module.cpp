@@ -1,0 +1,120 @@
+#include "controls/PopUP_Module.h"
+
+#include "app/Migration_Module.h"
+#include "controls/ParameterValues.h"
+#include "model/Public_Properties_Module.h"
+
+#include <algorithm>
+
+using namespace Public_Properties_Module;
+
+namespace PopUP_Module {
+namespace {
+void routeSound(int p, int v)
+{
+    if (Sound_Parameter)
+        Sound_Parameter(p, v);
+}
+
+int currentSound(int p)
+{
+    const int ins = std::clamp(CUR_INS, 0, int(Par_SND.size()) - 1);
+    return Par_SND[ins][p];
+}
+}
+
+int SubOctave_R(int k) { return (k >= 0 && k <= 8) ? 16 + 12 * k : 0; }
+
+int RealParameter(int pseudo)
+{
+    switch (pseudo) {
+    case 388:
+    case 389:
+        return 58;
+    case 390:
+    case 391:
+        return 196;
+    case 392:
+    case 393:
+        return 208;
+    case 394:
+    case 395:
+        return 220;
+    case 396:
+    case 397:
+        return 232;
+    default:
+        return 0;
+    }
+}
+
+int MergePseudo(int pseudo, int current, int v)
+{
+    if (pseudo == 388)
+        return (current / 16) * 16 + v; // play mode: bits 0-3
+    if (pseudo == 389)
+        return (current % 2) + 16 * v; // unison: bits 4 and up (keeps only bit 0)
+    if (pseudo >= 390 && pseudo <= 397) {
+        if (pseudo % 2 == 0)
+            return (current / 32) * 32 + v; // envelope mode: bits 0-4
+        return 32 * v + (current % 32);     // envelope trigger: bits 5 and up
+    }
+    return v;
+}
+
+QStringList MenuRows(int p)
+{
+    QStringList rows;
+    for (int v : ParameterValues::valueSet(p))
+        rows << QStringLiteral("%1  %2").arg(v, 3, 10, QLatin1Char('0')).arg(ParameterValues::soundText(p, v));
+    return rows;
+}
+
+void ShowMenuPrg(int p)
+{
+    if (p == 1000)
+        return;
+    LoadProgMenus(p);
+}
+
+void LoadProgMenus(int p)
+{
+    IndexPop = p;
+    const QStringList rows = MenuRows(p);
+    const int chosen = Migration_Module::PopMeMenu(rows);
+    if (chosen < 0 || chosen >= rows.size())
+        return;
+    Pop_Action_Snd(rows.at(chosen));
+}
+
+void Pop_Action_Snd(const QString& row)
+{
+    bool ok = false;
+    const int v = row.left(3).trimmed().toInt(&ok);
+    if (!ok || v < 0)
+        return; // not a row of this menu
+    const int p = IndexPop;
+    if (p == 1 || p == 17 || p == 33) {
+        qspvalue = SubOctave_R(v);
+        routeSound(p, qspvalue);
+    } else if (p == 388 || p == 389 || (p >= 390 && p <= 397)) {
+        const int real = RealParameter(p);
+        qspvalue = v;
+        routeSound(real, MergePseudo(p, currentSound(real), v));
+    } else if (p == 128 || p == 144) {
+        qspvalue = v;
+        if (!DrumON) {
+            routeSound(p, v);
+        } else {
+            if (Drum_Parameter)
+                Drum_Parameter(p + 160, v);
+            if (Drum_FX)
+                Drum_FX(p + 160, v);
+        }
+    } else {
+        qspvalue = v;
+        routeSound(p, v);
+    }
+}
+
+} // namespace PopUP_Module

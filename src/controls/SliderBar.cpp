@@ -1,0 +1,144 @@
+#include "controls/SliderBar.h"
+
+#include "app/Migration_Module.h"
+#include "model/Public_Properties_Module.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+using namespace Public_Properties_Module;
+
+SliderBar::SliderBar(QWidget* parent)
+    : DrawnCanvas(parent)
+{
+    startFill = backColor();
+    mValue.fill(-1);
+}
+
+void SliderBar::Open()
+{
+    ZeroLine = 100;
+    BarWidth = 30;
+    for (int i = 0; i <= 15; ++i)
+        mValue[i] = -1;
+    init_BUFF();
+}
+
+int SliderBar::barAt(int x) const
+{
+    if (BarWidth <= 0 || x < BarWidth / 2)
+        return -1;
+    const int bar = (x - BarWidth / 2) / BarWidth;
+    return bar <= 15 ? bar : -1;
+}
+
+void SliderBar::SetValue(int index, int value)
+{
+    if (index < 0 || index > 15)
+        return;
+    Value[index] = value;
+    if (Value[index] == mValue[index])
+        return;
+    mValue[index] = value;
+    PaintMe(index);
+    Migration_Module::reDraw(this);
+}
+
+QString SliderBar::barText(int value) const
+{
+    const Arr<QString, 16>* table = nullptr;
+    switch (CapIndex) {
+    case 1: table = &AsssDes; break;
+    case 2: table = &AlllDes; break;
+    case 3: table = &AtttDes; break;
+    case 4: table = &AaaaDes; break;
+    default: return {};
+    }
+    if (value < 0 || value >= int(table->size()))
+        return {};
+    return (*table)[value];
+}
+
+void SliderBar::PaintMe(int index)
+{
+    if (BUFF.isNull() || index < 0 || index > 15 || BarWidth <= 1)
+        return;
+    const int cellW = BarWidth - 1;
+    QPainter p(&BUFF);
+    p.translate(BarWidth / 2 + index * BarWidth, 0);
+    p.setClipRect(0, 0, cellW, height());
+    p.fillRect(0, 0, cellW, height(), QColor(50, 81, 86));
+
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(systemFont(10));
+    p.setPen(QColor(255, 198, 170));
+    p.drawText(QPoint(5, 12), QStringLiteral("%1.").arg(index + 1));
+
+    // Negative values are not produced by the owners; they show no bar.
+    const int h = std::max(0, 12 * Value[index]);
+    if (h > 0) {
+        p.fillRect(3, ZeroLine - h, BarWidth - 7, h, QColor(242, 242, 242));
+        p.setPen(Qt::white);
+        p.drawRect(3, ZeroLine - h + 1, BarWidth - 8, h - 1);
+    }
+
+    p.setFont(systemFont(10, true));
+    p.setPen(Qt::white);
+    p.drawText(QPoint(3, ZeroLine + 13), barText(Value[index]));
+    p.drawLine(0, ZeroLine, 16 * BarWidth + 15, ZeroLine);
+}
+
+void SliderBar::paintBuffer()
+{
+    for (int i = 0; i <= 15; ++i)
+        PaintMe(i);
+}
+
+void SliderBar::mousePressEvent(QMouseEvent* event)
+{
+    dragging_ = false;
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (Mode == 0) {
+        dragging_ = true;
+    } else if (Mode == 1) {
+        if (pos.x() < BarWidth / 2)
+            return;
+        BarIndex = (pos.x() - BarWidth / 2) / std::max(1, BarWidth);
+        const int v = (ZeroLine - pos.y()) / 2;
+        dragging_ = BarIndex >= 0 && BarIndex <= 15 && v >= Min && v <= Max;
+    }
+}
+
+void SliderBar::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
+        event->ignore();
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (pos.x() < BarWidth / 2)
+        return;
+    const int bar = Mode == 1 ? BarIndex : barAt(pos.x());
+    if (bar < 0 || bar > 15)
+        return;
+    int value = (ZeroLine - pos.y()) / 10; // truncates toward zero
+    if (value < Min)
+        value = Min;
+    if (value > Max)
+        value = Max;
+    if (value == mValue[bar])
+        return;
+    SetValue(bar, value);
+    emit ValueChanged(bar);
+}
+
+void SliderBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    dragging_ = false;
+    event->ignore();
+}

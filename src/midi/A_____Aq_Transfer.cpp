@@ -1,0 +1,153 @@
+#include "midi/A_____Aq_Transfer.h"
+
+#include <QSaveFile>
+
+#include "midi/Q_Midi.h"
+#include "midi/SysexMessages.h"
+#include "midi/SysexViews.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
+
+using namespace Public_Properties_Module;
+
+namespace A_____Aq {
+
+namespace {
+constexpr int SoundGrid = 0;
+constexpr int MultiGrid = 1;
+
+int bankByte(int i) { return Par_MLT[32 + 22 * i]; }
+int programByte(int i) { return Par_MLT[33 + 22 * i]; }
+
+// Row caption of the first instrument that plays a drum-map bank, if any.
+void relabelFirstDrumInstrument(const QByteArray& name)
+{
+    for (int i = 0; i < Instruments; ++i) {
+        const int bank = bankByte(i);
+        if (bank > 3) {
+            if (bank <= 5)
+                SysexViews::call(SysexViews::SetInstrumentRow, i, Q_Midi::ProgramLabel(bank, programByte(i), name));
+            return;
+        }
+    }
+}
+
+bool writeFile(const QString& path, const QByteArray& contents, bool leadingZero)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (leadingZero)
+        file.write(QByteArray(1, '\0'));
+    file.write(contents);
+    return file.commit();
+}
+} // namespace
+
+void Send_Bfr_Snd(const mQ_SND& record, int ins)
+{
+    const QByteArray m = Q_Midi::SoundBufferMessage(record, ins);
+    if (!m.isEmpty())
+        Q_Midi::Send(m);
+}
+
+void Send_Bfr_Mlt(const mQ_MLT& record)
+{
+    const QByteArray m = Q_Midi::MultiBufferMessage(record);
+    if (!m.isEmpty())
+        Q_Midi::Send(m);
+}
+
+void Send_Bfr_Drm(const mQ_SND& record)
+{
+    const QByteArray m = Q_Midi::DrumBufferMessage(record);
+    if (m.isEmpty())
+        return;
+    Q_Midi::Drum_Dump(m);
+    Q_Midi::Send(m);
+}
+
+void Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh)
+{
+    if (record.Type == 1 || !record.isValid() || bank < 0 || bank > 3 || program < 0 || program >= Programs)
+        return;
+    mQ_SND& slot = Q_SND[bank][program];
+    slot.Data = record.Data;
+    const QByteArray data = Q_Synth == ModelMicroQ ? Q_Midi::PackQMicro(record.Data) : record.Data;
+    Q_Midi::Send(Sysex::dump(Q_Synth, Dev_Num, Sysex::SoundDump, bank, program, data));
+    if (!refresh)
+        return;
+    SysexViews::call(SysexViews::SetGridName, SoundGrid, bank, program, slot.Name());
+    if (QMODE == 0) {
+        SysexViews::call(SysexViews::RepaintGrid, SoundGrid, bank);
+        SysexViews::call(SysexViews::SetSoundBarName, record.Name());
+    } else if (QMODE == 1) {
+        for (int i = 0; i < Instruments; ++i)
+            if (bankByte(i) == bank && programByte(i) == program)
+                SysexViews::call(SysexViews::SetInstrumentRow, i, Q_Midi::ProgramLabel(bank, program, record.Name()));
+    }
+}
+
+void Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh)
+{
+    if (!record.isValid() || bank < 0 || bank >= MultiRows || program < 0 || program >= Programs)
+        return;
+    mQ_MLT& slot = Q_MLT[bank][program];
+    slot.Data = record.Data;
+    const QByteArray m = Sysex::dump(Q_Synth, Dev_Num, Sysex::MultiDump, bank, program, record.Data);
+    Q_Midi::Send(m);
+    if (!refresh)
+        return;
+    Q_Midi::Multi_Dump(m);
+    SysexViews::call(SysexViews::SetGridName, MultiGrid, bank, program, slot.Name());
+    SysexViews::call(SysexViews::RepaintGrid, MultiGrid, bank);
+}
+
+void Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
+{
+    if (record.Type == 0 || !record.isValid() || bank < 0 || bank > 1 || program < 0 || program >= DrumPrograms)
+        return;
+    const int row = bank + DrumRowFirst;
+    mQ_SND& slot = Q_SND[row][program];
+    slot.Data = record.Data;
+    slot.Type = 1;
+    const QByteArray m = Sysex::dump(Q_Synth, Dev_Num, Sysex::DrumDump, bank, program, record.Data);
+    Q_Midi::Send(m);
+    if (!refresh)
+        return;
+    SysexViews::call(SysexViews::RepaintGrid, SoundGrid, row);
+    SysexViews::call(SysexViews::SetSoundBarName, record.Name());
+    if (Q_Declar::DrumEdit_ON)
+        SysexViews::call(SysexViews::SetDrumEditorName, record.Name());
+    if (QMODE == 0) {
+        SysexViews::call(SysexViews::SetGridName, SoundGrid, row, program, slot.Name());
+        SysexViews::call(SysexViews::RepaintGrid, SoundGrid, row);
+        SysexViews::call(SysexViews::SetSoundBarName, record.Name());
+    } else if (QMODE == 1) {
+        relabelFirstDrumInstrument(record.Name());
+    }
+    Q_Midi::Send(m);
+}
+
+bool Save_File(const QString& path, const QByteArray& contents)
+{
+    return writeFile(path, contents, true);
+}
+
+bool Save_File_0(const QString& path, const QByteArray& contents)
+{
+    return writeFile(path, contents, false);
+}
+
+bool DragProgram(const mQ_SND& record)
+{
+    if (!record.isValid())
+        return false;
+    mQ_SND copy;
+    copy.Data = record.Data;
+    copy.Cat = record.Cat;
+    drag_Prg = copy;
+    return true;
+}
+
+} // namespace A_____Aq

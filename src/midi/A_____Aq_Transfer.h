@@ -1,0 +1,29 @@
+#pragma once
+// Putting one record into the synth (edit buffers and memory writes), the save
+// wrappers for user files and the genetics window's program drag.
+#include <QByteArray>
+#include <QString>
+
+#include "model/A_____Aq.h"
+
+namespace A_____Aq {
+
+// Sends a sound to the edit buffer (sound mode) or to instrument ins (multi mode).
+void Send_Bfr_Snd(const mQ_SND& record, int ins);
+void Send_Bfr_Mlt(const mQ_MLT& record);
+// Loads the drum map into the editor, then sends it to the drum-map edit buffer.
+void Send_Bfr_Drm(const mQ_SND& record);
+// Memory writes: store in the bank, send, and with refresh update the views.
+void Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh);
+void Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh);
+void Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh);
+
+// Writes a user file atomically: Save_File puts one 00 byte before the contents,
+// Save_File_0 writes the contents alone. False when the file could not be written.
+bool Save_File(const QString& path, const QByteArray& contents);
+bool Save_File_0(const QString& path, const QByteArray& contents);
+
+// Copies a sound into drag_Prg for a drag between the genetics lists.
+bool DragProgram(const mQ_SND& record);
+
+} // namespace A_____Aq

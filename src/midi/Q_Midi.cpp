@@ -1,0 +1,277 @@
+// The incoming dispatcher, the mode change, queued parameter changes and sending.
+#include "midi/Q_Midi.h"
+
+#include "midi/Q_Multi.h"
+#include "midi/SysexMessages.h"
+#include "midi/SysexViews.h"
+#include "midi/qmidi.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
+
+using namespace Public_Properties_Module;
+
+namespace Q_Midi {
+
+namespace {
+
+// Restores an int on every way out.
+class KeepInt {
+public:
+    explicit KeepInt(int& v) : ref_(v), saved_(v) {}
+    ~KeepInt() { ref_ = saved_; }
+    KeepInt(const KeepInt&) = delete;
+    KeepInt& operator=(const KeepInt&) = delete;
+
+private:
+    int& ref_;
+    int saved_;
+};
+
+void queue(std::deque<QByteArray>& col, const QByteArray& m, int id)
+{
+    col.push_back(m);
+    SysexViews::call(SysexViews::StartParameterTimer, id);
+}
+
+QString view(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+// Decoded sound parameter change: number in the editor's numbering, or -1.
+int soundNumber(const QByteArray& m)
+{
+    const int number = Sysex::soundParFromSynth(Q_Synth, Sysex::at(m, 7) * 128 + Sysex::at(m, 8));
+    return number < Sysex::ImageSize ? number : -1;
+}
+
+bool soundChangeInRange(const QByteArray& m)
+{
+    if (soundNumber(m) < 0)
+        return false;
+    return QMODE != 1 || Sysex::at(m, 6) < Instruments;
+}
+
+// Returns true when minm is to be kept (a pattern bank dump).
+bool dispatch(const QByteArray& m)
+{
+    if (Sysex::isIdentityReply(m)) {
+        qmidi::DeviceInq();
+        return false;
+    }
+    if (!Sysex::isFromSynth(m, Q_Synth))
+        return false;
+
+    const int id = Sysex::at(m, 5);
+    const int location = Sysex::at(m, 6);
+    const int program = Sysex::at(m, 7);
+    switch (id) {
+    case Sysex::SoundDump:
+        if (location <= 3) {
+            if (program < Programs) {
+                Cur_SBn = location;
+                Cur_SPr = program;
+                Sound_RECEIVE(m);
+            }
+        } else if (location == Sysex::EditBuffer) {
+            Sound_Dump(m);
+        } else if (location == Sysex::InstrumentBuffer && program < Instruments) {
+            KeepInt keep(CUR_INS);
+            CUR_INS = program;
+            Sound_Dump(m);
+            if (Q_Declar::Rec_Multi_ON) {
+                SysexViews::call(SysexViews::RecMultiStatus,
+                                 QStringLiteral("Received Instrument ") + QString::number(CUR_INS + 1));
+                SysexViews::call(SysexViews::RecMultiInstrReq, CUR_INS + 1);
+            }
+        }
+        break;
+    case Sysex::MultiDump:
+        if (location < MultiRows) {
+            if (program < Programs) {
+                Cur_MBn = location;
+                Cur_MPr = program;
+                Multi_RECEIVE(m);
+            }
+        } else if (location == Sysex::EditBuffer) {
+            Multi_Dump(m);
+            if (!Q_Declar::Rec_Multi_ON) {
+                qmidi::Dump_reqest(0, Sysex::InstrumentBuffer, CUR_INS);
+            } else {
+                SysexViews::call(SysexViews::RecMultiStatus,
+                                 QStringLiteral("Received: ") + QString::fromLatin1(Q_Declar::eQ_MLT.Name()));
+                SysexViews::call(SysexViews::RecMultiInstrReq, 0);
+            }
+        }
+        break;
+    case Sysex::DrumDump:
+        if (location <= 1) {
+            if (program < DrumPrograms) {
+                Cur_SBn = location + DrumRowFirst;
+                Cur_SPr = program;
+                Drum_RECEIVE(m);
+            }
+        } else if (location == Sysex::EditBuffer) {
+            Drum_Dump(m);
+            if (Q_Declar::Rec_Multi_ON) {
+                const int n = SysexViews::RecMultiLastOne ? SysexViews::RecMultiLastOne() : 0;
+                SysexViews::call(SysexViews::RecMultiStatus,
+                                 QStringLiteral("Received Instrument ") + QString::number(n + 1));
+                SysexViews::call(SysexViews::RecMultiInstrReq, n + 1);
+            }
+        }
+        break;
+    case Sysex::PatternDump:
+        // A pattern bank dump leaves the current sound selection alone.
+        if (location <= 1) {
+            if (program < Programs) {
+                Pattern_RECEIVE(m);
+                return true;
+            }
+        } else if (location == Sysex::EditBuffer) {
+            Pattern_Dump(m);
+        }
+        break;
+    case Sysex::GlobalDump:
+        SysexViews::call(SysexViews::GlobalDump, m);
+        break;
+    case Sysex::Mode:
+        // The synth reports its own mode: follow it without telling it back.
+        if (location == 0 || location == 1)
+            ChangeMode(location, false);
+        break;
+    case Sysex::SoundParChange:
+        if (soundChangeInRange(m))
+            queue(SndParCol, m, id);
+        break;
+    case Sysex::MultiParChange:
+        if (Sysex::at(m, 6) * 128 + Sysex::at(m, 7) < Sysex::ImageSize)
+            queue(MltParCol, m, id);
+        break;
+    case Sysex::GlobalParChange:
+        queue(GlbParCol, m, id);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+void MidiExclRec()
+{
+    const QByteArray m = minm;
+    GonotGuard quiet;
+    SysexViews::call(SysexViews::MainStatus, qmidi::Display_Excl(m));
+    const bool keep = dispatch(m);
+    if (!keep)
+        minm.clear();
+}
+
+void ChangeMode(int m, bool tellSynth)
+{
+    CleanAfterMode(QMODE);
+    QMODE = m;
+    if (tellSynth)
+        Send(Sysex::modeMessage(Q_Synth, Dev_Num, m));
+    if (m == 0) {
+        CUR_INS = 0;
+        SysexViews::call(SysexViews::EditorAction, 128);
+        SysexViews::call(SysexViews::HideView, view("mQMultiBar"));
+        SysexViews::call(SysexViews::RestoreView, view("mQSoundBar"));
+        SysexViews::call(SysexViews::SetToolbarButton, 0, false);
+        SysexViews::call(SysexViews::SetToolbarButton, 1, true);
+    } else if (m == 1) {
+        SysexViews::call(SysexViews::EditorAction, 127);
+        SysexViews::call(SysexViews::HideView, view("mQSoundBar"));
+        SysexViews::call(SysexViews::RestoreView, view("mQMultiBar"));
+        SysexViews::call(SysexViews::SetToolbarButton, 0, true);
+        SysexViews::call(SysexViews::SetToolbarButton, 1, false);
+    }
+}
+
+void CleanAfterMode(int)
+{
+    if (QMODE == 0) {
+        SysexViews::call(SysexViews::HideView, view("SoundBank"));
+        if (Cont_kZone_ON)
+            SysexViews::call(SysexViews::CloseView, view("KZone"));
+        if (Cont_VZone_ON)
+            SysexViews::call(SysexViews::CloseView, view("VZone"));
+    } else if (QMODE == 1) {
+        SysexViews::call(SysexViews::HideView, view("MultiEdit"));
+        SysexViews::call(SysexViews::CloseView, view("PrgSel"));
+    }
+    if (Cont_Slt_ON)
+        SysexViews::call(SysexViews::HideView, view("CNT_Slot"));
+    if (Cont_Arp_ON)
+        SysexViews::call(SysexViews::HideView, view("CNT_ARP"));
+    if (Cont_Mod_ON)
+        SysexViews::call(SysexViews::HideView, view("CNT_Mod"));
+    if (Ch_Mix_W > 0)
+        SysexViews::call(SysexViews::CloseView, view("Chan_Mix"));
+    if (SysexViews::SoundEditorActive && SysexViews::SoundEditorActive())
+        SysexViews::call(SysexViews::HideView, view("SNDdsp"));
+}
+
+bool ApplySoundParChange(const QByteArray& m)
+{
+    if (!Sysex::isFromSynth(m, Q_Synth) || Sysex::at(m, 5) != Sysex::SoundParChange || !soundChangeInRange(m))
+        return false;
+    const int number = soundNumber(m);
+    const int value = Sysex::at(m, 9);
+    GonotGuard quiet;
+    if (QMODE == 1 && Sysex::at(m, 6) != CUR_INS) {
+        // Another instrument of the multi: store it; its views are not on screen.
+        Par_SND[Sysex::at(m, 6)][number] = value;
+        return true;
+    }
+    if (SysexViews::SoundParameter)
+        SysexViews::SoundParameter(number, value);
+    else if (CUR_INS >= 0 && CUR_INS < Instruments)
+        Par_SND[CUR_INS][number] = value;
+    return true;
+}
+
+bool ApplyMultiParChange(const QByteArray& m)
+{
+    if (!Sysex::isFromSynth(m, Q_Synth) || Sysex::at(m, 5) != Sysex::MultiParChange)
+        return false;
+    const int index = Sysex::at(m, 6) * 128 + Sysex::at(m, 7);
+    if (index >= Sysex::ImageSize)
+        return false;
+    GonotGuard quiet;
+    Q_Multi::Multi_Parameter(index, Sysex::at(m, 8));
+    return true;
+}
+
+bool ApplyGlobalParChange(const QByteArray& m)
+{
+    if (!Sysex::isFromSynth(m, Q_Synth) || Sysex::at(m, 5) != Sysex::GlobalParChange)
+        return false;
+    GonotGuard quiet;
+    SysexViews::call(SysexViews::GlobalParameter, Sysex::at(m, 7), Sysex::at(m, 8));
+    return true;
+}
+
+void SendSoundParameter(int number, int value)
+{
+    if (GONOT)
+        return;
+    const QByteArray m = Sysex::soundParChange(Q_Synth, Dev_Num, CUR_INS, number, value);
+    if (!m.isEmpty())
+        Send(m);
+}
+
+void Send(const QByteArray& message)
+{
+    if (message.isEmpty())
+        return;
+    if (SendTap) {
+        SendTap(message);
+        return;
+    }
+}
+
+} // namespace Q_Midi

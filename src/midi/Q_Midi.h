@@ -1,0 +1,62 @@
+#pragma once
+// The SysEx protocol as the editor speaks it: the incoming dispatcher, the mode change,
+// the edit-buffer and bank dump handlers and the microQ sound layout.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class mQ_SND;
+class mQ_MLT;
+
+namespace Q_Midi {
+
+// Handles the complete message in minm (set by the SysEx assembler). Anything that is
+// not a well-formed message of the chosen model (or an identity reply) is only shown.
+void MidiExclRec();
+
+// Switches the editor's mode; tellSynth=false for a mode the synth itself reported.
+void ChangeMode(int m, bool tellSynth = true);
+void CleanAfterMode(int m);
+
+// Bank dumps (location 00-03 / 00-01), called by the dispatcher after its checks.
+void Sound_RECEIVE(const QByteArray& message);
+void Drum_RECEIVE(const QByteArray& message);
+void Multi_RECEIVE(const QByteArray& message);
+void Pattern_RECEIVE(const QByteArray& message);
+
+// Edit-buffer dumps, from the synth or built by the editor to load a stored record.
+// They read only the data (and the instrument byte), but need all of it.
+void Sound_Dump(const QByteArray& message);
+void Drum_Dump(const QByteArray& message);
+void Multi_Dump(const QByteArray& message);
+void Pattern_Dump(const QByteArray& message);
+
+QByteArray PackQMicro(const QByteArray& image);
+QByteArray UnpackQMicro(const QByteArray& window);
+
+// Bank letter, program + 1 as "000", two blanks, the name of Q_SND(bank, program).
+QString SoundFormat(int bank, int program);
+// The same label with a given name (bank rows 0-5).
+QString ProgramLabel(int bank, int program, const QByteArray& name);
+
+// The edit-buffer dumps of the running model and device for a record; empty when the
+// record is of the wrong kind or its image is not 384 bytes.
+QByteArray SoundBufferMessage(const mQ_SND& record, int instrument);
+QByteArray MultiBufferMessage(const mQ_MLT& record);
+QByteArray DrumBufferMessage(const mQ_SND& record);
+
+// Applies one queued incoming parameter change (the main window's timers call these for
+// each item). Returns false when the message is not one it can apply.
+bool ApplySoundParChange(const QByteArray& message);
+bool ApplyMultiParChange(const QByteArray& message);
+bool ApplyGlobalParChange(const QByteArray& message);
+
+// Sends a sound parameter change of CUR_INS unless GONOT is set (editor numbering).
+void SendSoundParameter(int number, int value);
+
+// Every message to the synth leaves here. While SendTap is set, messages go to it
+// instead of the MIDI layer (tests and tools).
+void Send(const QByteArray& message);
+inline std::function<void(const QByteArray&)> SendTap;
+
+} // namespace Q_Midi

@@ -1,0 +1,105 @@
+#include "midi/Q___FIX.h"
+
+#include "midi/Q_Midi.h"
+#include "midi/SysexViews.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
+
+using namespace Public_Properties_Module;
+
+namespace Q___FIX {
+
+namespace {
+constexpr int ImageSize = 384;
+
+// Positions past a short image read as 0.
+int imageByte(const QByteArray& data, int p)
+{
+    return p < data.size() ? int(quint8(data[p])) : 0;
+}
+
+int currentRow()
+{
+    return CUR_INS >= 0 && CUR_INS < Instruments ? CUR_INS : 0;
+}
+} // namespace
+
+void Get_Sound_Param(const mQ_SND& record)
+{
+    const int row = currentRow();
+    if (Q_Declar::Rec_Multi_ON) {
+        // Collecting a multi arrangement: copy only, nothing shown.
+        for (int p = 0; p < ImageSize; ++p)
+            Par_SND[row][p] = imageByte(record.Data, p);
+        return;
+    }
+    GonotGuard quiet;
+    SysexViews::call(SysexViews::EnvelopesPaintOff, true);
+    for (int p = 0; p < ImageSize; ++p) {
+        const int v = imageByte(record.Data, p);
+        if (SysexViews::SoundParameterRec)
+            SysexViews::SoundParameterRec(p, v);
+        else
+            Par_SND[row][p] = v;
+    }
+    SysexViews::call(SysexViews::EnvelopesPaintOff, false);
+    if (Cont_InstE_ON)
+        SysexViews::call(SysexViews::SoundMapLoaded, record.Name());
+    if (Ch_Mix_W == 1)
+        SysexViews::call(SysexViews::SetMixerEffects, row, Par_SND[row][129], Par_SND[row][145]);
+}
+
+void Get_Drum_Param(const mQ_SND& record)
+{
+    if (Q_Declar::Rec_Multi_ON) {
+        for (int j = 0; j < ImageSize; ++j)
+            Par_drm[j] = imageByte(record.Data, j);
+        return;
+    }
+    GonotGuard quiet;
+    for (int j = 0; j < ImageSize; ++j) {
+        const int v = imageByte(record.Data, j);
+        if (SysexViews::DrumParameter)
+            SysexViews::DrumParameter(j, v);
+        else
+            Par_drm[j] = v;
+    }
+    if (Q_Declar::DrumEdit_ON)
+        SysexViews::call(SysexViews::DrumEditorLabels, Q_Midi::SoundFormat(Cur_SBn, Cur_SPr).left(4),
+                         record.Name());
+    if (Ch_Mix_W == 1)
+        SysexViews::call(SysexViews::SetMixerEffects, currentRow(), Par_drm[289], Par_drm[305]);
+}
+
+QByteArray Collect_SND()
+{
+    const int row = currentRow();
+    QByteArray image(ImageSize, 0);
+    for (int p = 0; p < ImageSize; ++p)
+        image[p] = char(Par_SND[row][p]);
+    return image;
+}
+
+void Snd_Filter(int r)
+{
+    if (r < 0 || r >= Instruments)
+        return;
+    auto& row = Par_SND[r];
+    row[0] = 9;
+    for (int p = 1; p < ImageSize; ++p) {
+        if (row[p] > SP_Max[p])
+            row[p] = SP_Max[p];
+        if (row[p] < SP_Min[p])
+            row[p] = SP_Min[p];
+    }
+    if (row[144] >= 10 && row[144] <= 31)
+        row[144] = 32;
+}
+
+void Set_Fix()
+{
+    PF_MDUMP = 1;
+    PF_BYTEAJ = 0;
+}
+
+} // namespace Q___FIX

@@ -1,0 +1,20 @@
+#pragma once
+// Between 384-byte sound / drum-map images and the editors' parameter arrays.
+#include <QByteArray>
+
+class mQ_SND;
+
+namespace Q___FIX {
+
+// Loads a sound image into row CUR_INS of Par_SND and refreshes the open views.
+void Get_Sound_Param(const mQ_SND& record);
+// Loads a drum-map image into Par_drm and refreshes the open views.
+void Get_Drum_Param(const mQ_SND& record);
+// Row CUR_INS of Par_SND as a 384-byte image.
+QByteArray Collect_SND();
+// Brings row r of Par_SND into range before it is written to the synth.
+void Snd_Filter(int r);
+// Start-up preferences: auto multi dump on, sound byte offset off.
+void Set_Fix();
+
+} // namespace Q___FIX

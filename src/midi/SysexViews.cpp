@@ -1,0 +1,49 @@
+#include "midi/SysexViews.h"
+
+namespace SysexViews {
+
+void Reset()
+{
+    MainStatus = {};
+    StartParameterTimer = {};
+    EditorAction = {};
+    HideView = {};
+    RestoreView = {};
+    CloseView = {};
+    SetToolbarButton = {};
+    SoundEditorActive = {};
+    SetGridName = {};
+    RepaintGrid = {};
+    SetSoundBarLabel = {};
+    SetSoundBarName = {};
+    SetMultiBarName = {};
+    SetInstrumentRow = {};
+    SetMultiKnob = {};
+    SetMixerValue = {};
+    SetMixerEffects = {};
+    SetZoneValue = {};
+    SetStripValue = {};
+    ArmMultiDumpTimer = {};
+    ReceiveProgressMaximum = {};
+    ReceiveProgress = {};
+    ReceiveStatus = {};
+    ReceiveFireReq = {};
+    ReceiveClose = {};
+    RecMultiStatus = {};
+    RecMultiInstrReq = {};
+    RecMultiLastOne = {};
+    MidiSetupStatus = {};
+    SoundParameterRec = {};
+    SoundParameter = {};
+    EnvelopesPaintOff = {};
+    SoundMapLoaded = {};
+    DrumParameter = {};
+    DrumEditorLabels = {};
+    SetDrumEditorName = {};
+    PatternEditorLoad = {};
+    PatternParameter = {};
+    GlobalDump = {};
+    GlobalParameter = {};
+}
+
+} // namespace SysexViews

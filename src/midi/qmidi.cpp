@@ -1,0 +1,49 @@
+#include "midi/qmidi.h"
+
+#include "midi/Q_Midi.h"
+#include "midi/SysexMessages.h"
+#include "midi/SysexViews.h"
+#include "model/Public_Properties_Module.h"
+
+using namespace Public_Properties_Module;
+
+namespace qmidi {
+
+void Dump_reqest(int kind, int location, int program)
+{
+    Q_Midi::Send(Sysex::dumpRequest(Q_Synth, Dev_Num, kind, location, program));
+}
+
+QString IdentityText(const QByteArray& reply)
+{
+    // The family code (byte 7) names the model; the Q's is its model byte 0F.
+    QString text = QStringLiteral("-Q- Rom Software Version ");
+    if (Sysex::at(reply, 7) == ModelQ)
+        text += QLatin1Char('Q');
+    text += QStringLiteral(" / ");
+    for (int position = 11; position <= 14; ++position) {
+        const int c = Sysex::at(reply, position);
+        if (c < 0 || position == reply.size()) // the closing F7 is no version byte
+            break;
+        text += QChar(c);
+    }
+    return text;
+}
+
+void DeviceInq()
+{
+    SysexViews::call(SysexViews::MidiSetupStatus, IdentityText(minm));
+}
+
+QString Display_Excl(const QByteArray& s)
+{
+    const qsizetype length = s.size();
+    QString text = QLatin1Char('(') + QString::number(length) + QStringLiteral(") ");
+    for (qsizetype i = 0; i < qMin<qsizetype>(length, 15); ++i)
+        text += QString::number(quint8(s[i]), 16).toUpper() + QLatin1Char(' ');
+    if (length > 10)
+        text += QStringLiteral("...");
+    return text;
+}
+
+} // namespace qmidi
