@@ -39,10 +39,8 @@ inline Arr2<int, 16, SoundParamBound> Par_SND{};
 inline Arr2<int, 16, SoundParamBound> Rpar_SND{};
 inline Arr2<int, 16, SoundParamBound> Fpar_SND{};
 inline Arr<int, 384> Par_MLT{};
-inline Arr<int, SoundParamBound> Par_drm{}; // the drum map being edited, one value per image byte
 inline Arr<int, 199> Par_GLB{};
 inline Arr2<int, 40, 1> SNDParAdd{};
-inline Arr<int, 400> Par_drm{}; // the drum map being edited, one value per data byte
 inline Arr<int, 15> ARP_ST{};
 inline Arr<int, 15> ARP_GT{};
 inline Arr<int, 15> ARP_AC{};
@@ -144,6 +142,8 @@ inline Arr<QString, 127> MulColOut;
 inline Arr<QString, 127> MulColSts;
 inline Arr<QString, 5> BankSName;
 inline Arr<float, 127> PAT_VAL{};
+// Note-length texts of the pattern editor's step and note length fields.
+inline Arr<QString, 127> PatParNote;
 
 // DAW export settings.
 inline QString CubasePatchFileName;

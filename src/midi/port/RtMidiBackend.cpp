@@ -1,0 +1,242 @@
+#include "midi/port/RtMidiBackend.h"
+
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QtDebug>
+
+#include <mutex>
+
+namespace MidiPort {
+
+namespace {
+
+// Errors after construction reach us here instead of being thrown from RtMidi calls.
+void ReportError(RtMidiError::Type type, const std::string& text, void* failed)
+{
+    if (failed && type != RtMidiError::WARNING && type != RtMidiError::DEBUG_WARNING)
+        *static_cast<bool*>(failed) = true;
+    qWarning("MIDI: %s", text.c_str());
+}
+
+bool IsOwnPort(const QByteArray& name)
+{
+    static const QRegularExpression own(
+        QStringLiteral("^%1(-\\d+)?:").arg(QRegularExpression::escape(RtMidiBackend::ClientName)));
+    return own.match(QString::fromUtf8(name)).hasMatch();
+}
+
+} // namespace
+
+struct RtMidiBackend::Input {
+    std::unique_ptr<RtMidiIn> port;
+    InputHandler handler;
+    // Queued deliveries go through this object; deleting it when the port closes drops
+    // any that are still waiting.
+    std::unique_ptr<QObject> context;
+    bool failed = false;
+    bool callbackSet = false;
+    // Guards handler and context against a delivery racing a close.
+    std::mutex mutex;
+};
+
+RtMidiBackend::RtMidiBackend(RtMidi::Api api) : api_(api) {}
+
+RtMidiBackend::~RtMidiBackend()
+{
+    closeOutput();
+    for (int slot = 0; slot < InputSlots; ++slot)
+        closeInput(InputSlot(slot));
+}
+
+std::unique_ptr<RtMidiBackend> RtMidiBackend::CreateAlsa()
+{
+    std::unique_ptr<RtMidiBackend> backend(new RtMidiBackend(RtMidi::LINUX_ALSA));
+    try {
+        backend->out_ = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, ClientName);
+        for (auto& input : backend->inputs_) {
+            input = std::make_unique<Input>();
+            input->port = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, ClientName);
+        }
+    } catch (const RtMidiError& error) {
+        qWarning("MIDI: ALSA sequencer: %s", error.what());
+        return nullptr;
+    }
+    backend->out_->setErrorCallback(ReportError, nullptr);
+    for (auto& input : backend->inputs_)
+        input->port->setErrorCallback(ReportError, &input->failed);
+    return backend;
+}
+
+std::unique_ptr<RtMidiBackend> RtMidiBackend::CreateJack()
+{
+    std::unique_ptr<RtMidiBackend> backend(new RtMidiBackend(RtMidi::UNIX_JACK));
+    try {
+        backend->out_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, ClientName);
+        for (auto& input : backend->inputs_) {
+            input = std::make_unique<Input>();
+            input->port = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, ClientName);
+        }
+    } catch (const RtMidiError& error) {
+        qWarning("MIDI: JACK: %s", error.what());
+        return nullptr;
+    }
+    // RtMidi connects to JACK lazily and only warns when no server runs: ask for the
+    // ports once and take a warning as "no server".
+    bool noServer = false;
+    backend->out_->setErrorCallback(
+        [](RtMidiError::Type type, const std::string&, void* flag) {
+            if (type == RtMidiError::WARNING)
+                *static_cast<bool*>(flag) = true;
+        },
+        &noServer);
+    backend->out_->getPortCount();
+    if (noServer) {
+        qWarning("MIDI: no JACK server is running");
+        return nullptr;
+    }
+    backend->out_->setErrorCallback(ReportError, nullptr);
+    for (auto& input : backend->inputs_)
+        input->port->setErrorCallback(ReportError, &input->failed);
+    return backend;
+}
+
+QString RtMidiBackend::kind() const
+{
+    return api_ == RtMidi::UNIX_JACK ? QStringLiteral("JACK") : QStringLiteral("ALSA");
+}
+
+QByteArray RtMidiBackend::StableName(const std::string& portName)
+{
+    QByteArray name = QByteArray::fromStdString(portName);
+    static const QRegularExpression numbers(QStringLiteral(" \\d+:\\d+$"));
+    const QRegularExpressionMatch match = numbers.match(QString::fromUtf8(name));
+    if (match.hasMatch())
+        name.chop(match.capturedLength(0));
+    return name;
+}
+
+template <typename Port>
+QList<Endpoint> RtMidiBackend::list(Port& port)
+{
+    QList<Endpoint> endpoints;
+    const unsigned count = port.getPortCount();
+    for (unsigned i = 0; i < count; ++i) {
+        const std::string full = port.getPortName(i);
+        if (full.empty())
+            continue; // gone while we listed
+        const QByteArray name = StableName(full);
+        if (!IsOwnPort(name))
+            endpoints.append({name, QByteArray::fromStdString(full)});
+    }
+    return endpoints;
+}
+
+template <typename Port>
+int RtMidiBackend::find(Port& port, const Endpoint& endpoint)
+{
+    // Numbers shift when ports come and go, so look the port up again by its full name.
+    const unsigned count = port.getPortCount();
+    for (unsigned i = 0; i < count; ++i)
+        if (QByteArray::fromStdString(port.getPortName(i)) == endpoint.id)
+            return int(i);
+    return -1;
+}
+
+QList<Endpoint> RtMidiBackend::destinations()
+{
+    return list(*out_);
+}
+
+QList<Endpoint> RtMidiBackend::sources()
+{
+    return list(*inputs_[SynthInput]->port);
+}
+
+bool RtMidiBackend::openOutput(const Endpoint& destination)
+{
+    closeOutput();
+    const int index = find(*out_, destination);
+    if (index < 0)
+        return false;
+    out_->openPort(unsigned(index), "outport");
+    return out_->isPortOpen();
+}
+
+void RtMidiBackend::closeOutput()
+{
+    if (out_ && out_->isPortOpen())
+        out_->closePort();
+}
+
+bool RtMidiBackend::outputOpen() const
+{
+    return out_ && out_->isPortOpen();
+}
+
+void RtMidiBackend::Received(double, std::vector<unsigned char>* message, void* data)
+{
+    // RtMidi's own thread: hand the bytes to the GUI thread before anything looks at them.
+    auto* input = static_cast<Input*>(data);
+    QByteArray bytes(reinterpret_cast<const char*>(message->data()), qsizetype(message->size()));
+    std::lock_guard lock(input->mutex);
+    if (!input->context)
+        return;
+    InputHandler handler = input->handler;
+    QMetaObject::invokeMethod(
+        input->context.get(), [handler = std::move(handler), bytes] { handler(bytes); },
+        Qt::QueuedConnection);
+}
+
+bool RtMidiBackend::openInput(InputSlot slot, const Endpoint& source, InputHandler handler)
+{
+    closeInput(slot);
+    Input& input = *inputs_[slot];
+    const int index = find(*input.port, source);
+    if (index < 0 || !handler)
+        return false;
+    {
+        std::lock_guard lock(input.mutex);
+        input.handler = std::move(handler);
+        input.context = std::make_unique<QObject>();
+    }
+    input.failed = false;
+    input.port->setCallback(&RtMidiBackend::Received, &input);
+    input.callbackSet = true;
+    // SysEx always; the controller port also relays clock and active sensing when its
+    // filter lets them through, so it takes everything.
+    if (slot == SynthInput)
+        input.port->ignoreTypes(false, true, true);
+    else
+        input.port->ignoreTypes(false, false, false);
+    input.port->openPort(unsigned(index), "inport");
+    if (input.failed || !input.port->isPortOpen()) {
+        closeInput(slot);
+        return false;
+    }
+    return true;
+}
+
+void RtMidiBackend::closeInput(InputSlot slot)
+{
+    Input* input = inputs_[slot].get();
+    if (!input)
+        return;
+    {
+        std::lock_guard lock(input->mutex);
+        input->context.reset();
+        input->handler = nullptr;
+    }
+    if (input->port->isPortOpen())
+        input->port->closePort();
+    if (input->callbackSet)
+        input->port->cancelCallback();
+    input->callbackSet = false;
+}
+
+void RtMidiBackend::send(const QByteArray& message)
+{
+    if (outputOpen())
+        out_->sendMessage(reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
+}
+
+} // namespace MidiPort
