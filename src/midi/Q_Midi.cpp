@@ -1,6 +1,7 @@
 // The incoming dispatcher, the mode change, queued parameter changes and sending.
 #include "midi/Q_Midi.h"
 
+#include "midi/Midi_Module.h"
 #include "midi/Q_Multi.h"
 #include "midi/SysexMessages.h"
 #include "midi/SysexViews.h"
@@ -272,6 +273,7 @@ void Send(const QByteArray& message)
         SendTap(message);
         return;
     }
+    Midi_Module::Send_sysex(message);
 }
 
 } // namespace Q_Midi
