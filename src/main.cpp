@@ -1,5 +1,8 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/App_Module.h"
+#include "app/QMain.h"
+#include "app/intr.h"
 
 int main(int argc, char* argv[])
 {
@@ -7,9 +10,14 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("QForge"));
     QApplication::setOrganizationName(QStringLiteral("QForge"));
     QApplication::setApplicationVersion(QStringLiteral(QFORGE_VERSION));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("QForge"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    // The main window hides rather than closes, and the splash closes itself: the run
+    // ends only through the quit sequence.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (!App_Module::Event_Open())
+        return 1;
+    Win::intr().show();
+    const int code = QApplication::exec();
+    Win::destroyQMain();
+    return code;
 }

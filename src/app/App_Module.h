@@ -1,0 +1,59 @@
+#pragma once
+// Start-up, the application settings file and the quit sequence.
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+namespace App_Module {
+
+inline const QString SettingsFileName = QStringLiteral("tessaly141.ini");
+inline constexpr int SettingsLinesWritten = 25;
+inline constexpr int SettingsLinesKept = 41; // the line store's size
+
+// The per-user data folder, ending with "/" (QFORGE_DATA_DIR overrides it); created on demand.
+QString dataFolder();
+QString settingsPath();
+
+// "R" reads the settings file into the globals, "W" writes it (atomically). Returns false
+// only when a write failed; `error` then says why. Reading never fails: a missing file
+// leaves every setting as it was.
+bool ReadWriteIni(const QString& mode, QString* error = nullptr);
+
+// The pure halves of ReadWriteIni, for tests and tools.
+void applySettingsLines(const QStringList& lines);
+QByteArray settingsText();
+
+// The number a settings line starts with (sign and decimals allowed), 0 when none.
+double leadingNumber(const QString& line);
+
+// A model chosen while running, kept for the next start (0: none). The running model,
+// its SysEx header and its vocabulary stay as they were.
+inline int NextModel = 0;
+
+// Start-up up to the splash: fresh stores and queues, preference defaults, the settings
+// file, then StartUP and MIDI. Returns false when a step failed; the failure has been
+// reported and the application must not go on.
+bool Event_Open();
+// Pictures, tables, the model (asked when none is stored), vocabulary and SysEx header.
+bool StartUP();
+// Reports a failed start-up step to the user.
+void reportStartupFailure(const QString& step, const QString& why);
+
+// Asks "Are you sure you want to exit?" and on Yes releases held notes, saves the editor
+// data, the settings and the MIDI settings. Returns true when the quit is cancelled: the
+// answer was No, or a save failed and the user chose to stay.
+bool QuitApp();
+// The Quit command: QuitApp, then ends the event loop unless cancelled.
+void requestQuit();
+
+// The Model menu: remembers the other model for the next start and asks for a restart.
+void chooseModel(int model, QWidget* parent = nullptr);
+
+// The help page (the project's README) and opening it in the desktop's viewer.
+QUrl helpUrl();
+void openHelp();
+
+} // namespace App_Module

@@ -1,0 +1,191 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QThread>
+
+#include "app/AppServices.h"
+#include "app/App_Module.h"
+#include "app/EditorActions.h"
+#include "app/Pref.h"
+#include "app/QMain.h"
+#include "app/SelectQ.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
+
+using namespace Public_Properties_Module;
+
+namespace App_Module {
+namespace {
+
+// The masks of the arpeggiator's preset patterns 1-15.
+constexpr int PatternMasks[] = {0xBBBB, 0xA9A9, 0xABAB, 0xBABA, 0xADAD, 0xD6D6, 0xAAD5, 0xAB5A,
+                                0xEEEE, 0xDB6E, 0xDB6A, 0xDADA, 0xAAD7, 0x9249, 0xAA9A};
+
+// Runs one start-up step; an exception is reported as that step's failure.
+bool step(const QString& name, const std::function<void()>& work)
+{
+    if (!work)
+        return true;
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        reportStartupFailure(name, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        reportStartupFailure(name, QStringLiteral("unknown error"));
+    }
+    return false;
+}
+
+// Asks whether to quit although something could not be saved. True: stay.
+bool stayAfterFailure(const QString& what, const QString& why)
+{
+    const auto answer = QMessageBox::warning(
+        nullptr, QStringLiteral("QForge"),
+        QStringLiteral("%1 could not be saved:\n%2\n\nQuit anyway?").arg(what, why),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer != QMessageBox::Yes;
+}
+
+} // namespace
+
+void reportStartupFailure(const QString& stepName, const QString& why)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("QForge"),
+                          QStringLiteral("QForge could not start (%1):\n%2").arg(stepName, why));
+    // Ends the main event loop if one runs; before it runs, the caller returns the failure.
+    // (Asking for an exit with no loop running would end every later loop at once.)
+    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(1);
+}
+
+bool Event_Open()
+{
+    for (auto& row : Q_SND)
+        for (auto& r : row)
+            r = mQ_SND{};
+    for (auto& row : Q_MLT)
+        for (auto& r : row)
+            r = mQ_MLT{};
+    for (auto& r : Q_Declar::eQ_SND)
+        r = mQ_SND{};
+    Q_Declar::eQ_DRM = mQ_SND{};
+    Q_Declar::eQ_MLT = mQ_MLT{};
+    PF_CKEY = 1;
+    PF_LIBSAVE = 1;
+    MltParCol.clear();
+    SndParCol.clear();
+    GlbParCol.clear();
+    NL = QByteArray(1, '\r');
+    ReadWriteIni(QStringLiteral("R"));
+    if (!StartUP())
+        return false;
+    PF_NEWPIANO = 1;
+    // The preferences window is this module's own editor action.
+    EditorActions::set(700, [] {
+        QWidget* parent = Win::QMainExists() ? &Win::QMain() : nullptr;
+        Win::showPref(parent);
+    });
+    return step(QStringLiteral("opening MIDI"), AppServices::services().openMidi);
+}
+
+bool StartUP()
+{
+    const char* letters[] = {"A", "B", "C", "X", "D", "E"};
+    for (int i = 0; i < 6; ++i)
+        BankSName[i] = QString::fromLatin1(letters[i]);
+    PAT_VAL.fill(0.0f);
+    for (int i = 0; i < 15; ++i)
+        PAT_VAL[i + 1] = float(PatternMasks[i]);
+    MidiVolume = 100;
+    octave = 48;
+    const auto& s = AppServices::services();
+    if (!step(QStringLiteral("filling the text lists"), s.loadStrings))
+        return false;
+    NoInI = Q_Synth;
+    if (Q_Synth != ModelQ && Q_Synth != ModelMicroQ) {
+        Win::SelectQ().exec();
+        if (Q_Synth != ModelQ && Q_Synth != ModelMicroQ) {
+            reportStartupFailure(QStringLiteral("choosing the model"), QStringLiteral("no model was chosen"));
+            return false;
+        }
+    }
+    if (!step(QStringLiteral("building the parameter tables"), s.buildVocabulary))
+        return false;
+    PF_MDUMP = 1;
+    PF_BYTEAJ = 0;
+    QHEAD = QByteArray("\xF0\x3E", 2) + char(Q_Synth);
+    return true;
+}
+
+bool QuitApp()
+{
+    const auto answer = QMessageBox::question(nullptr, QString(), QStringLiteral("Are you sure you want to exit?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return true;
+
+    if (Win::QMainExists())
+        Win::QMain().releaseAllNotes();
+    const auto& s = AppServices::services();
+    QString why;
+    if (s.saveEditorData && !s.saveEditorData(&why) && stayAfterFailure(QStringLiteral("The editor data"), why))
+        return true;
+    why.clear();
+    if (!ReadWriteIni(QStringLiteral("W"), &why) && stayAfterFailure(QStringLiteral("The settings"), why))
+        return true;
+    why.clear();
+    if (s.closeMidi && !s.closeMidi(&why) && stayAfterFailure(QStringLiteral("The MIDI settings"), why))
+        return true;
+    return false;
+}
+
+void requestQuit()
+{
+    if (QuitApp())
+        return;
+    QMain::appQuitting = true;
+    if (Win::QMainExists())
+        Win::QMain().close();
+    QCoreApplication::quit();
+}
+
+void chooseModel(int model, QWidget* parent)
+{
+    const int next = NextModel != 0 ? NextModel : Q_Synth;
+    if (model == next)
+        return;
+    NextModel = model == Q_Synth ? 0 : model;
+    if (NextModel == 0)
+        return; // back to the model in use: nothing to restart
+    const QString name = model == ModelMicroQ ? QStringLiteral("MicroQ") : QStringLiteral("Q");
+    QMessageBox::information(parent, QString(),
+                             QStringLiteral("Model Mode changed to %1\nPlease restart the editor.").arg(name));
+}
+
+QUrl helpUrl()
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString sourceRoot = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../..");
+    const QString candidates[] = {
+        appDir + QStringLiteral("/../share/doc/qforge/README.md"),
+        appDir + QStringLiteral("/../../README.md"),
+        sourceRoot + QStringLiteral("/README.md"),
+    };
+    for (const QString& path : candidates)
+        if (QFileInfo::exists(path))
+            return QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    return {};
+}
+
+void openHelp()
+{
+    const QUrl url = helpUrl();
+    if (url.isEmpty() || !QDesktopServices::openUrl(url))
+        QMessageBox::information(Win::QMainExists() ? &Win::QMain() : nullptr, QStringLiteral("QForge"),
+                                 QStringLiteral("The help page (README.md) could not be opened."));
+}
+
+} // namespace App_Module

@@ -1,0 +1,111 @@
+#pragma once
+// The main window: one instance for the whole run, created hidden on first use. Its top
+// strip holds the tool bar and three status lines; the screens below are components that
+// their subsystems build (registered with setComponentFactory), parked until a screen
+// switch shows them.
+#include <QHash>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+#include "app/KeyCodes.h"
+#include "app/TooBarItemClass.h"
+
+class QAction;
+class QMenu;
+
+class QMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit QMain(QWidget* parent = nullptr);
+    ~QMain() override;
+
+    // Controls.
+    QTimer* MltParTmr() const { return mltParTmr_; }
+    QTimer* SndParTmr() const { return sndParTmr_; }
+    QTimer* GlbParTmr() const { return glbParTmr_; }
+    QTimer* TimerNote() const { return timerNote_; }
+    QLabel* StatA() const { return statA_; }
+    QLabel* StatB() const { return statB_; }
+    QLabel* StatC() const { return statC_; }
+    TooBarItemClass* ToolBarX() const { return toolBar_; }
+    KeyCodes* keymbs() const { return keymbs_; }
+    // The widget the controls and screen components sit on (content coordinates).
+    QWidget* canvas() const { return canvas_; }
+
+    // Screen components; null until their subsystem provides them.
+    QWidget* mQSoundBar() const { return component(QStringLiteral("mQSoundBar")); }
+    QWidget* mQMultiBar() const { return component(QStringLiteral("mQMultiBar")); }
+    QWidget* MultiBank() const { return component(QStringLiteral("MultiBank")); }
+    QWidget* MultiEdit() const { return component(QStringLiteral("MultiEdit")); }
+    QWidget* MultiInst() const { return component(QStringLiteral("MultiInst")); }
+    QWidget* SoundBank() const { return component(QStringLiteral("SoundBank")); }
+    QWidget* InstE() const { return component(QStringLiteral("InstE")); }
+    QWidget* component(const QString& name) const { return components_.value(name); }
+
+    using ComponentFactory = std::function<QWidget*(QWidget* canvas)>;
+    // A subsystem that provides a screen component registers how to build it; the window
+    // builds it (hidden, parked) when it is created.
+    static void setComponentFactory(const QString& name, ComponentFactory factory);
+
+    // The on-screen keyboard embedded by the V-Piano command, or null.
+    QPointer<QWidget> GrandPiano;
+
+    // A menu item by name (case-insensitive), menus and separators included; null if none.
+    QAction* item(const QString& name) const;
+    QAction* mnuModel0() const { return item(QStringLiteral("mnuModel0")); }
+    QAction* mnuModel1() const { return item(QStringLiteral("mnuModel1")); }
+    QAction* mnuEx() const { return item(QStringLiteral("mnuEx")); }
+    // Enables each item whose command can run now.
+    void refreshMenuStates();
+
+    // Handlers.
+    void ToolBarX_Click(const QString& caption);
+    void TimerNote_Action();
+    void SndParTmr_Action();
+    void GlbParTmr_Action();
+    void MltParTmr_Action();
+    void chooseModel(int model);
+    // Releases every sounding computer-keyboard note (focus lost, quit).
+    void releaseAllNotes();
+
+    // Closing is refused unless the application is quitting.
+    static inline bool appQuitting = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void buildMenus();
+    void Event_Open();
+    QAction* addItem(QMenu* menu, const char* name, const char* caption, const char* shortcut,
+                     const char* icon, std::function<void()> handler, std::function<bool()> available);
+
+    QWidget* canvas_ = nullptr;
+    QTimer* mltParTmr_ = nullptr;
+    QTimer* sndParTmr_ = nullptr;
+    QTimer* glbParTmr_ = nullptr;
+    QTimer* timerNote_ = nullptr;
+    QLabel* statA_ = nullptr;
+    QLabel* statB_ = nullptr;
+    QLabel* statC_ = nullptr;
+    TooBarItemClass* toolBar_ = nullptr;
+    KeyCodes* keymbs_ = nullptr;
+    QHash<QString, QWidget*> components_;
+    QHash<QString, QAction*> items_;
+    QHash<QAction*, std::function<bool()>> availability_;
+};
+
+namespace Win {
+// The main window, created (hidden, its opening steps run) on first use.
+::QMain& QMain();
+bool QMainExists();
+// Ends the main window (quit, tests).
+void destroyQMain();
+}

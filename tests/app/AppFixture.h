@@ -1,0 +1,106 @@
+#pragma once
+// Shared set-up of the application tests: a private data folder, fresh globals, no main
+// window, and helpers that answer the modal boxes a test provokes.
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/AppServices.h"
+#include "app/App_Module.h"
+#include "app/EditorActions.h"
+#include "app/QMain.h"
+#include "app/intr.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
+
+using namespace Public_Properties_Module;
+
+// Answers the modal message boxes that come up while it lives: the n-th box with the n-th
+// button given (the last one for every later box). `seen` collects their texts.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton button, QStringList* seen = nullptr)
+        : BoxAnswerer(QList<QMessageBox::StandardButton>{button}, seen)
+    {
+    }
+    BoxAnswerer(QList<QMessageBox::StandardButton> buttons, QStringList* seen = nullptr)
+        : buttons_(std::move(buttons)), seen_(seen)
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        timer_.start();
+    }
+    int answered() const { return answered_; }
+
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (seen_)
+            *seen_ << box->text();
+        const auto button = buttons_.value(std::min<qsizetype>(answered_, buttons_.size() - 1));
+        ++answered_;
+        if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->reject();
+    }
+
+    QTimer timer_;
+    QList<QMessageBox::StandardButton> buttons_;
+    QStringList* seen_;
+    int answered_ = 0;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        qputenv("QFORGE_DATA_DIR", dir_.path().toUtf8());
+        Win::destroyQMain();
+        AppServices::reset();
+        EditorActions::clear();
+        resetGlobals();
+    }
+    void TearDown() override
+    {
+        Win::destroyQMain();
+        AppServices::reset();
+        EditorActions::clear();
+        QMain::appQuitting = false;
+        resetGlobals();
+    }
+    static void resetGlobals()
+    {
+        Q_Synth = 0;
+        QMODE = 0;
+        Dev_Num = 0;
+        Midi_CH = 0;
+        MidiVolume = 0;
+        octave = 0;
+        PF_CKEY = PF_LIBSAVE = PF_NEWPIANO = PF_MDUMP = PF_BYTEAJ = 0;
+        QHEAD.clear();
+        SYNTH_TYPE.clear();
+        NoInI = 0;
+        App_Module::NextModel = 0;
+        Q_Declar::AboutScreen = false;
+        GONOT = false;
+        SP_LSB.fill(0);
+        notes.fill(0);
+        SndParCol.clear();
+        MltParCol.clear();
+        GlbParCol.clear();
+        for (auto& s : sss)
+            s.clear();
+    }
+    QString dataPath(const QString& name) const { return dir_.path() + QLatin1Char('/') + name; }
+
+    QTemporaryDir dir_;
+};

@@ -1,0 +1,179 @@
+#include <QFile>
+#include <QTest>
+#include <stdexcept>
+
+#include "AppFixture.h"
+#include "app/SelectQ.h"
+
+namespace {
+
+class StartupTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        auto& s = AppServices::services();
+        s.loadStrings = [this] { calls << QStringLiteral("strings"); };
+        s.buildVocabulary = [this] {
+            calls << QStringLiteral("vocabulary %1").arg(Q_Synth);
+            SYNTH_TYPE = Q_Synth == ModelQ ? QStringLiteral("Q-Synth ") : QStringLiteral("microQ");
+        };
+        s.openMidi = [this] { calls << QStringLiteral("midi"); };
+        s.saveEditorData = [this](QString*) {
+            calls << QStringLiteral("save data");
+            return true;
+        };
+        s.closeMidi = [this](QString*) {
+            calls << QStringLiteral("close midi");
+            return true;
+        };
+    }
+    // Presses a model button as soon as the model dialog is up.
+    void chooseModelWhenAsked(int button)
+    {
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, button] {
+            auto* dialog = qobject_cast<SelectQ*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            asked = true;
+            // Neither Escape nor the window's close request ends it without a choice.
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            dialog->close();
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->PushButton1(button)->click();
+            poll->deleteLater();
+        });
+        poll->start(5);
+    }
+    QStringList calls;
+    bool asked = false;
+};
+
+TEST_F(StartupTest, FirstRunAsksForTheModelThenSecondRunReadsItBack)
+{
+    chooseModelWhenAsked(0); // "MicroQ"
+    ASSERT_TRUE(App_Module::Event_Open());
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Q_Synth, 16);
+    EXPECT_EQ(QHEAD, QByteArray("\xF0\x3E\x10", 3));
+    // The vocabulary is built for the chosen model, after the dialog, before MIDI opens.
+    EXPECT_EQ(calls, (QStringList{"strings", "vocabulary 16", "midi"}));
+    EXPECT_EQ(PF_CKEY, 1);
+    EXPECT_EQ(PF_LIBSAVE, 1);
+    EXPECT_EQ(PF_NEWPIANO, 1);
+    EXPECT_EQ(PF_MDUMP, 1);
+    EXPECT_EQ(PF_BYTEAJ, 0);
+    EXPECT_EQ(MidiVolume, 100);
+    EXPECT_EQ(octave, 48);
+    EXPECT_EQ(NoInI, 0);
+    EXPECT_EQ(BankSName[3], QStringLiteral("X"));
+    EXPECT_EQ(PAT_VAL[1], 48059.0f);
+    EXPECT_EQ(PAT_VAL[15], 43674.0f);
+    EXPECT_EQ(PAT_VAL[16], 0.0f);
+
+    // Quit with Yes writes the settings; a new run then starts without asking.
+    MidiVolume = 64;
+    PF_NEWPIANO = 0;
+    {
+        BoxAnswerer yes(QMessageBox::Yes);
+        EXPECT_FALSE(App_Module::QuitApp());
+    }
+    ASSERT_TRUE(QFile::exists(App_Module::settingsPath()));
+    resetGlobals();
+    calls.clear();
+    asked = false;
+    ASSERT_TRUE(App_Module::Event_Open());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Q_Synth, 16);
+    EXPECT_EQ(QHEAD, QByteArray("\xF0\x3E\x10", 3));
+    EXPECT_EQ(MidiVolume, 100);
+    EXPECT_EQ(PF_NEWPIANO, 1);
+    EXPECT_EQ(NoInI, 16);
+}
+
+TEST_F(StartupTest, CorruptSettingsFileAsksForTheModel)
+{
+    QFile f(App_Module::settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x00\xff\xfe garbage\r\n\x80\x81\n", 16).repeated(50));
+    f.close();
+    chooseModelWhenAsked(1); // "Q/Qrack"
+    ASSERT_TRUE(App_Module::Event_Open());
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(QHEAD, QByteArray("\xF0\x3E\x0F", 3));
+}
+
+TEST_F(StartupTest, FailedStepIsReportedAndStopsBeforeTheHeader)
+{
+    Q_Synth = 0;
+    QFile f(App_Module::settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Tessaly]\n\n\n0\n0\n0\n\n0\n15\n0\n");
+    f.close();
+    AppServices::services().buildVocabulary = [] { throw std::runtime_error("table broken"); };
+    QStringList seen;
+    BoxAnswerer ok(QMessageBox::Ok, &seen);
+    EXPECT_FALSE(App_Module::Event_Open());
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].contains(QStringLiteral("table broken")));
+    EXPECT_TRUE(QHEAD.isEmpty());
+    EXPECT_FALSE(calls.contains(QStringLiteral("midi")));
+}
+
+TEST_F(StartupTest, QuitAsksAndSavesInOrder)
+{
+    Q_Synth = 15;
+    // No: nothing is saved.
+    {
+        BoxAnswerer no(QMessageBox::No);
+        EXPECT_TRUE(App_Module::QuitApp());
+    }
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
+
+    // Yes: data, settings, MIDI, in that order.
+    AppServices::services().saveEditorData = [this](QString*) {
+        calls << QStringLiteral("save data");
+        EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
+        return true;
+    };
+    AppServices::services().closeMidi = [this](QString*) {
+        calls << QStringLiteral("close midi");
+        EXPECT_TRUE(QFile::exists(App_Module::settingsPath()));
+        return true;
+    };
+    BoxAnswerer yes(QMessageBox::Yes);
+    EXPECT_FALSE(App_Module::QuitApp());
+    EXPECT_EQ(calls, (QStringList{"save data", "close midi"}));
+}
+
+TEST_F(StartupTest, FailedSaveAtQuitIsReportedAndMayCancel)
+{
+    Q_Synth = 15;
+    AppServices::services().saveEditorData = [](QString* why) {
+        *why = QStringLiteral("disk full");
+        return false;
+    };
+    QStringList seen;
+    {
+        // "Are you sure" Yes, then "Quit anyway?" No: the quit is cancelled before the
+        // settings are touched.
+        BoxAnswerer answers({QMessageBox::Yes, QMessageBox::No}, &seen);
+        EXPECT_TRUE(App_Module::QuitApp());
+    }
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[1].contains(QStringLiteral("disk full")));
+    EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
+    EXPECT_FALSE(calls.contains(QStringLiteral("close midi")));
+
+    // Answering "Quit anyway?" with Yes goes on with the other steps.
+    seen.clear();
+    BoxAnswerer yes(QMessageBox::Yes, &seen);
+    EXPECT_FALSE(App_Module::QuitApp());
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_TRUE(QFile::exists(App_Module::settingsPath()));
+    EXPECT_TRUE(calls.contains(QStringLiteral("close midi")));
+}
+
+} // namespace
