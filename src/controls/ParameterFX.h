@@ -4,7 +4,7 @@
 // and knob come from the current effect type, read afresh at every SetValue. The LED
 // switch sits below its caption and keeps any value it is given. It ignores the wheel.
 #include "controls/Parameter.h"
-#include "model/VocabularyEffects.h"
+#include "model/Qnew_FXPD.h"
 
 #include <functional>
 
