@@ -1,10 +1,29 @@
 #include "app/AppServices.h"
 
+#include "midi/Midi_Module.h"
+#include "midi/Q_Midi.h"
+#include "midi/port/Midi_OSX_Module.h"
+#include "model/QLoadStr.h"
+#include "model/Q__Micro.h"
+
 namespace AppServices {
 
 Services defaults()
 {
     Services s;
+    s.loadStrings = [] { QLoadStr::LoadStrings(); };
+    s.buildVocabulary = [] { Q__Micro::LoadQMicroPar(); };
+    s.openMidi = [] { Midi_OSX_Module::Initialize_Midi_OSX(); };
+    s.saveMidiSettings = [](QString* why) {
+        if (Midi_Module::ReadWriteMidi(QStringLiteral("W")))
+            return true;
+        if (why)
+            *why = QStringLiteral("%1 could not be written.").arg(Midi_Module::SettingsFilePath());
+        return false;
+    };
+    s.closeMidi = [] { Midi_OSX_Module::KillMidi_OSX(); };
+    s.changeMode = [](int mode) { Q_Midi::ChangeMode(mode); };
+    s.sendSysex = [](const QByteArray& message) { Q_Midi::Send(message); };
     return s;
 }
 

@@ -17,7 +17,8 @@ struct Services {
     std::function<void()> loadEditorData;  // "qdata.dat", missing sections from factory data
     // Quit. Each returns false with a reason when it could not save.
     std::function<bool(QString*)> saveEditorData;
-    std::function<bool(QString*)> closeMidi; // writes the MIDI settings, closes the ports
+    std::function<bool(QString*)> saveMidiSettings;
+    std::function<void()> closeMidi; // lets queued messages out, closes the ports
     // Main window.
     std::function<void(int)> changeMode;
     std::function<void(const QByteArray&)> sendSysex;

@@ -39,6 +39,8 @@ inline int NextModel = 0;
 bool Event_Open();
 // Pictures, tables, the model (asked when none is stored), vocabulary and SysEx header.
 bool StartUP();
+// Connects the protocol's hooks to the main window, the queues and the editor actions.
+void wireSubsystems();
 // Reports a failed start-up step to the user.
 void reportStartupFailure(const QString& step, const QString& why);
 

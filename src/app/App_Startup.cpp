@@ -11,6 +11,7 @@
 #include "app/Pref.h"
 #include "app/QMain.h"
 #include "app/SelectQ.h"
+#include "midi/Q___FIX.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 
@@ -88,6 +89,7 @@ bool Event_Open()
         QWidget* parent = Win::QMainExists() ? &Win::QMain() : nullptr;
         Win::showPref(parent);
     });
+    wireSubsystems();
     return step(QStringLiteral("opening MIDI"), AppServices::services().openMidi);
 }
 
@@ -114,8 +116,7 @@ bool StartUP()
     }
     if (!step(QStringLiteral("building the parameter tables"), s.buildVocabulary))
         return false;
-    PF_MDUMP = 1;
-    PF_BYTEAJ = 0;
+    Q___FIX::Set_Fix();
     QHEAD = QByteArray("\xF0\x3E", 2) + char(Q_Synth);
     return true;
 }
@@ -137,8 +138,11 @@ bool QuitApp()
     if (!ReadWriteIni(QStringLiteral("W"), &why) && stayAfterFailure(QStringLiteral("The settings"), why))
         return true;
     why.clear();
-    if (s.closeMidi && !s.closeMidi(&why) && stayAfterFailure(QStringLiteral("The MIDI settings"), why))
+    if (s.saveMidiSettings && !s.saveMidiSettings(&why)
+        && stayAfterFailure(QStringLiteral("The MIDI settings"), why))
         return true;
+    if (s.closeMidi)
+        s.closeMidi();
     return false;
 }
 

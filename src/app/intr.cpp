@@ -52,10 +52,12 @@ intr::intr(QWidget* parent) : QWidget(parent)
                         QStringLiteral("Free editor and librarian for Linux"));
     labver_ = makeLabel(this, {33, 177, 430, 17}, 12, false, false, QColor(0x00, 0xFF, 0x00), Qt::AlignLeft,
                         QString());
-    buttonC_ = new QPushButton(QStringLiteral("OK"), this);
+    buttonC_ = new ButtonClassSilver(QStringLiteral("OK"), this);
     buttonC_->setGeometry(395, 268, 60, 22);
+    buttonC_->offsetL = 20;
+    buttonC_->offsetT = 15;
     buttonC_->hide();
-    connect(buttonC_, &QPushButton::clicked, this, &QWidget::close);
+    connect(buttonC_, &ButtonClassSilver::Click, this, &QWidget::close);
     label51_ = makeLabel(this, {143, 275, 211, 15}, 13, true, true, QColor(0x80, 0x80, 0xFF), Qt::AlignHCenter,
                          QStringLiteral("Help: README.md"));
     timer1_ = new QTimer(this);

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+
+#include "controls/ButtonClassSilver.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ public:
     QLabel* Label5() const { return label5_; }
     QLabel* Labver() const { return labver_; }
     QLabel* Label51() const { return label51_; }
-    QPushButton* ButtonC() const { return buttonC_; }
+    ButtonClassSilver* ButtonC() const { return buttonC_; }
     int g3() const { return g3_; }
     bool AboutS() const { return aboutS_; }
 
@@ -40,7 +42,7 @@ private:
     QTimer* timer1_;
     QLabel* label5_;
     QLabel* labver_;
-    QPushButton* buttonC_;
+    ButtonClassSilver* buttonC_;
     QLabel* label51_;
     QImage pic_;
     int g3_ = 0;

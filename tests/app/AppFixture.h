@@ -13,7 +13,10 @@
 #include "app/App_Module.h"
 #include "app/EditorActions.h"
 #include "app/QMain.h"
+#include "app/ParamQueues.h"
 #include "app/intr.h"
+#include "midi/Midi_Module.h"
+#include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 
@@ -75,6 +78,9 @@ protected:
         AppServices::reset();
         EditorActions::clear();
         QMain::appQuitting = false;
+        SysexViews::Reset();
+        ParamQueues::routing = {};
+        Midi_Module::SysexReceiver = nullptr;
         resetGlobals();
     }
     static void resetGlobals()

@@ -23,10 +23,11 @@ protected:
             calls << QStringLiteral("save data");
             return true;
         };
-        s.closeMidi = [this](QString*) {
-            calls << QStringLiteral("close midi");
+        s.saveMidiSettings = [this](QString*) {
+            calls << QStringLiteral("save midi");
             return true;
         };
+        s.closeMidi = [this] { calls << QStringLiteral("close midi"); };
     }
     // Presses a model button as soon as the model dialog is up.
     void chooseModelWhenAsked(int button)
@@ -138,14 +139,14 @@ TEST_F(StartupTest, QuitAsksAndSavesInOrder)
         EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
         return true;
     };
-    AppServices::services().closeMidi = [this](QString*) {
-        calls << QStringLiteral("close midi");
+    AppServices::services().saveMidiSettings = [this](QString*) {
+        calls << QStringLiteral("save midi");
         EXPECT_TRUE(QFile::exists(App_Module::settingsPath()));
         return true;
     };
     BoxAnswerer yes(QMessageBox::Yes);
     EXPECT_FALSE(App_Module::QuitApp());
-    EXPECT_EQ(calls, (QStringList{"save data", "close midi"}));
+    EXPECT_EQ(calls, (QStringList{"save data", "save midi", "close midi"}));
 }
 
 TEST_F(StartupTest, FailedSaveAtQuitIsReportedAndMayCancel)

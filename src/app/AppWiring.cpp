@@ -1,0 +1,73 @@
+#include <QMetaObject>
+
+#include "app/AppServices.h"
+#include "app/App_Module.h"
+#include "app/EditorActions.h"
+#include "app/ParamQueues.h"
+#include "app/QMain.h"
+#include "midi/Midi_Module.h"
+#include "midi/Q_Midi.h"
+#include "midi/Q_Multi.h"
+#include "midi/SysexViews.h"
+#include "model/Public_Properties_Module.h"
+
+using namespace Public_Properties_Module;
+
+namespace App_Module {
+namespace {
+
+// Shows or hides a screen component through its own restore/hide operation when it has
+// one, else plainly.
+void showComponent(const QString& name, bool show)
+{
+    QWidget* w = Win::QMain().component(name);
+    if (!w)
+        return;
+    const char* method = show ? "RestoreME" : "HideMe";
+    if (w->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
+        QMetaObject::invokeMethod(w, method);
+    else
+        w->setVisible(show);
+}
+
+} // namespace
+
+void wireSubsystems()
+{
+    // Messages from the synth reach the dispatcher, which talks to the main window; the
+    // first such message creates the main window if start-up has not yet done so.
+    Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
+    SysexViews::MainStatus = [](const QString& text) { Win::QMain().StatA()->setText(text); };
+    SysexViews::StartParameterTimer = [](int id) {
+        QMain& w = Win::QMain();
+        QTimer* t = id == 0x20 ? w.SndParTmr() : id == 0x21 ? w.MltParTmr() : id == 0x24 ? w.GlbParTmr() : nullptr;
+        if (!t)
+            return;
+        t->setSingleShot(id != 0x21);
+        t->start();
+    };
+    SysexViews::SetToolbarButton = [](int button, bool pressed) { Win::QMain().ToolBarX()->SetValue(button, pressed); };
+    SysexViews::EditorAction = [](int number) { EditorActions::perform(number); };
+    SysexViews::HideView = [](const QString& name) { showComponent(name, false); };
+    SysexViews::RestoreView = [](const QString& name) { showComponent(name, true); };
+
+    // Incoming parameter changes: the routing functions of the sound and global editors
+    // plug into these hooks; a multi change goes straight to the multi store.
+    ParamQueues::routing.soundParameter = [](int number, int value) {
+        if (SysexViews::SoundParameter)
+            SysexViews::SoundParameter(number, value);
+        else if (CUR_INS >= 0 && CUR_INS <= 16)
+            Par_SND[CUR_INS][number] = value;
+    };
+    ParamQueues::routing.multiParameter = [](int index, int value) { Q_Multi::Multi_Parameter(index, value); };
+    ParamQueues::routing.globalParameter = [](int number, int value) {
+        SysexViews::call(SysexViews::GlobalParameter, number, value);
+    };
+    ParamQueues::routing.globalParaMicro = ParamQueues::routing.globalParameter;
+
+    // The mode switch is the protocol's; the tool bar and the Mode menu reach it by number.
+    EditorActions::set(118, [] { Q_Midi::ChangeMode(1); });
+    EditorActions::set(119, [] { Q_Midi::ChangeMode(0); });
+}
+
+} // namespace App_Module
