@@ -153,7 +153,8 @@ void requestQuit()
     QMain::appQuitting = true;
     if (Win::QMainExists())
         Win::QMain().close();
-    QCoreApplication::quit();
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::quit();
 }
 
 void chooseModel(int model, QWidget* parent)

@@ -177,4 +177,31 @@ TEST_F(StartupTest, FailedSaveAtQuitIsReportedAndMayCancel)
     EXPECT_TRUE(calls.contains(QStringLiteral("close midi")));
 }
 
+TEST_F(StartupTest, QuitCommandEndsTheRunOnlyOnYes)
+{
+    Q_Synth = 15;
+    QMain& w = Win::QMain();
+    w.show();
+    {
+        BoxAnswerer no(QMessageBox::No);
+        w.mnuEx()->trigger();
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(QMain::appQuitting);
+    EXPECT_TRUE(calls.isEmpty());
+
+    // A note still sounding is released before MIDI closes.
+    notes['z'] = 1;
+    AppServices::services().playNoteOff = [this](int code) {
+        notes[code] = 0;
+        calls << QStringLiteral("note off %1").arg(QChar(code));
+    };
+    BoxAnswerer yes(QMessageBox::Yes);
+    w.mnuEx()->trigger();
+    EXPECT_TRUE(QMain::appQuitting);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(calls, (QStringList{"note off z", "save data", "save midi", "close midi"}));
+    EXPECT_TRUE(QFile::exists(App_Module::settingsPath()));
+}
+
 } // namespace

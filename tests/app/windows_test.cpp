@@ -1,5 +1,7 @@
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -72,6 +74,39 @@ TEST_F(WindowsTest, SplashRunsTheStartUpStepsAtTheirTicks)
     EXPECT_EQ(&about, &Win::intr()); // brought forward, not opened again
     QTest::mouseClick(about.ButtonC(), Qt::LeftButton);
     QTRY_VERIFY(!Win::intrExists());
+}
+
+// Collects the addresses handed to the desktop instead of opening them.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(WindowsTest, HelpContentsOpensTheReadme)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    Win::QMain().item(QStringLiteral("HelpHelpContents"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_TRUE(catcher.urls[0].toLocalFile().endsWith(QStringLiteral("/README.md")));
+    EXPECT_TRUE(QFileInfo::exists(catcher.urls[0].toLocalFile()));
+}
+
+TEST_F(WindowsTest, AboutWindowClosesSoonAfterLosingFocus)
+{
+    Q_Declar::AboutScreen = true;
+    Win::showAbout();
+    QPointer<intr> about = &Win::intr();
+    QApplication::setActiveWindow(about);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    EXPECT_TRUE(about->Timer1()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(about.isNull(), 2000);
 }
 
 TEST_F(WindowsTest, SplashVersionLineNamesTheQWithItsBlank)
@@ -157,3 +192,5 @@ TEST_F(WindowsTest, SortListKeepsTheOrderRowsWereAdded)
 }
 
 } // namespace
+
+#include "windows_test.moc"
