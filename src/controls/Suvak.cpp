@@ -58,6 +58,9 @@ void Suvak::SetMinMax(int min, int max)
 
 void Suvak::SetValue(int v, bool redraw)
 {
+    // A value shown before the first show must survive the opening step.
+    if (!opened)
+        Open();
     Value = v;
     if (v < 0 || v == mValue)
         return;
@@ -103,7 +106,7 @@ void Suvak::paintLook()
         p.drawRect(handle.adjusted(0, 0, -1, -1));
         // A centre groove so the handle reads as a grip.
         p.setPen(QColor(0x9A, 0x9A, 0x9A));
-        p.drawLine(3, py + 4, W - 3, py + 4);
+        p.drawLine(3, py + 4, W - 4, py + 4);
         break;
     }
     default:

@@ -15,7 +15,7 @@ public:
 
     // The opening step: Value takes Min, Initialize is raised (the owner sets colours and a
     // starting value there) and the scale follows Min and Max. Runs by itself at the first
-    // show when the owner has not called it.
+    // show (or the first SetValue) when the owner has not called it.
     void Open();
     void SetMinMax(int min, int max);
     void SetValue(int v, bool redraw);

@@ -167,6 +167,19 @@ TEST(SuvakSteps, ClicksBesideTheMarkWheelAndKeysStepByOne)
     EXPECT_EQ(changed.count(), 0);
 }
 
+TEST(SuvakOpening, AValueShownBeforeTheFirstShowStays)
+{
+    Suvak vel;
+    vel.CntType = Suvak::Vertical;
+    vel.resize(12, 46);
+    vel.Max = 127;
+    QSignalSpy init(&vel, &Suvak::Initialize);
+    vel.SetValue(100, true);
+    vel.show();
+    EXPECT_EQ(vel.Value, 100);
+    EXPECT_EQ(init.count(), 1);
+}
+
 TEST(SuvakSteps, VerticalBarClicksAboveRaiseAndBelowLower)
 {
     Suvak bar;
