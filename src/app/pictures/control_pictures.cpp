@@ -243,8 +243,11 @@ QImage octaveScale(QSize size)
 
 } // namespace
 
+void addNameBoxPicture(Table& table); // files/NameBoxClass.cpp
+
 void addControlPictures(Table& table)
 {
+    addNameBoxPicture(table);
     table.insert(QStringLiteral("knob3.png"), {KnobSize, knob});
     table.insert(QStringLiteral("dot1.bmp"), {DotSize, dot});
     table.insert(QStringLiteral("IledGx0.bmp"), {LedSize, [](QSize s) { return led(s, false); }});

@@ -1,0 +1,72 @@
+#pragma once
+// The editor's data files: the editor data file "qdata.dat" with its factory fallback,
+// the sound library, bank files and single-program files.
+#include "files/Sections.h"
+#include "files/ZAV_FileM_Module.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace File_Module {
+
+constexpr const char* DataFileName = "qdata.dat";
+constexpr const char* BackupFileName = "qdata.dat.bak";
+
+// ---- editor data
+// The factory data of a model (15 Q, 16 microQ), read once from the resources; "" for
+// another model or when it cannot be read.
+QByteArray FactoryText(int model);
+
+// Fills sound rows 0-3, drum-map rows 4-5 and multi rows 0-1, section by section, from
+// text, taking each missing or malformed section from the model's factory data.
+void PreLoadEditor(const QByteArray& text);
+
+// Start-up: reads "qdata.dat" from the data folder into the banks (factory fallback). When
+// some bank section is missing or damaged the file is first copied to "qdata.dat.bak" and
+// the user is told once. Reads the library from it too when PF_LIBSAVE is 1.
+void StartupLoad();
+
+// Replaces each bank whose section in the file is valid and refreshes its browser.
+void Load_Editor(const QString& path);
+void Load_Editor_As();
+// Writes the eight bank sections to path; a failure is told. True on success.
+bool Save_Editor(const QString& path);
+void Save_Editor_As();
+
+// Writes "qdata.dat" (banks, then the library when PF_LIBSAVE is 1). Tells nothing.
+ZAV_FileM_Module::WriteResult PreSave_Editor();
+// The quit path: PreSave_Editor, and on failure asks whether to quit all the same.
+// True when quitting may go on.
+bool SaveBeforeQuit();
+
+// ---- sound library
+QByteArray SetLibraryData(int category);
+void GetLibraryData(const QByteArray& text, int category);
+// Reads every category the file holds (merging category by category) and refreshes the
+// bank manager.
+void Load_SoundLib(const QString& path);
+// Reads the library kept in "qdata.dat" the first time it is asked in a run; later calls
+// do nothing, so edits in memory are never replaced by the stored copy.
+void Load_SoundLib_Stored();
+void Load_SoundLib_As();
+void Save_SoundLib_as();
+void Save_SoundLib();
+
+// ---- bank files
+void Save_Sound_Bank(int bank);
+void Load_Sound_Bank_As(int bank, const QString& target);
+void Load_Sound_Bank(int bank, const QString& target);
+void Save_Multi_Bank(int bank);
+void Load_Multi_Bank_As(int bank, const QString& target);
+void Load_Multi_Bank(int bank, const QString& target);
+void Reset_Bank_Controls();
+
+// ---- single-program files
+void Save_Sound_Single();
+void Load_Sound_Single_As();
+// Loads FILEMANFileName into the program given (taken when the command was given).
+void Load_Sound_Single(int bank, int program);
+void Load_Multi_Single_As();
+void Save_Multi_Single_As();
+
+} // namespace File_Module
