@@ -142,6 +142,10 @@ ZAV_FileM_Module::WriteResult PreSave_Editor()
         // A library never read in this run is still only in the file: read it before the
         // file is replaced, so it is written back rather than dropped.
         Load_SoundLib_Stored();
+        qsizetype size = text.size();
+        for (int n : Library_Module::LIB_SIZE)
+            size += 64 + qsizetype(std::max(n, 0)) * Sections::ImageSize;
+        text.reserve(size);
         for (int c = 0; c < Library_Module::Categories; ++c)
             text += SetLibraryData(c);
     }
