@@ -5,7 +5,7 @@
 #include "model/Fixes220.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q__Micro.h"
-#include "model/VocabularyEffects.h"
+#include "model/Qnew_FXPD.h"
 #include "model/VocabularyRows.h"
 
 using namespace Public_Properties_Module;
