@@ -89,6 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PF_MDUMP = state >> 7;
     CUR_INS = data[2] % 16;
     GONOT = false;
+    // Nothing drains the queues here.
+    SndParCol.clear();
+    MltParCol.clear();
+    GlbParCol.clear();
 
     data += 3;
     size -= 3;
