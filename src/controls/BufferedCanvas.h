@@ -26,3 +26,16 @@ protected:
     int gwidth = 0;
     int gHeight = 0;
 };
+
+// Truncates toward zero into an int, holding values beyond the int range at its ends, so
+// extreme settings never overflow the conversion.
+inline int truncToInt(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0)
+        return 2147483647;
+    if (v <= -2147483648.0)
+        return -2147483647 - 1;
+    return int(v);
+}

@@ -1,4 +1,5 @@
 #include "controls/EnvelSmClass.h"
+#include "controls/BufferedCanvas.h"
 
 #include <QPainter>
 #include <cmath>
@@ -18,7 +19,7 @@ void EnvelSmClass::SetValueX(int index, int value)
         return;
     ValueX[index] = value;
     for (int i = 1; i < Placed; ++i)
-        XX[i] = int(std::trunc(XX[i - 1] + double(ValueX[i]) * double(Scale)));
+        XX[i] = truncToInt(XX[i - 1] + double(ValueX[i]) * double(Scale));
     if (!PaintOFF)
         Paint();
 }
@@ -29,7 +30,7 @@ void EnvelSmClass::SetValueY(int index, int value)
         return;
     ValueY[index] = value;
     for (int i = 0; i < Placed; ++i)
-        YY[i] = int(std::trunc(45.0 - double(ValueY[i]) * double(Scale)));
+        YY[i] = truncToInt(45.0 - double(ValueY[i]) * double(Scale));
     if (!PaintOFF)
         Paint();
 }

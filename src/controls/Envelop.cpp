@@ -40,14 +40,14 @@ void Envelop::placeX()
 {
     // Truncated at every step, as the positions are accumulated along the chain.
     for (int i = 1; i < Placed; ++i)
-        XX[i] = int(std::trunc(XX[i - 1] + double(ValueX[i]) * double(Scale)));
+        XX[i] = truncToInt(XX[i - 1] + double(ValueX[i]) * double(Scale));
 }
 
 void Envelop::placeY()
 {
     const int base = height() - 3;
     for (int i = 0; i < Placed; ++i)
-        YY[i] = int(std::trunc(base - double(ValueY[i]) * double(Scale)));
+        YY[i] = truncToInt(base - double(ValueY[i]) * double(Scale));
 }
 
 void Envelop::SetValueX(int index, int value, bool repaint)

@@ -51,11 +51,11 @@ void Suv_Class::mouseMoveEvent(QMouseEvent* event)
         c = 17;
     if (y > height() - 17)
         c = height() - 17;
-    AValue = int(std::trunc(c - h / 2.0));
+    AValue = truncToInt(c - h / 2.0);
     if (AValue == mValue)
         return;
     mValue = AValue;
-    Value = int(std::trunc(AValue / double(YArea)));
+    Value = truncToInt(AValue / double(YArea));
     emit ValueChanged(Value);
     update();
 }

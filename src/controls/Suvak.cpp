@@ -53,7 +53,7 @@ void Suvak::SetMinMax(int min, int max)
     if (CntType < Horizontal || CntType > Reset)
         return;
     const int t = travel();
-    Range = t >= 1 && max > min ? float(double(max - min) / double(t)) : 0.0f;
+    Range = t >= 1 && max > min ? float((double(max) - min) / double(t)) : 0.0f;
 }
 
 void Suvak::SetValue(int v, bool redraw)
@@ -81,25 +81,25 @@ void Suvak::paintLook()
     QPainter p(&BUFF);
     // A value set from code may lie outside the range: the mark stops at the edges.
     auto mark = [&](double offsetUnits, int limit) {
-        return std::clamp(int(std::trunc(offsetUnits / double(Range))), 0, limit);
+        return std::clamp(truncToInt(offsetUnits / double(Range)), 0, limit);
     };
     switch (CntType) {
     case Horizontal: {
         p.fillRect(0, 0, W, H, ZoneColor);
-        const int px = scaled() ? mark(Value - Min, W) : W;
+        const int px = scaled() ? mark(double(Value) - Min, W) : W;
         p.fillRect(0, 0, px, H, ValueColor);
         break;
     }
     case Vertical: {
         p.fillRect(0, 0, W, H, ValueColor);
-        const int py = scaled() ? mark(Max - Value, H) : 0;
+        const int py = scaled() ? mark(double(Max) - Value, H) : 0;
         p.fillRect(0, 0, W, py, ZoneColor);
         break;
     }
     case Reset: {
         p.fillRect(0, 0, W, H, ZoneColor);
         const int span = std::max(0, H - 8);
-        const int py = scaled() ? mark(Max - Value, span) : span / 2;
+        const int py = scaled() ? mark(double(Max) - Value, span) : span / 2;
         const QRect handle(1, py, W - 1, 8);
         p.fillRect(handle, QColor(0x5C, 0x5C, 0x5C));
         p.setPen(QColor(0xEE, 0xEE, 0xEE));
@@ -141,10 +141,10 @@ void Suvak::beforeCopy(bool)
 
 void Suvak::Increment(int step)
 {
-    const int v = Value + step;
+    const qint64 v = qint64(Value) + step;
     if (v < Min || v > Max || v == mValue)
         return;
-    Value = v;
+    Value = int(v);
     emit ValueChanged();
     SetValue(Value, true);
 }
@@ -159,7 +159,7 @@ void Suvak::mousePressEvent(QMouseEvent* event)
     const int y = event->position().toPoint().y();
     switch (CntType) {
     case Horizontal: {
-        const int p = int(std::trunc((Value - Min) / double(Range)));
+        const double p = std::trunc((double(Value) - Min) / double(Range));
         if (x < p - 8)
             Increment(-1);
         else if (x > p + 4)
@@ -169,7 +169,7 @@ void Suvak::mousePressEvent(QMouseEvent* event)
         break;
     }
     case Vertical: {
-        const int p = int(std::trunc((Max - Value) / double(Range)));
+        const double p = std::trunc((double(Max) - Value) / double(Range));
         if (y < p - 4)
             Increment(+1);
         else if (y > p + 4)
@@ -195,14 +195,14 @@ void Suvak::mouseMoveEvent(QMouseEvent* event)
     int v = 0;
     switch (CntType) {
     case Horizontal:
-        v = Min + int(std::floor(std::max(x, 0) * double(Range)));
+        v = truncToInt(Min + std::floor(std::max(x, 0) * double(Range)));
         break;
     case Vertical:
-        v = Max - int(std::floor(std::max(y, 0) * double(Range)));
+        v = truncToInt(Max - std::floor(std::max(y, 0) * double(Range)));
         break;
     case Reset:
         // One value step per pixel from the middle, whatever the scale.
-        v = int(std::trunc(height() / 2.0 - y + ResetVal));
+        v = truncToInt(height() / 2.0 - y + double(ResetVal));
         break;
     default:
         return;
