@@ -4,6 +4,7 @@
 // and knob come from the current effect type, read afresh at every SetValue. The LED
 // switch sits below its caption and keeps any value it is given. It ignores the wheel.
 #include "controls/Parameter.h"
+#include "model/Qnew_FXPD.h"
 
 #include <functional>
 
@@ -20,9 +21,10 @@ public:
     // The name of the effect type now in use (sound or, while DrumON, drum map).
     virtual QString effectTypeName() const;
 
-    // Display text of effect parameter p at value v under the named effect type: the
-    // effect value tables supply it. Unset, or "" from it, the value shows no text.
-    static inline std::function<QString(const QString& typeName, int p, int v)> FXPD;
+    // Display text of effect parameter p at value v under the named effect type, from the
+    // effect value tables; replaceable so tests can watch what is asked. Unset, or "" from
+    // it, the value shows no text.
+    static inline std::function<QString(const QString& typeName, int p, int v)> FXPD = Qnew::FXPD;
 
 protected:
     QString valueText(int value) const override;

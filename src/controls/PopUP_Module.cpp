@@ -3,6 +3,7 @@
 #include "app/Migration_Module.h"
 #include "controls/ParameterValues.h"
 #include "model/Public_Properties_Module.h"
+#include "sound/Q_Sound.h"
 
 #include <algorithm>
 
@@ -22,8 +23,6 @@ int currentSound(int p)
     return Par_SND[ins][p];
 }
 }
-
-int SubOctave_R(int k) { return (k >= 0 && k <= 8) ? 16 + 12 * k : 0; }
 
 int RealParameter(int pseudo)
 {
@@ -95,7 +94,7 @@ void Pop_Action_Snd(const QString& row)
         return; // not a row of this menu
     const int p = IndexPop;
     if (p == 1 || p == 17 || p == 33) {
-        qspvalue = SubOctave_R(v);
+        qspvalue = Q_Sound::SubOctave_R(v);
         routeSound(p, qspvalue);
     } else if (p == 388 || p == 389 || (p >= 390 && p <= 397)) {
         const int real = RealParameter(p);

@@ -28,8 +28,6 @@ QStringList MenuRows(int p);
 // three characters.
 void Pop_Action_Snd(const QString& row);
 
-// The stored octave value for an octave menu index (0-8 give 16, 28 ... 112; others 0).
-int SubOctave_R(int k);
 // A field value merged into the current value of the real parameter of a pseudo-parameter.
 int MergePseudo(int pseudo, int current, int v);
 // The real parameter behind a pseudo-parameter 388-397 (0 for any other number).

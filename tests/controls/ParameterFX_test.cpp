@@ -36,7 +36,7 @@ struct EffectState {
     }
     ~EffectState()
     {
-        ParameterFX::FXPD = nullptr;
+        ParameterFX::FXPD = Qnew::FXPD;
         DrumON = false;
         Par_SND[CUR_INS][128] = Par_SND[CUR_INS][144] = 0;
         Par_drm[288] = Par_drm[304] = 0;
