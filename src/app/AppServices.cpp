@@ -1,9 +1,11 @@
 #include "app/AppServices.h"
 
+#include "files/File_Module.h"
 #include "midi/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/port/Midi_OSX_Module.h"
 #include "model/QLoadStr.h"
+#include "model/Public_Properties_Module.h"
 #include "model/Q__Micro.h"
 
 namespace AppServices {
@@ -22,6 +24,18 @@ Services defaults()
         return false;
     };
     s.closeMidi = [] { Midi_OSX_Module::KillMidi_OSX(); };
+    s.loadEditorData = [] { File_Module::StartupLoad(); };
+    s.saveEditorData = [](QString* why) {
+        const auto result = File_Module::PreSave_Editor();
+        if (!result && why)
+            *why = result.error;
+        return bool(result);
+    };
+    // The factory banks of the model the editor runs with.
+    s.preloadFactory = [] {
+        File_Module::PreLoadEditor(File_Module::FactoryText(Public_Properties_Module::Q_Synth));
+        File_Module::Reset_Bank_Controls();
+    };
     s.changeMode = [](int mode) { Q_Midi::ChangeMode(mode); };
     s.sendSysex = [](const QByteArray& message) { Q_Midi::Send(message); };
     return s;

@@ -5,6 +5,8 @@
 #include "app/EditorActions.h"
 #include "app/ParamQueues.h"
 #include "app/QMain.h"
+#include "files/FileHooks.h"
+#include "files/File_Module.h"
 #include "midi/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/Q_Multi.h"
@@ -64,6 +66,11 @@ void wireSubsystems()
         SysexViews::call(SysexViews::GlobalParameter, number, value);
     };
     ParamQueues::routing.globalParaMicro = ParamQueues::routing.globalParameter;
+
+    FileHooks::EditorAction = [](int number) { EditorActions::perform(number); };
+    // Loading and saving the editor data are the file module's own dialogs.
+    EditorActions::set(109, [] { File_Module::Load_Editor_As(); });
+    EditorActions::set(106, [] { File_Module::Save_Editor_As(); });
 
     // The mode switch is the protocol's; the tool bar and the Mode menu reach it by number.
     EditorActions::set(118, [] { Q_Midi::ChangeMode(1); });

@@ -4,26 +4,18 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
 
+#include "files/DataFolder.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;
 
 namespace App_Module {
 
-QString dataFolder()
-{
-    QString dir = qEnvironmentVariable("QFORGE_DATA_DIR");
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
-    dir = QDir::cleanPath(dir);
-    return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
-}
+QString dataFolder() { return DataFolder::path(); }
 
 QString settingsPath() { return dataFolder() + SettingsFileName; }
 
