@@ -1,5 +1,6 @@
 #include "global/Global_Module.h"
 
+#include "app/ParamQueues.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
 #include "midi/SysexViews.h"
@@ -148,6 +149,8 @@ void Install()
 {
     SysexViews::GlobalDump = Global_Dump;
     SysexViews::GlobalParameter = Global_Any;
+    ParamQueues::routing.globalParameter = Global_Parameter;
+    ParamQueues::routing.globalParaMicro = Global_ParaMicro;
 }
 
 } // namespace Global_Module

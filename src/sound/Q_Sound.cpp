@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/AppServices.h"
+#include "app/EditorActions.h"
+#include "app/ParamQueues.h"
 #include "controls/BCGridSimple.h"
 #include "controls/Parameter.h"
 #include "controls/ParameterFX.h"
@@ -10,8 +13,11 @@
 #include "controls/SliderBar.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
+#include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/PanelRegistry.h"
+#include "sound/SNDdsp.h"
+#include "sound/writesnd.h"
 
 using namespace Public_Properties_Module;
 using PanelRegistry::Find;
@@ -403,6 +409,39 @@ void Install()
         }
     };
     PopUP_Module::Sound_Parameter = Sound_Parameter;
+    ParamQueues::routing.soundParameter = Sound_Parameter;
+
+    // The mode switch hides the sound editor window (other names go on to whoever
+    // answered them before).
+    SysexViews::HideView = [previous = SysexViews::HideView](const QString& name) {
+        if (name == QLatin1String("SNDdsp"))
+            Win::hideSNDdsp();
+        else if (previous)
+            previous(name);
+    };
+    SNDdsp::PlayNoteON = [](const QString& key) {
+        if (const auto& play = AppServices::services().playNoteOn)
+            play(key);
+    };
+
+    // "Write Sound": shown, not waited for.
+    EditorActions::set(102, [] {
+        ::writesnd& dialog = Win::writesnd();
+        dialog.show();
+        dialog.raise();
+        dialog.activateWindow();
+    });
+    // "Controls": the sound editor window, then the sound being edited from the synth.
+    EditorActions::set(129, [] {
+        ::SNDdsp& window = Win::SNDdsp();
+        window.show();
+        window.raise();
+        window.activateWindow();
+        if (QMODE == 0)
+            qmidi::Dump_reqest(0, 0x20, 0);
+        else
+            qmidi::Dump_reqest(0, 0x30, CUR_INS);
+    });
 }
 
 } // namespace Q_Sound

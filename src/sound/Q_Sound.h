@@ -44,8 +44,9 @@ int SubOctave_RR(int raw);
 // Opens the section window of a group number: 23 modifiers, 27 slot matrix, 29 arpeggiator.
 void Show_CNR(int number);
 
-// Places the thumbnails and connects the routing to the SysEx layer's and the value menu's
-// hooks. Called once at start-up (and by tests).
+// Places the thumbnails and connects the routing, the sound editor window and the Write
+// Sound dialog to the hooks of the SysEx layer, the value menu, the incoming-parameter
+// queues and the editor actions (102 Write Sound, 129 Controls). Called once at start-up.
 void Install();
 
 } // namespace Q_Sound
