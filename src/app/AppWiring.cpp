@@ -7,11 +7,13 @@
 #include "app/QMain.h"
 #include "files/FileHooks.h"
 #include "files/File_Module.h"
+#include "global/Global_Module.h"
 #include "midi/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/Q_Multi.h"
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
+#include "sound/Q_Sound.h"
 
 using namespace Public_Properties_Module;
 
@@ -75,6 +77,11 @@ void wireSubsystems()
     // The mode switch is the protocol's; the tool bar and the Mode menu reach it by number.
     EditorActions::set(118, [] { Q_Midi::ChangeMode(1); });
     EditorActions::set(119, [] { Q_Midi::ChangeMode(0); });
+
+    // Sound and global edits, from the screen and from the synth, go through their
+    // routing; these take over the queue hooks set above.
+    Q_Sound::Install();
+    Global_Module::Install();
 }
 
 } // namespace App_Module

@@ -48,7 +48,7 @@ protected:
 TEST_F(SynthQueuesTest, AThousandChangesFromTheSynthAreAppliedInOrderWithoutEcho)
 {
     QList<std::pair<int, int>> applied;
-    SysexViews::SoundParameter = [&](int p, int v) {
+    ParamQueues::routing.soundParameter = [&](int p, int v) {
         EXPECT_TRUE(GONOT);
         applied << std::pair{p, v};
     };
