@@ -1,5 +1,6 @@
 // The MIDI settings file: 24 lines, the chosen ports by number and by name, then the
 // set-up window's flags as "on"/"off".
+#include "files/DataFolder.h"
 #include "midi/Midi_Module.h"
 
 #include <QDir>
@@ -120,10 +121,7 @@ bool Write()
 
 QString SettingsFilePath()
 {
-    QString folder = qEnvironmentVariable("QFORGE_DATA_DIR");
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(folder).filePath(QStringLiteral("bctessaly.ini"));
+    return DataFolder::file(QStringLiteral("bctessaly.ini"));
 }
 
 bool ReadWriteMidi(const QString& mode)
