@@ -1,5 +1,7 @@
 #include "controls/Parameter.h"
 
+#include "controls/ArrowKeys.h"
+
 #include "app/Migration_Module.h"
 #include "controls/ParameterValues.h"
 
@@ -311,18 +313,8 @@ void Parameter::wheelEvent(QWheelEvent* event)
 void Parameter::keyPressEvent(QKeyEvent* event)
 {
     if (CntType >= LedSwitch && CntType <= VSlider) {
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            Increment(-1);
-            break;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            Increment(+1);
-            break;
-        default:
-            break;
-        }
+        if (const int step = arrowKeyStep(event->key()))
+            Increment(step);
     }
     event->ignore(); // the key goes on to the window as well
 }

@@ -1,5 +1,7 @@
 #include "controls/Suvak.h"
 
+#include "controls/ArrowKeys.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -240,17 +242,7 @@ void Suvak::wheelEvent(QWheelEvent* event)
 
 void Suvak::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        Increment(-1);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        Increment(+1);
-        break;
-    default:
-        break;
-    }
+    if (const int step = arrowKeyStep(event->key()))
+        Increment(step);
     event->ignore();
 }
