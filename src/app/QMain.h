@@ -12,9 +12,10 @@
 
 #include "app/KeyCodes.h"
 #include "app/TooBarItemClass.h"
+#include "app/menus/NamedMenuBar.h"
 
 class QAction;
-class QMenu;
+class Menu_QMain;
 
 class QMain : public QMainWindow {
     Q_OBJECT
@@ -53,13 +54,20 @@ public:
     // The on-screen keyboard embedded by the V-Piano command, or null.
     QPointer<QWidget> GrandPiano;
 
+    // The installed main menu bar.
+    Menu_QMain* menuBarQMain() const { return menuBar_; }
     // A menu item by name (case-insensitive), menus and separators included; null if none.
     QAction* item(const QString& name) const;
     QAction* mnuModel0() const { return item(QStringLiteral("mnuModel0")); }
     QAction* mnuModel1() const { return item(QStringLiteral("mnuModel1")); }
     QAction* mnuEx() const { return item(QStringLiteral("mnuEx")); }
-    // Enables each item whose command can run now.
+    // Enables each menu item and tool bar button whose command can run now.
     void refreshMenuStates();
+
+    // The menu handlers, by the name of the entry each serves.
+    MenuHandlers menuHandlers();
+    // The editor action of a tool bar caption (letter case ignored), 0 for none.
+    static int toolBarAction(const QString& caption);
 
     // Handlers.
     void ToolBarX_Click(const QString& caption);
@@ -82,10 +90,8 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    void buildMenus();
+    void AddMenuHandlers();
     void Event_Open();
-    QAction* addItem(QMenu* menu, const char* name, const char* caption, const char* shortcut,
-                     const char* icon, std::function<void()> handler, std::function<bool()> available);
 
     QWidget* canvas_ = nullptr;
     QTimer* mltParTmr_ = nullptr;
@@ -98,8 +104,7 @@ private:
     TooBarItemClass* toolBar_ = nullptr;
     KeyCodes* keymbs_ = nullptr;
     QHash<QString, QWidget*> components_;
-    QHash<QString, QAction*> items_;
-    QHash<QAction*, std::function<bool()>> availability_;
+    Menu_QMain* menuBar_ = nullptr;
 };
 
 namespace Win {

@@ -13,14 +13,13 @@ struct ItemDef {
     int offset;
     int sp;
 };
-// "Joystick" and "Piano" are defined but never shown.
 constexpr ItemDef Items[] = {
-    {"Multi", "TB_Mix.bmp", 10, 0},       {"Sound", "TB_Prog.bmp", 4, 2},    {"Open", "TB_Open.bmp", 10, 0},
-    {"Save", "TB_Save.bmp", 10, 4},       {"Receive", "TB_receive.bmp", 4, 2}, {"Send", "TB_send.bmp", 10, 4},
-    {"Write M", "TB_writeBl.bmp", 3, 2},  {"Write S", "TB_writeYe.bmp", 6, 4}, {"Global", "TB_glob.bmp", 7, 2},
-    {"MIDI", "TB_midi.bmp", 11, 4},       {"Joystick", "TB_joy.bmp", 4, 2},    {"Piano", "TB_piano.bmp", 8, 2},
+    {"Multi", "TB_Mix.bmp", 10, 0},      {"Sound", "TB_Prog.bmp", 4, 2},      {"Open", "TB_Open.bmp", 10, 0},
+    {"Save", "TB_Save.bmp", 10, 4},      {"Receive", "TB_receive.bmp", 4, 2}, {"Send", "TB_send.bmp", 10, 4},
+    {"Write M", "TB_writeBl.bmp", 3, 2}, {"Write S", "TB_writeYe.bmp", 6, 4}, {"Global", "TB_glob.bmp", 7, 2},
+    {"MIDI", "TB_midi.bmp", 11, 4},
 };
-constexpr int DefinedShown = 10;
+constexpr int DefinedShown = int(std::size(Items));
 const QColor Background(0x22, 0x23, 0x24);
 }
 
@@ -29,6 +28,7 @@ TooBarItemClass::TooBarItemClass(QWidget* parent, int butCount) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     butCount_ = std::clamp(butCount, 0, DefinedShown) - 1;
+    enabled_.fill(true);
     for (int i = 0; i < int(std::size(Items)); ++i) {
         caption_[i] = QString::fromLatin1(Items[i].caption);
         picture_[i] = QString::fromLatin1(Items[i].picture);
@@ -55,6 +55,15 @@ void TooBarItemClass::SetValue(int index, bool on)
         return;
     value_[index] = on;
     drawItem(index, on);
+    update();
+}
+
+void TooBarItemClass::setItemEnabled(int index, bool enabled)
+{
+    if (index < 0 || index > butCount_ || enabled_[index] == enabled)
+        return;
+    enabled_[index] = enabled;
+    drawItem(index, value_[index]);
     update();
 }
 
@@ -109,6 +118,9 @@ void TooBarItemClass::drawItem(int index, bool pressed)
     const int textWidth = QFontMetrics(font).horizontalAdvance(caption_[index]);
     const int tx = std::max(l + 2, std::min(l + offset_[index] + 2, l + 47 - textWidth)) + (pressed ? 1 : 0);
     p.drawText(tx, pressed ? 31 : 30, caption_[index]);
+
+    if (!enabled_[index]) // veil the button with the background
+        p.fillRect(QRect(l, 0, ItemWidth, ItemHeight), QColor(0x22, 0x23, 0x24, 150));
 }
 
 void TooBarItemClass::paintEvent(QPaintEvent*)
@@ -121,7 +133,7 @@ void TooBarItemClass::paintEvent(QPaintEvent*)
 void TooBarItemClass::mousePressEvent(QMouseEvent* event)
 {
     const int i = CurrentItem(int(event->position().x()));
-    if (i < 0 || event->button() != Qt::LeftButton) {
+    if (i < 0 || !enabled_[i] || event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
@@ -137,7 +149,7 @@ void TooBarItemClass::mouseReleaseEvent(QMouseEvent* event)
         return;
     pressing_ = false;
     const int y = int(event->position().y());
-    if (CurrentItem(int(event->position().x())) == curBut_ && y >= 0 && y <= 35)
+    if (CurrentItem(int(event->position().x())) == curBut_ && y >= 0 && y <= 35 && enabled_[curBut_])
         emit Click(caption_[curBut_]);
     drawItem(curBut_, value_[curBut_]);
     update();

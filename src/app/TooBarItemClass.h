@@ -1,7 +1,8 @@
 #pragma once
 // The drawn tool bar of the main window: a row of picture buttons with captions. A click
 // completed on a button raises Click with its caption; "Multi" and "Sound" are latched to
-// show the synth's mode.
+// show the synth's mode. A button whose command cannot run now is drawn dimmed and takes
+// no clicks.
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -21,6 +22,10 @@ public:
     int CurrentItem(int x) const;
     // Latches an item down or up and redraws it.
     void SetValue(int index, bool on);
+
+    // Dims a button and makes it ignore presses (its command cannot run now).
+    void setItemEnabled(int index, bool enabled);
+    bool ItemEnabled(int index) const { return enabled_.at(index); }
 
     bool Value(int index) const { return value_.at(index); }
     QString Caption(int index) const { return caption_.at(index); }
@@ -46,6 +51,7 @@ private:
     std::array<int, MaxItems> sp_{};
     std::array<int, MaxItems> left_{};
     std::array<bool, MaxItems> value_{};
+    std::array<bool, MaxItems> enabled_{};
     int butCount_ = 0;
     int curBut_ = 0;
     bool pressing_ = false;
