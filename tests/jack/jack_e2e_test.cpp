@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "midi/Midi_Module.h"
+#include "midi/port/JackConnections.h"
 #include "midi/port/Midi_OSX_Module.h"
 #include "model/Public_Properties_Module.h"
 
@@ -108,7 +109,9 @@ TEST(JackEndToEnd, BankOfDumpsBothWaysIntactAndInOrder)
     ASSERT_TRUE(Midi_OSX_Module::OutputReady()) << "output " << MIDI_OUT_STRING.constData() << " not found";
     ASSERT_TRUE(Midi_OSX_Module::currentSource) << "input " << MIDI_IN_STRING.constData() << " not found";
 
-    // No pause after opening: the layer holds messages until JACK carries the connections.
+    // No pause after opening: opening waits until JACK carries the connections, which
+    // needs the graph reader (it silently does without one).
+    ASSERT_TRUE(MidiPort::JackConnections::Open("qforge-graph-check")) << "libjack calls not found";
     // Each dump is written and at once asked back, so both directions run together.
     QList<QByteArray> sent;
     for (int p = 0; p < Programs; ++p) {
