@@ -115,6 +115,41 @@ TEST_F(Bars, SoundBarButtonsPerformTheirCommands)
     EXPECT_TRUE(sent().empty());
 }
 
+// "Edit" loads the program shown in the bank browser (a drum map as a drum map), or
+// reloads the sound being edited; the bar itself sends nothing.
+TEST_F(Bars, SoundBarEditLoadsTheBrowsedProgramOrTheEditedSound)
+{
+    synthAnswers = false;
+    QList<int> drumEditor;
+    EditorActions::set(125, [&] { drumEditor << 125; });
+    Menu_Module::EditorAction(119);
+    QByteArray drums(384, '\0');
+    for (int i = 0; i < 384; ++i)
+        drums[i] = char(i % 64);
+    Q_SND[4][2].Data = drums;
+    Q_SND[4][2].Type = 1;
+    Cur_SBn = 4;
+    Cur_SPr = 2;
+    sent();
+    click(soundBar()->Comm(1));
+    EXPECT_EQ(drumEditor, QList<int>{125});
+    EXPECT_EQ(Q_Declar::eQ_DRM.Data, drums);
+    EXPECT_TRUE(main().SoundBank()->isHidden());
+    EXPECT_TRUE(sent().empty());
+
+    Cur_SBn = 0;
+    Menu_Module::EditorAction(125);
+    QByteArray edited = Qinitial::Initial_SND();
+    edited[10] = 77;
+    for (int i = 0; i < 384; ++i)
+        Par_SND[0][i] = quint8(edited[i]);
+    sent();
+    click(soundBar()->Comm(1));
+    EXPECT_EQ(Q_Declar::eQ_SND[0].Data, edited);
+    EXPECT_EQ(sent(), std::vector<std::string>{"f0 3e 0f 00 00 20 00 00 f7"}); // the screen's request only
+    Q_Declar::eQ_DRM = mQ_SND{};
+}
+
 TEST_F(Bars, MultiBarButtonsPerformTheirCommands)
 {
     QList<int> performed;

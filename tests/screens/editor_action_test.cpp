@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/Pref.h"
+#include "banks/Library_Module.h"
 #include "drum/Drum_Module.h"
 #include "model/QSnapShots.h"
 #include "screens_fixture.h"
@@ -254,6 +255,65 @@ TEST_F(EditorAction, BankFileRoundTripUsesTheCurrentMultiBank)
     EXPECT_EQ(Q_MLT[1][5].Data, QByteArray(384, '\x7F'));
     EXPECT_EQ(Q_SND[2][7].Data, sound);
     EXPECT_EQ(dialogs, (QStringList{"Save -Q- Multi Bank", "Load Multi Bank"}));
+}
+
+} // namespace
+
+namespace {
+
+QByteArray image(char fill, const QByteArray& name, int namePos)
+{
+    QByteArray d = Qinitial::Initial_SND();
+    for (int i = 0; i < 300; ++i)
+        d[i] = char((i * 7 + fill) % 100);
+    d.replace(namePos, name.size(), name);
+    return d;
+}
+
+// The clipboard commands reach the copy and paste of the current screen: the bank
+// browser's program and the synth's memory, or the sound being edited.
+TEST_F(EditorAction, ClipboardCommandsFollowTheScreen)
+{
+    Library_Module::COPY_PATCH_COUNT = 0;
+    Library_Module::COPY_MULTI_COUNT = 0;
+    const QByteArray stored = image(3, "Copied Sound    ", 363);
+    Q_SND[1][3].Data = stored;
+    Q_SND[1][3].Type = 0;
+    Menu_Module::EditorAction(119);
+    Cur_SBn = 1;
+    Cur_SPr = 3;
+    Menu_Module::EditorAction(300);
+    ASSERT_EQ(Library_Module::COPY_PATCH_COUNT, 1);
+    EXPECT_EQ(Library_Module::COPY_PATCH[0].Data, stored);
+    Cur_SPr = 7;
+    Menu_Module::EditorAction(389);
+    session->settle();
+    EXPECT_EQ(Q_SND[1][7].Data, stored);
+    EXPECT_EQ(synth.sound(1, 7), stored);
+
+    // On the edit screen the sound as edited goes on the clipboard.
+    Menu_Module::EditorAction(125);
+    const QByteArray edited = image(9, "Edited Sound    ", 363);
+    for (int i = 0; i < 384; ++i)
+        Par_SND[0][i] = quint8(edited[i]);
+    Menu_Module::EditorAction(300);
+    EXPECT_EQ(Library_Module::COPY_PATCH[0].Data, edited);
+
+    QByteArray multi(384, '\0');
+    for (int i = 0; i < 384; ++i)
+        multi[i] = char(i % 90);
+    Q_MLT[1][4].Data = multi;
+    Menu_Module::EditorAction(118);
+    Cur_MBn = 1;
+    Cur_MPr = 4;
+    Menu_Module::EditorAction(400);
+    ASSERT_EQ(Library_Module::COPY_MULTI_COUNT, 1);
+    Cur_MPr = 9;
+    Menu_Module::EditorAction(489);
+    session->settle();
+    EXPECT_EQ(synth.multi(1, 9), multi);
+    Library_Module::COPY_PATCH_COUNT = 0;
+    Library_Module::COPY_MULTI_COUNT = 0;
 }
 
 } // namespace
