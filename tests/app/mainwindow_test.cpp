@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "app/menus/MenuCommands.h"
 
 namespace {
 
@@ -92,10 +93,11 @@ TEST_F(MainWindowTest, MenuBarHoldsTheNineMenusAndDisablesMissingCommands)
 
 TEST_F(MainWindowTest, ToolBarButtonsPerformTheirActions)
 {
-    QMain& w = Win::QMain();
+    // The buttons' numbers are recorded instead of performed (some open file dialogs).
     QList<int> performed;
-    for (int n : {118, 119, 107, 104, 110, 122, 103, 102, 111, 101})
-        EditorActions::set(n, [&performed, n] { performed << n; });
+    MenuCommands::performHook = [&performed](qint64 n) { performed << int(n); };
+    MenuCommands::availableHook = [](qint64) { return true; };
+    QMain& w = Win::QMain();
     TooBarItemClass* bar = w.ToolBarX();
     for (int i = 0; i <= bar->ButCount(); ++i)
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->L(i) + 25, 18));
@@ -115,6 +117,8 @@ TEST_F(MainWindowTest, ToolBarButtonsPerformTheirActions)
     bar->SetValue(0, true);
     EXPECT_TRUE(bar->Value(0));
     EXPECT_FALSE(bar->Value(1));
+    MenuCommands::performHook = nullptr;
+    MenuCommands::availableHook = nullptr;
 }
 
 TEST_F(MainWindowTest, CloseIsRefusedUnlessQuitting)

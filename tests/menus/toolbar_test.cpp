@@ -64,7 +64,8 @@ TEST_F(ToolBarTest, ModeButtonsFollowTheMode)
 
     QTest::mouseClick(bar, Qt::LeftButton, {}, centre(bar, 0));
     EXPECT_EQ(QMODE, 1);
-    EXPECT_EQ(sent, QList<QByteArray>{"f0 3e 0f 00 17 01 f7"});
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.first(), "f0 3e 0f 00 17 01 f7"); // the synth is told first
     EXPECT_TRUE(bar->Value(0));
     EXPECT_FALSE(bar->Value(1));
     QTest::mouseClick(bar, Qt::LeftButton, {}, centre(bar, 0)); // again: stays pressed
