@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <algorithm>
 
-DrawnCanvas::DrawnCanvas(QWidget* parent)
+DrawnCanvas::DrawnCanvas(QWidget* parent, bool opaque)
     : QWidget(parent)
 {
     // Every pixel comes from BUFF, so Qt need not erase behind it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 bool DrawnCanvas::init_BUFF()
@@ -29,8 +29,7 @@ bool DrawnCanvas::init_BUFF()
 
 void DrawnCanvas::paintEvent(QPaintEvent*)
 {
-    init_BUFF();
-    paintBuffer();
+    beforeCopy(init_BUFF());
     QPainter p(this);
     p.drawPixmap(0, 0, BUFF);
 }

@@ -9,7 +9,9 @@
 class DrawnCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit DrawnCanvas(QWidget* parent = nullptr);
+    // An opaque canvas paints every pixel itself; a transparent one lets its parent show
+    // where its buffer is transparent.
+    explicit DrawnCanvas(QWidget* parent = nullptr, bool opaque = true);
 
     // The background the parameter controls, step bars and zone editors start from.
     static QColor backColor() { return QColor(34, 35, 36); }
@@ -24,7 +26,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Draws the whole look into BUFF; runs inside paintEvent after init_BUFF.
+    // Runs inside paintEvent after init_BUFF (rebuilt: a new buffer was made) and before
+    // the buffer is copied; by default it draws the whole look with paintBuffer.
+    virtual void beforeCopy(bool rebuilt)
+    {
+        Q_UNUSED(rebuilt);
+        paintBuffer();
+    }
+    // Draws the whole look into BUFF.
     virtual void paintBuffer() {}
 
     // A named picture at this control's pixel ratio, so it stays sharp on dense screens.

@@ -18,17 +18,6 @@ const QColor ZoneColor(70, 186, 255);
 const QColor HandleColor(255, 127, 0);
 const QColor TextColor(255, 255, 240);
 
-// A filled rectangle with a one-pixel black frame inside its bounds.
-void framed(QPainter& p, int x, int y, int w, int h, const QColor& fill)
-{
-    if (w <= 0 || h <= 0)
-        return;
-    p.fillRect(x, y, w, h, fill);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(x, y, w - 1, h - 1);
-}
-
 QString noteName(int key)
 {
     return (key >= 0 && key < int(KeyListCol.size())) ? KeyListCol[key] : QString();
@@ -36,17 +25,14 @@ QString noteName(int key)
 }
 
 KeyZoneClass::KeyZoneClass(QWidget* parent)
-    : DrawnCanvas(parent)
+    : ZoneRangeCanvas(parent)
 {
-    startFill = backColor();
 }
-
-int KeyZoneClass::rows() const { return std::clamp(ChannelCount, 0, 17); }
 
 void KeyZoneClass::Open()
 {
     PP = 35;
-    for (int i = 0; i < rows(); ++i)
+    for (int i = 0; i < ranges(); ++i)
         ValueR[i] = 127;
     resize(2 * PP + ScaleWidth, ChannelCount * RowPitch + 42);
     init_BUFF();
@@ -77,7 +63,7 @@ int KeyZoneClass::KeyAt(int d)
 
 void KeyZoneClass::PaintMe(int row, bool refresh)
 {
-    if (row < 0 || row >= rows() || BUFF.isNull())
+    if (row < 0 || row >= ranges() || BUFF.isNull())
         return;
     const int w = 2 * PP + ScaleWidth;
     const int y0 = RowTop + RowPitch * row;
@@ -110,42 +96,6 @@ void KeyZoneClass::PaintMe(int row, bool refresh)
         Migration_Module::reDrawRect(this, 0, y0, w, RowHeight);
 }
 
-void KeyZoneClass::Repaint(bool refresh)
-{
-    for (int i = 0; i < rows(); ++i)
-        PaintMe(i, refresh);
-}
-
-void KeyZoneClass::SetValueL(int index, int value)
-{
-    if (index < 0 || index >= rows())
-        return;
-    ValueL[index] = value;
-    if (mValueL[index] == ValueL[index] && mValueR[index] == ValueR[index])
-        return;
-    mValueL[index] = ValueL[index];
-    if (ValueR[index] < ValueL[index]) {
-        SetValueR(index, ValueL[index]);
-        emit PushedR(index);
-    }
-    PaintMe(index, true);
-}
-
-void KeyZoneClass::SetValueR(int index, int value)
-{
-    if (index < 0 || index >= rows())
-        return;
-    ValueR[index] = value;
-    if (mValueL[index] == ValueL[index] && mValueR[index] == ValueR[index])
-        return;
-    mValueR[index] = ValueR[index];
-    if (ValueR[index] < ValueL[index]) {
-        SetValueL(index, ValueR[index]);
-        emit PushedL(index);
-    }
-    PaintMe(index, true);
-}
-
 void KeyZoneClass::paintBuffer()
 {
     QPainter p(&BUFF);
@@ -165,7 +115,7 @@ void KeyZoneClass::mousePressEvent(QMouseEvent* event)
     if (pos.y() < RowTop)
         return;
     CurIndex = (pos.y() - RowTop) / RowPitch;
-    if (CurIndex > rows() - 1)
+    if (CurIndex > ranges() - 1)
         return;
     const int a = GetPos(ValueL[CurIndex]);
     const int b = GetPos(ValueR[CurIndex]);
@@ -182,35 +132,18 @@ void KeyZoneClass::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void KeyZoneClass::mouseMoveEvent(QMouseEvent* event)
+void KeyZoneClass::userChanged(End end, int index)
 {
-    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
-        event->ignore();
-        return;
-    }
-    const int key = KeyAt(event->position().toPoint().x() - PP);
-    const int i = CurIndex;
-    if (HL == 1) {
-        if (ValueL[i] > key)
-            return;
-        ValueR[i] = key;
-        emit ValueChangedR(i);
-    } else {
-        if (key > ValueR[i])
-            return;
-        ValueL[i] = key;
-        emit ValueChangedL(i);
-    }
-    PaintMe(i, true);
-    emit ZonePointer(true, x() + PP + GetPos(key));
+    if (end == High)
+        emit ValueChangedR(index);
+    else
+        emit ValueChangedL(index);
 }
 
-void KeyZoneClass::mouseReleaseEvent(QMouseEvent* event)
+void KeyZoneClass::pushed(End end, int index)
 {
-    if (!dragging_) {
-        event->ignore();
-        return;
-    }
-    dragging_ = false;
-    emit ZonePointer(false, PP);
+    if (end == High)
+        emit PushedR(index);
+    else
+        emit PushedL(index);
 }

@@ -13,29 +13,17 @@ const QColor ZoneColor(70, 186, 255);
 const QColor HandleColor(255, 127, 0);
 const QColor TextColor(255, 255, 240);
 
-void framed(QPainter& p, int x, int y, int w, int h, const QColor& fill)
-{
-    if (w <= 0 || h <= 0)
-        return;
-    p.fillRect(x, y, w, h, fill);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(x, y, w - 1, h - 1);
-}
 }
 
 VelZoneClass::VelZoneClass(QWidget* parent)
-    : DrawnCanvas(parent)
+    : ZoneRangeCanvas(parent)
 {
-    startFill = backColor();
 }
-
-int VelZoneClass::columns() const { return std::clamp(ChannelCount, 0, 17); }
 
 void VelZoneClass::Open()
 {
     PP = 16;
-    for (int i = 0; i < columns(); ++i) {
+    for (int i = 0; i < ranges(); ++i) {
         ValueT[i] = 127;
         ValueB[i] = 1;
     }
@@ -45,7 +33,7 @@ void VelZoneClass::Open()
 
 void VelZoneClass::PaintMe(int column, bool refresh)
 {
-    if (column < 0 || column >= columns() || BUFF.isNull())
+    if (column < 0 || column >= ranges() || BUFF.isNull())
         return;
     const int x0 = ColumnPitch * column;
     QPainter p(&BUFF);
@@ -81,42 +69,6 @@ void VelZoneClass::PaintMe(int column, bool refresh)
         Migration_Module::reDrawRect(this, x0, 0, ColumnPitch, ControlHeight);
 }
 
-void VelZoneClass::Repaint(bool refresh)
-{
-    for (int i = 0; i < columns(); ++i)
-        PaintMe(i, refresh);
-}
-
-void VelZoneClass::SetValueB(int index, int value)
-{
-    if (index < 0 || index >= columns())
-        return;
-    ValueB[index] = value;
-    if (mValueB[index] == ValueB[index] && mValueT[index] == ValueT[index])
-        return;
-    mValueB[index] = ValueB[index];
-    if (ValueT[index] < ValueB[index]) {
-        SetValueT(index, ValueB[index]);
-        emit PushedT(index);
-    }
-    PaintMe(index, true);
-}
-
-void VelZoneClass::SetValueT(int index, int value)
-{
-    if (index < 0 || index >= columns())
-        return;
-    ValueT[index] = value;
-    if (mValueB[index] == ValueB[index] && mValueT[index] == ValueT[index])
-        return;
-    mValueT[index] = ValueT[index];
-    if (ValueT[index] < ValueB[index]) {
-        SetValueB(index, ValueT[index]);
-        emit PushedB(index);
-    }
-    PaintMe(index, true);
-}
-
 void VelZoneClass::paintBuffer() { Repaint(false); }
 
 void VelZoneClass::mousePressEvent(QMouseEvent* event)
@@ -130,7 +82,7 @@ void VelZoneClass::mousePressEvent(QMouseEvent* event)
     if (pos.x() < 0)
         return;
     CurIndex = pos.x() / ColumnPitch;
-    if (CurIndex > columns() - 1)
+    if (CurIndex > ranges() - 1)
         return;
     const int a = GetPos(ValueB[CurIndex]);
     const int b = GetPos(ValueT[CurIndex]);
@@ -147,36 +99,18 @@ void VelZoneClass::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void VelZoneClass::mouseMoveEvent(QMouseEvent* event)
+void VelZoneClass::userChanged(End end, int index)
 {
-    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
-        event->ignore();
-        return;
-    }
-    // One value per pixel, over the whole scale 0-127 (the top end can go back to 127).
-    const int value = std::clamp(PP + 127 - event->position().toPoint().y(), 0, 127);
-    const int i = CurIndex;
-    if (BT == 1) {
-        if (ValueB[i] > value)
-            return;
-        ValueT[i] = value;
-        emit ValueChangedT(i);
-    } else {
-        if (value > ValueT[i])
-            return;
-        ValueB[i] = value;
-        emit ValueChangedB(i);
-    }
-    PaintMe(i, true);
-    emit ZonePointer(true, y() + GetPos(value));
+    if (end == High)
+        emit ValueChangedT(index);
+    else
+        emit ValueChangedB(index);
 }
 
-void VelZoneClass::mouseReleaseEvent(QMouseEvent* event)
+void VelZoneClass::pushed(End end, int index)
 {
-    if (!dragging_) {
-        event->ignore();
-        return;
-    }
-    dragging_ = false;
-    emit ZonePointer(false, PP);
+    if (end == High)
+        emit PushedT(index);
+    else
+        emit PushedB(index);
 }
