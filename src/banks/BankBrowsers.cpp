@@ -1,6 +1,7 @@
 #include "banks/BankBrowsers.h"
 
 #include "app/QMain.h"
+#include "banks/Library_Module.h"
 #include "banks/MultiBankCon.h"
 #include "banks/SoundBankCon.h"
 #include "files/FileHooks.h"
@@ -46,8 +47,19 @@ void ResetCommands()
     EditMulti = [](const mQ_MLT& r, bool send) { Menu_Module::Edit_Multi_Buffer(r, send); };
 }
 
-std::optional<QByteArray> firstClipboardSound() { return std::nullopt; }
-std::optional<QByteArray> firstClipboardMulti() { return std::nullopt; }
+std::optional<QByteArray> firstClipboardSound()
+{
+    if (Library_Module::COPY_PATCH_COUNT <= 0)
+        return std::nullopt;
+    return Library_Module::COPY_PATCH[0].Name();
+}
+
+std::optional<QByteArray> firstClipboardMulti()
+{
+    if (Library_Module::COPY_MULTI_COUNT <= 0)
+        return std::nullopt;
+    return Library_Module::COPY_MULTI[0].Name();
+}
 
 void Install()
 {

@@ -3,6 +3,7 @@
 #include "model/Bounds.h"
 #include "model/Records.h"
 
+#include <QString>
 #include <functional>
 
 namespace Library_Module {
@@ -14,6 +15,28 @@ constexpr int CategoryBound = 10000; // positions 0-10000 of each category
 inline Arr2<mQ_SND, Categories - 1, CategoryBound> LIB_PATCH;
 inline Arr<int, Categories - 1> LIB_SIZE{};
 inline int CUR_CAT = 0;
+
+// Category names, index = category. Empty until InitCat fills the defaults; the names
+// live only for the run.
+inline Arr<QString, Categories - 1> CAT_LABEL;
+// Sets the 32 default category names.
+void InitCat();
+// The name of a category (defaults filled first when none are set); "" outside 0-31.
+QString CategoryName(qint64 category);
+
+// The editor's own clipboards, shared by every copy and paste command. Entries
+// 0 .. count - 1 are in use; emptying is setting the count to 0.
+constexpr int CopyPatchBound = 10000;
+constexpr int CopyMultiBound = 1000;
+inline Arr<mQ_SND, CopyPatchBound> COPY_PATCH;
+inline int COPY_PATCH_COUNT = 0;
+inline Arr<mQ_MLT, CopyMultiBound> COPY_MULTI;
+inline int COPY_MULTI_COUNT = 0;
+
+// Appends a copy of the record (image, category, type; OK set); reset empties the
+// clipboard first. A full clipboard takes nothing more.
+void Copy_PATCH_FUN(const mQ_SND& snd, bool reset);
+void Copy_MULTI_FUN(const mQ_MLT& mlt, bool reset);
 
 // True once the library stored in "qdata.dat" has been read in this run (see
 // File_Module::Load_SoundLib_Stored); from then on the library lives in memory.

@@ -10,6 +10,7 @@
 #include "app/Migration_Module.h"
 #include "banks/BankBrowsers.h"
 #include "banks/BankRows.h"
+#include "banks/Library_Module.h"
 #include "banks/MultiBankCon.h"
 #include "banks/SoundBankCon.h"
 #include "files/FileHooks.h"
@@ -57,6 +58,8 @@ protected:
         CUR_INS = 0;
         Par_MLT.fill(0);
         Cont_SoundBank_ON = Cont_MultiBank_ON = false;
+        Library_Module::COPY_PATCH_COUNT = 0;
+        Library_Module::COPY_MULTI_COUNT = 0;
         fillStores();
         synth = std::make_unique<FakeSynth>(model);
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),

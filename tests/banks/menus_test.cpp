@@ -2,6 +2,8 @@
 // each item raises.
 #include "BanksFixture.h"
 
+#include "banks/Library_Module.h"
+
 using namespace bankstest;
 
 namespace {
@@ -81,6 +83,38 @@ TEST_F(MenusTest, OutsideSoundModeTheMenuActsOnTheProgramItNames)
     EXPECT_EQ(actions, QList<qint64>{300});
     EXPECT_EQ(Cur_SBn, 3);
     EXPECT_EQ(Cur_SPr, 30);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenusTest, PasteItemNamesTheFirstClipboardEntryTrimmed)
+{
+    mQ_SND clip;
+    clip.Data = QByteArray(384, '\0');
+    clip.SetName("  Clip Sound");
+    mQ_MLT clipMulti;
+    clipMulti.Data = QByteArray(384, '\0');
+    clipMulti.SetName("Clip Multi");
+    Library_Module::Copy_PATCH_FUN(clip, true);
+    Library_Module::Copy_PATCH_FUN(Q_SND[0][0], false);
+    Library_Module::Copy_MULTI_FUN(clipMulti, true);
+    menuChoice = 1;
+
+    SoundBankCon& sb = soundBank();
+    sb.RestoreME();
+    press(sb.PrGrid(0), 2, Qt::RightButton);
+    MultiBankCon& mb = multiBank();
+    mb.move(0, 75);
+    mb.RestoreME();
+    press(mb.MlGrid(0), 2, Qt::RightButton);
+
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0][1], "Paste Clip Sound");
+    EXPECT_EQ(menus[1][1], "Paste Clip Multi");
+    actions.removeAll(110);
+    EXPECT_EQ(actions, QList<qint64>({389, 489}));
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+#include "banks/RenameTargets.h"
+
+#include "drum/Drum_Module.h"
+#include "midi/A_____Aq_Transfer.h"
+#include "midi/Q_Multi.h"
+#include "midi/Q___FIX.h"
+#include "midi/SysexViews.h"
+#include "model/A_____Aq.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
+
+using namespace Public_Properties_Module;
+
+namespace RenameTargets {
+
+namespace {
+constexpr int SoundGrid = 0;
+
+bool soundSlot(qint64 bank, qint64 prog)
+{
+    return bank >= 0 && bank < SoundRows && prog >= 0 && prog < Programs;
+}
+
+bool multiSlot(qint64 bank, qint64 prog)
+{
+    return bank >= 0 && bank < MultiRows && prog >= 0 && prog < Programs;
+}
+
+void renameBankProgram(const QByteArray& name, qint64 bank, qint64 prog, qint64 category)
+{
+    if (!soundSlot(bank, prog))
+        return;
+    mQ_SND& slot = Q_SND[bank][prog];
+    const bool drum = bank >= DrumRowFirst;
+    if (drum)
+        slot.Type = 1; // the name of a drum map sits at its own place in the image
+    slot.SetName(name);
+    slot.Cat = category;
+    const mQ_SND written = slot;
+    if (!drum) {
+        A_____Aq::Send_Wrt_Snd(written, int(bank), int(prog), true);
+        return;
+    }
+    A_____Aq::Send_Wrt_Drm(written, int(bank - DrumRowFirst), int(prog), true);
+    // The drum write names the grid row only in sound mode; the browser shows it always.
+    SysexViews::call(SysexViews::SetGridName, SoundGrid, int(bank), int(prog), slot.Name());
+}
+
+// The same choice the rename command made when it opened the dialog.
+bool editingDrumMap()
+{
+    if (QMODE == 0)
+        return Cur_SBn >= DrumRowFirst;
+    const int ins = CUR_INS >= 0 && CUR_INS < Instruments ? CUR_INS : 0;
+    return Par_MLT[32 + 22 * ins] >= DrumRowFirst;
+}
+
+void renameEditBuffer(const QByteArray& name, qint64 category)
+{
+    if (QMODE != 0 && QMODE != 1)
+        return;
+    if (editingDrumMap()) {
+        mQ_SND& buffer = Q_Declar::eQ_DRM;
+        buffer.Data = Drum_Module::Collect_DRM();
+        buffer.Type = 1;
+        buffer.SetName(name);
+        buffer.Cat = category;
+        return;
+    }
+    if (CUR_INS < 0 || CUR_INS >= Instruments)
+        return;
+    mQ_SND& buffer = Q_Declar::eQ_SND[CUR_INS];
+    buffer.Data = Q___FIX::Collect_SND();
+    buffer.SetName(name);
+    buffer.Cat = category;
+}
+
+void renameBankMulti(const QByteArray& name, qint64 bank, qint64 prog, qint64 category)
+{
+    if (!multiSlot(bank, prog))
+        return;
+    mQ_MLT& slot = Q_MLT[bank][prog];
+    slot.SetName(name);
+    slot.Cat = category;
+    const mQ_MLT written = slot;
+    A_____Aq::Send_Wrt_Mlt(written, int(bank), int(prog), true);
+}
+
+void renameMultiBuffer(const QByteArray& name, qint64 category)
+{
+    mQ_MLT& buffer = Q_Declar::eQ_MLT;
+    buffer.Data = Q_Multi::Collect_MLT();
+    buffer.SetName(name);
+    buffer.Cat = category;
+    // The multi being edited takes the name too, so the next collect keeps it.
+    {
+        GonotGuard quiet;
+        for (int i = 0; i < MultiImageSize; ++i) {
+            const int v = quint8(buffer.Data[i]);
+            if (Par_MLT[i] != v)
+                Q_Multi::Multi_Parameter(i, v);
+        }
+    }
+    SysexViews::call(SysexViews::SetMultiBarName, buffer.Name());
+}
+
+void renameListEntry(mQ_SND* store, int bound, const std::function<int()>& selected,
+                     const std::function<void(int, const QByteArray&)>& refresh, const QByteArray& name)
+{
+    const int row = selected ? selected() : -1;
+    if (row < 0 || row > bound)
+        return;
+    store[row].SetName(name);
+    if (refresh)
+        refresh(row, store[row].Name());
+}
+} // namespace
+
+void Apply(const QString& kind, const QByteArray& name, qint64 bank, qint64 prog, qint64 category)
+{
+    if (kind == QLatin1String("SNAP")) {
+        if (prog < 0 || prog > SnapshotBound)
+            return;
+        Snap_Col[prog].SetName(name);
+        if (SnapRowRenamed)
+            SnapRowRenamed(bank, Snap_Col[prog].Name());
+    } else if (kind == QLatin1String("MBANKB") || kind == QLatin1String("MBANKL")) {
+        if (RenamePanel)
+            RenamePanel(name, kind == QLatin1String("MBANKB") ? 0 : 1, prog, category);
+    } else if (kind == QLatin1String("SNDB")) {
+        renameBankProgram(name, bank, prog, category);
+    } else if (kind == QLatin1String("SNDE")) {
+        renameEditBuffer(name, category);
+    } else if (kind == QLatin1String("TOP")) {
+        renameListEntry(TopKids.data(), TopKidsBound, TopListSelectedRow, TopRowRenamed, name);
+    } else if (kind == QLatin1String("OFF")) {
+        renameListEntry(A_____Aq::MW_Kid.data(), KidsBound, KidsSelectedRow, KidsRowRenamed, name);
+    } else if (kind == QLatin1String("MLTB")) {
+        renameBankMulti(name, bank, prog, category);
+    } else if (kind == QLatin1String("MLTE")) {
+        renameMultiBuffer(name, category);
+    }
+}
+
+void Reset()
+{
+    SnapRowRenamed = {};
+    TopListSelectedRow = {};
+    TopRowRenamed = {};
+    KidsSelectedRow = {};
+    KidsRowRenamed = {};
+    RenamePanel = {};
+}
+
+} // namespace RenameTargets
