@@ -118,6 +118,12 @@ RenWin::RenWin(QWidget* parent)
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, [this] { PushOK_Action(); });
 
+    // However it closes (OK, Cancel, Escape), the next rename gets a new dialog.
+    connect(this, &QDialog::finished, this, [this] {
+        if (instance == this)
+            instance = nullptr;
+    });
+
     setTabOrder(name_, cat_);
     setTabOrder(cat_, ok_);
     setTabOrder(ok_, cancel_);

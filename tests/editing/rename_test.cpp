@@ -92,6 +92,13 @@ TEST_F(Rename, DialogShowsTheRecordAndItsCategory)
     const mQ_SND before = Q_SND[2][17];
     answer(QStringLiteral("Changed"), false);
     EXPECT_EQ(Q_SND[2][17], before);
+    // Escape closes it the same way.
+    Menu_Module::RenameSound();
+    ASSERT_NE(dialog(), nullptr);
+    QTest::keyClicks(dialog()->RenName(), QStringLiteral("xyz"));
+    QTest::keyClick(dialog()->RenName(), Qt::Key_Escape);
+    EXPECT_EQ(Win::RenWinOpen(), nullptr);
+    EXPECT_EQ(Q_SND[2][17], before);
     EXPECT_TRUE(sent.isEmpty());
 }
 
