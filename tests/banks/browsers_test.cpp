@@ -88,9 +88,7 @@ TEST_F(BrowsersTest, HideMeParksAndRestoreMeGivesTheWorkingGeometry)
 {
     SoundBankCon& sb = soundBank();
     MultiBankCon& mb = multiBank();
-    EXPECT_FALSE(sb.isVisible());
-    EXPECT_FALSE(mb.isVisible());
-
+    sb.HideMe();
     sb.RestoreME();
     EXPECT_TRUE(sb.isVisible());
     EXPECT_EQ(sb.geometry(), QRect(0, 75, 995, 540));

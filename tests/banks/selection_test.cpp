@@ -77,6 +77,7 @@ TEST_F(SelectionTest, OnlyOneDrumMapPerMultiAndARefusedClickOpensNoMenu)
     QMODE = 1;
     SoundBankCon& sb = soundBank();
     sb.RestoreME();
+    Par_MLT.fill(0); // whatever multi the window's opening fetched
     Par_MLT[32 + 22 * 3] = 4; // instrument 4 plays a drum map
     Par_MLT[32 + 22 * 9] = 5;
     received();
