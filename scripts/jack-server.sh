@@ -7,7 +7,13 @@ start_jack_server() {
     unset JACK_DEFAULT_SERVER
     return 0
   fi
-  jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >/tmp/"$JACK_DEFAULT_SERVER".log 2>&1 &
+  # Without realtime scheduling a loaded machine wakes clients late. An asynchronous server
+  # starts the next cycle over a client that hasn't finished: the sender clears its port
+  # buffer and the MIDI events of the missed cycle are lost. Synchronous mode (-S) waits
+  # for every client (up to -t ms), so lateness only delays a cycle; the longer period
+  # means fewer wake-ups.
+  jackd --no-realtime -S -t 10000 -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 1024 \
+    >/tmp/"$JACK_DEFAULT_SERVER".log 2>&1 &
   JACK_PID=$!
   for _ in $(seq 1 50); do
     if jack_lsp >/dev/null 2>&1; then export QFORGE_JACK_RUNNING=1; return 0; fi

@@ -3,9 +3,10 @@
 #include "app/AppServices.h"
 #include "app/App_Module.h"
 #include "app/EditorActions.h"
+#include "app/Menu_Module.h"
 #include "app/ParamQueues.h"
 #include "app/QMain.h"
-#include "files/FileHooks.h"
+#include "banks/BankBrowsers.h"
 #include "files/File_Module.h"
 #include "global/Global_Module.h"
 #include "midi/Midi_Module.h"
@@ -51,9 +52,11 @@ void wireSubsystems()
         t->start();
     };
     SysexViews::SetToolbarButton = [](int button, bool pressed) { Win::QMain().ToolBarX()->SetValue(button, pressed); };
-    SysexViews::EditorAction = [](int number) { EditorActions::perform(number); };
     SysexViews::HideView = [](const QString& name) { showComponent(name, false); };
     SysexViews::RestoreView = [](const QString& name) { showComponent(name, true); };
+    // The screens, the bars and the command dispatcher; the protocol's and the file
+    // module's editor actions go to the dispatcher.
+    Menu_Module::Install();
 
     // Incoming parameter changes: the routing functions of the sound and global editors
     // plug into these hooks; a multi change goes straight to the multi store.
@@ -69,7 +72,6 @@ void wireSubsystems()
     };
     ParamQueues::routing.globalParaMicro = ParamQueues::routing.globalParameter;
 
-    FileHooks::EditorAction = [](int number) { EditorActions::perform(number); };
     // Loading and saving the editor data are the file module's own dialogs.
     EditorActions::set(109, [] { File_Module::Load_Editor_As(); });
     EditorActions::set(106, [] { File_Module::Save_Editor_As(); });
@@ -82,6 +84,8 @@ void wireSubsystems()
     // routing; these take over the queue hooks set above.
     Q_Sound::Install();
     Global_Module::Install();
+    // The bank browsers: their screens, grid hooks and the file module's refreshes.
+    BankBrowsers::Install();
 }
 
 } // namespace App_Module

@@ -1,6 +1,8 @@
 #include "app/EditorActions.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
 
 namespace EditorActions {
 namespace {
@@ -14,10 +16,27 @@ std::function<void()>& changed()
     static std::function<void()> hook;
     return hook;
 }
+struct Listener {
+    QPointer<QObject> owner;
+    bool owned;
+    std::function<void()> call;
+};
+QList<Listener>& listeners()
+{
+    static QList<Listener> l;
+    return l;
+}
 void notify()
 {
     if (changed())
         changed()();
+    auto& all = listeners();
+    all.removeIf([](const Listener& l) { return l.owned && !l.owner; });
+    // A listener may add another while it runs: walk a copy.
+    const QList<Listener> now = all;
+    for (const Listener& l : now)
+        if (!l.owned || l.owner)
+            l.call();
 }
 }
 
@@ -42,6 +61,12 @@ void perform(int number)
 }
 
 void setChangedHook(std::function<void()> hook) { changed() = std::move(hook); }
+
+void addChangedListener(QObject* owner, std::function<void()> listener)
+{
+    if (listener)
+        listeners().append({owner, owner != nullptr, std::move(listener)});
+}
 
 void clear()
 {

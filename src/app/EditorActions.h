@@ -1,7 +1,8 @@
 #pragma once
-// The numbered editor actions that menu items and tool bar buttons perform. Each
-// subsystem registers the actions it provides; a number nobody provides does nothing,
-// and the items bound to it stay disabled.
+// The numbered editor actions whose windows come with later subsystems. Such a window
+// registers what it does for its action number when it exists; Menu_Module::EditorAction
+// hands those numbers here. Callers never perform through the registry themselves.
+#include <QObject>
 #include <functional>
 
 namespace EditorActions {
@@ -12,8 +13,11 @@ void set(int number, Handler handler);
 bool has(int number);
 // Performs the action; an unregistered number does nothing.
 void perform(int number);
-// Tells the main window to refresh its items when registrations change.
+// Told whenever registrations change, so items and buttons can enable themselves. The
+// main window's hook is the one set here; others add listeners below.
 void setChangedHook(std::function<void()> hook);
+// A listener that lives as long as owner (null: for the whole run).
+void addChangedListener(QObject* owner, std::function<void()> listener);
 // Drops every registration (tests).
 void clear();
 

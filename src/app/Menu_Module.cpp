@@ -1,15 +1,231 @@
 #include "app/Menu_Module.h"
 
 #include "app/EditorActions.h"
+#include "app/Pref.h"
+#include "app/QMain.h"
+#include "drum/Drum_Module.h"
+#include "files/FileHooks.h"
+#include "files/File_Module.h"
+#include "midi/A_____Aq_Transfer.h"
+#include "midi/Q_Midi.h"
+#include "midi/Q___FIX.h"
+#include "midi/qmidi.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
+#include "model/QSnapShots.h"
+#include "sound/SNDdsp.h"
+#include "sound/writesnd.h"
+
+using namespace Public_Properties_Module;
 
 namespace Menu_Module {
+namespace {
+
+constexpr int EditBuffer = 0x20;
+constexpr int InstrumentBuffer = 0x30;
+
+void bringUp(QWidget& w)
+{
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+// The bank transfer kind of a receive or transmit action, 0 for any other number.
+int transferKind(qint64 n)
+{
+    if (n >= 130 && n <= 131)
+        return int(n - 123);
+    if (n >= 140 && n <= 144)
+        return int(n - 139);
+    if (n >= 150 && n <= 151)
+        return int(n - 143);
+    if (n >= 160 && n <= 164)
+        return int(n - 159);
+    if (n >= 170 && n <= 171)
+        return int(n - 165);
+    if (n >= 180 && n <= 181)
+        return int(n - 175);
+    if (n == 145 || n == 165)
+        return 11;
+    return 0;
+}
+
+// Actions whose window comes with a later subsystem: performed by whoever registered it.
+bool isWindowAction(qint64 n)
+{
+    switch (n) {
+    case 50:  // multi mixer
+    case 101: // MIDI set-up
+    case 103: // write multi arrangement (multi mode)
+    case 111: // global settings
+    case 114: // virtual keyboard
+    case 116: // snapshot window
+    case 117: // genetics
+    case 120: // bank manager (sound bank current)
+        return true;
+    default:
+        return transferKind(n) != 0;
+    }
+}
+
+// The transfer dialogs read the kind when they start. Without a dialog nothing may
+// be left in Receive_TYPE: the dump handlers read it too.
+void transfer(qint64 n)
+{
+    if (!EditorActions::has(int(n)))
+        return;
+    Receive_TYPE = transferKind(n);
+    EditorActions::perform(int(n));
+}
+
+void sendEdited()
+{
+    if (QMODE == 0) {
+        if (Cur_SBn < DrumRowFirst) {
+            if (CUR_INS < 0 || CUR_INS >= Instruments)
+                return;
+            mQ_SND& buffer = Q_Declar::eQ_SND[CUR_INS];
+            buffer.Data = Q___FIX::Collect_SND();
+            A_____Aq::Send_Bfr_Snd(buffer, CUR_INS);
+        } else {
+            Q_Declar::eQ_DRM.Data = Drum_Module::Collect_DRM();
+            A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
+        }
+    } else if (QMODE == 1) {
+        EditorActions::perform(122); // the multi arrangement's sender
+    }
+}
+
+void requestEdited()
+{
+    if (QMODE == 0)
+        qmidi::Dump_reqest(0, EditBuffer, 0);
+    else
+        qmidi::Dump_reqest(0, InstrumentBuffer, CUR_INS);
+}
+
+} // namespace
 
 void EditorAction(qint64 n)
 {
-    if (n >= INT_MIN && n <= INT_MAX)
-        EditorActions::perform(int(n));
+    if (n >= 125 && n <= 128) {
+        Switch_Edit_Screen(n);
+        return;
+    }
+    if (transferKind(n) != 0) {
+        transfer(n);
+        return;
+    }
+    switch (n) {
+    case 102:
+        bringUp(Win::writesnd());
+        return;
+    case 103:
+        if (QMODE == 1)
+            EditorActions::perform(103);
+        return;
+    case 104:
+        if (QMODE == 0)
+            File_Module::Save_Sound_Bank(Cur_SBn); // refuses a drum-map bank with a message
+        else if (QMODE == 1)
+            File_Module::Save_Multi_Bank(Cur_MBn);
+        return;
+    case 106:
+        ZAV_FileM_Module::Set_FileDial(ZAV_FileM_Module::EditorDataSave, QString());
+        File_Module::Save_Editor_As();
+        return;
+    case 107:
+        if (QMODE == 0)
+            File_Module::Load_Sound_Bank_As(Cur_SBn, QStringLiteral("BANK"));
+        else if (QMODE == 1)
+            File_Module::Load_Multi_Bank_As(Cur_MBn, QStringLiteral("BANK"));
+        return;
+    case 109:
+        File_Module::Load_Editor_As();
+        return;
+    case 110:
+        if (QMODE == 0)
+            qmidi::Dump_reqest(0, EditBuffer, 0);
+        else if (QMODE == 1)
+            EditorActions::perform(110); // the multi arrangement's receiver
+        else if (QMODE == 2)
+            qmidi::Dump_reqest(0, InstrumentBuffer, CUR_INS);
+        return;
+    case 115:
+        QSnapShots::AddSnapShot();
+        return;
+    case 118:
+        Q_Midi::ChangeMode(1);
+        return;
+    case 119:
+        Q_Midi::ChangeMode(0);
+        return;
+    case 120:
+        if (Cur_SBn < DrumRowFirst)
+            EditorActions::perform(120);
+        return;
+    case 122:
+        sendEdited();
+        return;
+    case 129:
+        bringUp(Win::SNDdsp());
+        requestEdited();
+        return;
+    case 200:
+        File_Module::Load_Multi_Single_As();
+        return;
+    case 201:
+        File_Module::Save_Multi_Single_As();
+        return;
+    case 300:
+        CopySound();
+        return;
+    case 389:
+        PasteSound();
+        return;
+    case 399:
+        RenameSound();
+        return;
+    case 400:
+        CopyMulti();
+        return;
+    case 489:
+        PasteMulti();
+        return;
+    case 499:
+        RenameMulti();
+        return;
+    case 501:
+        File_Module::Save_Sound_Single();
+        return;
+    case 502:
+        File_Module::Load_Sound_Single_As();
+        return;
+    case 700:
+        Win::showPref(Win::QMainExists() ? &Win::QMain() : nullptr);
+        return;
+    default:
+        if (isWindowAction(n))
+            EditorActions::perform(int(n));
+        return;
+    }
 }
 
-bool ActionAvailable(qint64 n) { return n >= INT_MIN && n <= INT_MAX && EditorActions::has(int(n)); }
+bool ActionAvailable(qint64 n)
+{
+    switch (n) {
+    case 102: case 104: case 106: case 107: case 109: case 110: case 115: case 118: case 119:
+    case 122: case 125: case 126: case 127: case 128: case 129: case 300: case 389: case 399:
+    case 400: case 489: case 499: case 501: case 502: case 700:
+        return true;
+    case 200: // the arrangement file needs its load window
+        return bool(FileHooks::LoadMultiArrangement);
+    case 201:
+        return bool(FileHooks::SaveMultiArrangement);
+    default:
+        return isWindowAction(n) && EditorActions::has(int(n));
+    }
+}
 
 } // namespace Menu_Module

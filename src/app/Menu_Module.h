@@ -9,6 +9,10 @@ class mQ_MLT;
 
 namespace Menu_Module {
 
+// Builds the main window's screens and bars and connects the protocol's and the file
+// module's hooks to them and to EditorAction. Called before the main window is made.
+void Install();
+
 // Performs command n; a number that names no command does nothing.
 void EditorAction(qint64 n);
 // True when command n can run in this build (its window or operation exists); menu

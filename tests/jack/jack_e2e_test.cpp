@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "midi/Midi_Module.h"
+#include "midi/port/JackConnections.h"
 #include "midi/port/Midi_OSX_Module.h"
 #include "model/Public_Properties_Module.h"
 
@@ -18,9 +19,8 @@ using namespace Midi_Module;
 
 namespace {
 
-// JACK carries far more than a DIN cable, and the test sends at eight times the wire rate
-// to stay short. It checks every byte, so a drop at this rate would fail it.
-constexpr int TestRate = 8 * MidiPort::WireRate;
+// Both ends send at MIDI's wire rate, as the editor and the synth do.
+constexpr int TestRate = MidiPort::WireRate;
 constexpr int Programs = 100;
 
 QByteArray SoundImage(int program)
@@ -88,10 +88,6 @@ TEST(JackEndToEnd, BankOfDumpsBothWaysIntactAndInOrder)
 #else
     if (qEnvironmentVariableIsEmpty("QFORGE_JACK_RUNNING"))
         GTEST_SKIP() << "no JACK server running (scripts/test starts one)";
-    // On a heavily loaded machine the dummy driver's xruns still lose an event now and
-    // then; until that is understood the suite runs only when asked for.
-    if (qEnvironmentVariableIsEmpty("QFORGE_JACK_E2E"))
-        GTEST_SKIP() << "set QFORGE_JACK_E2E=1 to run the JACK end-to-end suite";
 
     QTemporaryDir data;
     qputenv("QFORGE_DATA_DIR", data.path().toUtf8());
@@ -113,31 +109,30 @@ TEST(JackEndToEnd, BankOfDumpsBothWaysIntactAndInOrder)
     ASSERT_TRUE(Midi_OSX_Module::OutputReady()) << "output " << MIDI_OUT_STRING.constData() << " not found";
     ASSERT_TRUE(Midi_OSX_Module::currentSource) << "input " << MIDI_IN_STRING.constData() << " not found";
 
-    // JACK makes connections between process cycles: give it a moment before sending.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-
-    // Editor to synth: the peer reports each message it assembled.
+    // No pause after opening: opening waits until JACK carries the connections, which
+    // needs the graph reader (it silently does without one).
+    ASSERT_TRUE(MidiPort::JackConnections::Open("qforge-graph-check")) << "libjack calls not found";
+    // Each dump is written and at once asked back, so both directions run together.
     QList<QByteArray> sent;
     for (int p = 0; p < Programs; ++p) {
         sent.append(SoundWrite(p));
+        sent.append(SoundRequest(p));
+        ASSERT_TRUE(Send_sysex(sent[sent.size() - 2]));
         ASSERT_TRUE(Send_sysex(sent.last()));
     }
-    ASSERT_TRUE(peer.waitForLines(1 + Programs, 30000)) << "the peer got " << peer.lines.size() - 1 << " of 100";
-    for (int p = 0; p < Programs; ++p) {
-        const QByteArray expected = "RX 393 " + QCryptographicHash::hash(sent[p], QCryptographicHash::Sha1).toHex();
-        ASSERT_EQ(peer.lines[1 + p], expected) << "dump " << p;
-    }
-
-    // Synth to editor: each request brings back the dump just written.
-    for (int p = 0; p < Programs; ++p)
-        ASSERT_TRUE(Send_sysex(SoundRequest(p)));
+    constexpr int TimeoutMs = 60000; // about 13 s at the wire rate
     QElapsedTimer clock;
     clock.start();
-    while (received.size() < Programs && clock.elapsed() < 30000)
+    while (received.size() < Programs && clock.elapsed() < TimeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(peer.waitForLines(1 + sent.size(), 5000)) << "the peer got " << peer.lines.size() - 1 << " of "
+                                                          << sent.size();
+    for (int i = 0; i < sent.size(); ++i) {
+        const QByteArray expected = "RX " + QByteArray::number(sent[i].size()) + ' '
+            + QCryptographicHash::hash(sent[i], QCryptographicHash::Sha1).toHex();
+        ASSERT_EQ(peer.lines[1 + i], expected) << "message " << i;
+    }
+
     ASSERT_EQ(received.size(), Programs);
     for (int p = 0; p < Programs; ++p) {
         const QByteArray& dump = received[p];

@@ -18,6 +18,12 @@ void ReportError(RtMidiError::Type type, const std::string& text, void* failed)
     qWarning("MIDI: %s", text.c_str());
 }
 
+// How long opening a JACK port waits for the server to carry the new connection.
+constexpr int ConnectionWaitMs = 2000;
+
+constexpr const char* OutPortName = "outport";
+constexpr const char* InPortName = "inport";
+
 bool IsOwnPort(const QByteArray& name)
 {
     static const QRegularExpression own(
@@ -97,7 +103,21 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::CreateJack()
     backend->out_->setErrorCallback(ReportError, nullptr);
     for (auto& input : backend->inputs_)
         input->port->setErrorCallback(ReportError, &input->failed);
+    backend->jackGraph_ = JackConnections::Open(ClientName);
     return backend;
+}
+
+void RtMidiBackend::waitConnected(const QByteArray& port, const char* ownPort)
+{
+    // JACK carries a new connection only from the cycle after the server has taken it
+    // into its graph, which can take several cycles when the server is late; a message
+    // sent before that is lost.
+    if (!jackGraph_)
+        return;
+    const QByteArray suffix = QByteArray(":") + ownPort;
+    const auto ours = [&](const QByteArray& name) { return IsOwnPort(name) && name.endsWith(suffix); };
+    if (!jackGraph_->waitConnected(port, ours, ConnectionWaitMs))
+        qWarning("MIDI: JACK has not connected %s yet", port.constData());
 }
 
 QString RtMidiBackend::kind() const
@@ -158,8 +178,11 @@ bool RtMidiBackend::openOutput(const Endpoint& destination)
     const int index = find(*out_, destination);
     if (index < 0)
         return false;
-    out_->openPort(unsigned(index), "outport");
-    return out_->isPortOpen();
+    out_->openPort(unsigned(index), OutPortName);
+    if (!out_->isPortOpen())
+        return false;
+    waitConnected(destination.id, OutPortName);
+    return true;
 }
 
 void RtMidiBackend::closeOutput()
@@ -208,11 +231,12 @@ bool RtMidiBackend::openInput(InputSlot slot, const Endpoint& source, InputHandl
         input.port->ignoreTypes(false, true, true);
     else
         input.port->ignoreTypes(false, false, false);
-    input.port->openPort(unsigned(index), "inport");
+    input.port->openPort(unsigned(index), InPortName);
     if (input.failed || !input.port->isPortOpen()) {
         closeInput(slot);
         return false;
     }
+    waitConnected(source.id, InPortName);
     return true;
 }
 

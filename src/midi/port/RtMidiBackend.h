@@ -1,5 +1,6 @@
 #pragma once
 #include "midi/port/Backend.h"
+#include "midi/port/JackConnections.h"
 
 #include <QObject>
 #include <QPointer>
@@ -45,10 +46,12 @@ private:
     template <typename Port>
     int find(Port& port, const Endpoint& endpoint);
     static void Received(double, std::vector<unsigned char>* message, void* input);
+    void waitConnected(const QByteArray& port, const char* ownPort);
 
     RtMidi::Api api_;
     std::unique_ptr<RtMidiOut> out_;
     std::array<std::unique_ptr<Input>, InputSlots> inputs_;
+    std::unique_ptr<JackConnections> jackGraph_; // JACK only
 };
 
 } // namespace MidiPort

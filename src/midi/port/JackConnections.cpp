@@ -1,0 +1,83 @@
+#include "midi/port/JackConnections.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <dlfcn.h>
+#include <jack/jack.h>
+
+namespace MidiPort {
+
+struct JackConnections::Calls {
+    decltype(&jack_client_open) clientOpen = nullptr;
+    decltype(&jack_client_close) clientClose = nullptr;
+    decltype(&jack_port_by_name) portByName = nullptr;
+    decltype(&jack_port_get_all_connections) allConnections = nullptr;
+    decltype(&jack_free) free = nullptr;
+
+    template <typename Function>
+    static bool Find(Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+        return function != nullptr;
+    }
+    bool find()
+    {
+        return Find(clientOpen, "jack_client_open") && Find(clientClose, "jack_client_close")
+            && Find(portByName, "jack_port_by_name") && Find(allConnections, "jack_port_get_all_connections")
+            && Find(free, "jack_free");
+    }
+};
+
+JackConnections::JackConnections(const Calls& calls, void* client)
+    : calls_(std::make_unique<Calls>(calls)), client_(client)
+{
+}
+
+std::unique_ptr<JackConnections> JackConnections::Open(const char* clientName)
+{
+    Calls calls;
+    if (!calls.find())
+        return nullptr;
+    // Never activated: it has no ports and no process cycle, it only reads the graph.
+    jack_status_t status;
+    jack_client_t* client = calls.clientOpen(clientName, JackNoStartServer, &status);
+    if (!client)
+        return nullptr;
+    return std::unique_ptr<JackConnections>(new JackConnections(calls, client));
+}
+
+JackConnections::~JackConnections()
+{
+    calls_->clientClose(static_cast<jack_client_t*>(client_));
+}
+
+bool JackConnections::connected(const QByteArray& port, const PortTest& peer) const
+{
+    auto* client = static_cast<jack_client_t*>(client_);
+    jack_port_t* found = calls_->portByName(client, port.constData());
+    if (!found)
+        return false;
+    const char** names = calls_->allConnections(client, found);
+    if (!names)
+        return false;
+    bool result = false;
+    for (int i = 0; names[i] && !result; ++i)
+        result = peer(QByteArray(names[i]));
+    calls_->free(names);
+    return result;
+}
+
+bool JackConnections::waitConnected(const QByteArray& port, const PortTest& peer, int timeoutMs) const
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!connected(port, peer)) {
+        if (waited.elapsed() >= timeoutMs)
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+} // namespace MidiPort

@@ -1,0 +1,150 @@
+#pragma once
+// The main window with its screens and bars over the loopback MIDI layer, the simulated
+// synth on the other end. The bank browsers are stand-ins with their working geometry, so
+// the screens are tested without the browsers' own code.
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/AppServices.h"
+#include "app/App_Module.h"
+#include "app/EditorActions.h"
+#include "app/Menu_Module.h"
+#include "app/QMain.h"
+#include "app/bars/mQMultiBarCon.h"
+#include "app/bars/mQSoundBarCon.h"
+#include "app/screens/MultiEditCon.h"
+#include "app/screens/MultiInstCon.h"
+#include "app/screens/SndEdit.h"
+#include "files/FileHooks.h"
+#include "files/UserMessage.h"
+#include "files/ZAV_FileM_Module.h"
+#include "midi/SysexViews.h"
+#include "midi/port/LoopbackBackend.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
+#include "model/Qinitial.h"
+#include "support/FakeSynth.h"
+#include "support/LoopbackSession.h"
+
+namespace screenstest {
+
+using namespace Public_Properties_Module;
+
+inline void saveShot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QFORGE_SCREENSHOTS");
+    if (dir.isEmpty() || !w)
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Win::destroyQMain();
+        AppServices::reset();
+        SysexViews::Reset();
+        resetState();
+        told.clear();
+        dialogs.clear();
+        dialogAnswer.clear();
+        session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
+                                                    [this](const QByteArray& m) {
+            const QList<QByteArray> answers = synth.receive(m);
+            return synthAnswers ? answers : QList<QByteArray>{};
+        });
+        App_Module::wireSubsystems();
+        // Only what a test registers answers for the windows of later subsystems.
+        EditorActions::clear();
+        QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* c) {
+            return new ScreenContainer({100, -150, 20, 10}, {995, 540}, QPoint(0, 75), c);
+        });
+        QMain::setComponentFactory(QStringLiteral("MultiBank"), [](QWidget* c) {
+            return new ScreenContainer({150, -200, 20, 10}, {440, 540}, std::nullopt, c);
+        });
+        UserMessage::setTellHook([this](const QString& t) { told << t; });
+        ZAV_FileM_Module::setDialogHook([this](const ZAV_FileM_Module::DialogRequest& r) -> std::optional<QString> {
+            dialogs << r.title;
+            if (dialogAnswer.isEmpty())
+                return std::nullopt;
+            return dialogAnswer;
+        });
+        // The window opens on no screen; tests choose the mode themselves.
+        AppServices::services().changeMode = {};
+        AppServices::services().sendSysex = {};
+        QMain& w = Win::QMain();
+        w.show();
+        EXPECT_TRUE(session->settle());
+        clearSent();
+    }
+    void TearDown() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &Win::QMain())
+                top->hide();
+        Win::destroyQMain();
+        session.reset();
+        EditorActions::clear();
+        SysexViews::Reset();
+        FileHooks::LoadMultiArrangement = {};
+        FileHooks::SaveMultiArrangement = {};
+        UserMessage::setTellHook({});
+        ZAV_FileM_Module::setDialogHook({});
+        QMain::setComponentFactory(QStringLiteral("SoundBank"), {});
+        QMain::setComponentFactory(QStringLiteral("MultiBank"), {});
+        AppServices::reset();
+        resetState();
+    }
+    static void resetState()
+    {
+        Q_Synth = 15;
+        QHEAD = QByteArray("\xF0\x3E\x0F", 3);
+        Dev_Num = 0;
+        QMODE = 0;
+        Cur_SBn = Cur_SPr = Cur_MBn = Cur_MPr = 0;
+        CUR_INS = 0;
+        Receive_TYPE = 0;
+        Cont_SoundBank_ON = Cont_MultiBank_ON = Cont_MultiEdit_ON = Cont_MultiInst_ON = Cont_InstE_ON = false;
+        Q_Declar::DrumEdit_ON = false;
+        Par_MLT.fill(0);
+        GONOT = false;
+    }
+
+    // What the synth received since the last call, as hex text.
+    std::vector<std::string> sent()
+    {
+        session->settle();
+        std::vector<std::string> out;
+        for (const QByteArray& m : session->sentToSynth())
+            out.push_back(m.toHex(' ').toStdString());
+        clearSent();
+        return out;
+    }
+    void clearSent()
+    {
+        session->settle();
+        MidiPort::Loopback::ClearReceived(session->synth);
+        synth.clearLog();
+    }
+
+    QMain& main() { return Win::QMain(); }
+    mQSoundBarCon* soundBar() { return qobject_cast<mQSoundBarCon*>(main().mQSoundBar()); }
+    mQMultiBarCon* multiBar() { return qobject_cast<mQMultiBarCon*>(main().mQMultiBar()); }
+    MultiEditCon* multiEdit() { return qobject_cast<MultiEditCon*>(main().MultiEdit()); }
+    SndEdit* soundMap() { return qobject_cast<SndEdit*>(main().InstE()); }
+
+    FakeSynth synth{FakeSynth::ModelQ};
+    std::unique_ptr<LoopbackSession> session;
+    // Off: the synth takes messages but answers nothing, so a test sees only what the
+    // editor sent of its own accord.
+    bool synthAnswers = true;
+    QStringList told;
+    QStringList dialogs;
+    QString dialogAnswer;
+};
+
+} // namespace screenstest
