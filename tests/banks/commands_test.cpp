@@ -51,6 +51,7 @@ TEST_F(CommandsTest, SoundPickFetchesTheEditBufferAndCopyPasteWritesABankProgram
     EXPECT_EQ(sb.PrGrid(0)->Cell.at(3, 2), QString::fromLatin1(Q_SND[2][5].Name()));
     received();
     EXPECT_EQ(synth->sound(0, 3), Q_SND[2][5].Data);
+    screenshot(w, "main_window_sound_bank");
 }
 
 TEST_F(CommandsTest, MultiPickShowsTheMultiInTheMultiBar)
