@@ -1,6 +1,7 @@
 #include "banks/BankBrowsers.h"
 
 #include "app/QMain.h"
+#include "app/bars/mQMultiBarCon.h"
 #include "banks/Library_Module.h"
 #include "banks/MultiBankCon.h"
 #include "banks/SoundBankCon.h"
@@ -77,6 +78,14 @@ void Install()
     SysexViews::RepaintGrid = [](int kind, int row) {
         if (BankGrid* g = gridOf(kind, row))
             g->RePaint(true);
+    };
+
+    // The multi bar's number label is written only by a pick here.
+    SysexViews::SetMultiBarLabel = [](const QString& label) {
+        if (!Win::QMainExists())
+            return;
+        if (auto* bar = qobject_cast<mQMultiBarCon*>(Win::QMain().mQMultiBar()))
+            bar->CurMltN()->setText(label);
     };
 
     FileHooks::SoundBankLoad = [](int row) {
