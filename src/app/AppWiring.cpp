@@ -6,6 +6,7 @@
 #include "app/Menu_Module.h"
 #include "app/ParamQueues.h"
 #include "app/QMain.h"
+#include "banks/BankBrowsers.h"
 #include "files/File_Module.h"
 #include "global/Global_Module.h"
 #include "midi/Midi_Module.h"
@@ -83,6 +84,8 @@ void wireSubsystems()
     // routing; these take over the queue hooks set above.
     Q_Sound::Install();
     Global_Module::Install();
+    // The bank browsers: their screens, grid hooks and the file module's refreshes.
+    BankBrowsers::Install();
 }
 
 } // namespace App_Module

@@ -28,10 +28,10 @@ bool multiSlot(qint64 bank, qint64 prog)
 
 void renameBankProgram(const QByteArray& name, qint64 bank, qint64 prog, qint64 category)
 {
-    if (!soundSlot(bank, prog))
+    const bool drum = bank >= DrumRowFirst;
+    if (!soundSlot(bank, prog) || (drum && prog >= DrumPrograms))
         return;
     mQ_SND& slot = Q_SND[bank][prog];
-    const bool drum = bank >= DrumRowFirst;
     if (drum)
         slot.Type = 1; // the name of a drum map sits at its own place in the image
     slot.SetName(name);

@@ -17,6 +17,7 @@ void Reset()
     SetSoundBarLabel = {};
     SetSoundBarName = {};
     SetMultiBarName = {};
+    SetMultiBarLabel = {};
     SetInstrumentRow = {};
     SetMultiKnob = {};
     SetMixerValue = {};

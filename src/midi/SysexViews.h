@@ -32,10 +32,11 @@ inline std::function<bool()> SoundEditorActive;                        // Q_Soun
 inline std::function<void(int kind, int row, int program, const QByteArray& name)> SetGridName;
 inline std::function<void(int kind, int row)> RepaintGrid;
 
-// Sound bar (CurSndN label, CurSndT name) and multi bar (CurMltT).
+// Sound bar (CurSndN label, CurSndT name) and multi bar (CurMltN label, CurMltT name).
 inline std::function<void(const QString& label)> SetSoundBarLabel;
 inline std::function<void(const QByteArray& name)> SetSoundBarName;
 inline std::function<void(const QByteArray& name)> SetMultiBarName;
+inline std::function<void(const QString& label)> SetMultiBarLabel;
 
 // Multi edit screen: Inst(i) row captions and the ParM(0-4) knobs.
 inline std::function<void(int instrument, const QString& caption)> SetInstrumentRow;

@@ -58,6 +58,8 @@ inline int Cur_PBn = 0;
 inline int Cur_PPr = 0;
 inline int ParIndex = 0;
 inline int qspvalue = 0;
+// 1 while a bank list is being refilled: the bank grids ignore clicks meanwhile.
+inline int go = 0;
 
 // Model, mode, device and messages.
 constexpr int ModelQ = 15;

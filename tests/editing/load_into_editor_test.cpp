@@ -65,6 +65,14 @@ TEST_F(LoadIntoEditor, SoundGoesThroughTheDumpParserAndOptionallyToTheSynth)
                 << views.join('|').toStdString();
         }
 
+        // The screen switch's request leaves before the program; in sound mode it asks
+        // for the sound edit buffer.
+        if (c.mode == 0) {
+            ASSERT_FALSE(sent.isEmpty());
+            EXPECT_EQ(sent.first(), QByteArray::fromHex("f03e") + char(c.model) + QByteArray::fromHex("0000200000f7"));
+        }
+        for (qsizetype i = 1; i < sent.size(); ++i)
+            EXPECT_FALSE(isRequest(sent[i]) && !isRequest(sent[i - 1])) << "request after the program";
         if (!c.send) {
             EXPECT_TRUE(sentData().isEmpty());
             continue;

@@ -188,6 +188,8 @@ TEST_F(Bars, LabelsFollowTheProtocolHooks)
     SysexViews::call(SysexViews::SetSoundBarLabel, QStringLiteral("D007"));
     SysexViews::call(SysexViews::SetSoundBarName, QByteArray("Big Drums      "));
     SysexViews::call(SysexViews::SetMultiBarName, QByteArray("Layered Pads"));
+    SysexViews::call(SysexViews::SetMultiBarLabel, QStringLiteral("042  "));
+    EXPECT_EQ(multiBar()->CurMltN()->text(), QStringLiteral("042  "));
     EXPECT_EQ(soundBar()->CurSndN()->text(), QStringLiteral("D007"));
     EXPECT_EQ(soundBar()->CurSndT()->Text(), QStringLiteral("Big Drums      "));
     EXPECT_EQ(multiBar()->CurMltT()->Text(), QStringLiteral("Layered Pads"));

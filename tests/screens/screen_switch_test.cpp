@@ -1,5 +1,7 @@
 // The four main-window screens: which containers each shows where, what it hides, the
 // flags it keeps, the bar buttons it shows and what it asks the synth for.
+#include "banks/BankBrowsers.h"
+#include "files/File_Module.h"
 #include "screens_fixture.h"
 
 using namespace screenstest;
@@ -163,6 +165,15 @@ TEST_F(ScreenSwitch, Screenshots)
 {
     if (qEnvironmentVariable("QFORGE_SCREENSHOTS").isEmpty())
         GTEST_SKIP() << "QFORGE_SCREENSHOTS not set";
+    // The real bank browsers, filled with the factory banks.
+    Win::destroyQMain();
+    BankBrowsers::Install();
+    File_Module::PreLoadEditor(File_Module::FactoryText(15));
+    const char* letters[] = {"A", "B", "C", "X", "D", "E"};
+    for (int i = 0; i < 6; ++i)
+        BankSName[i] = QString::fromLatin1(letters[i]);
+    main().show();
+    File_Module::Reset_Bank_Controls();
     Menu_Module::EditorAction(119);
     Menu_Module::EditorAction(128);
     saveShot(&main(), "screen_sound_bank");

@@ -67,6 +67,10 @@ void Install()
         if (auto* bar = part<mQSoundBarCon>("mQSoundBar"))
             bar->CurSndT()->setText(QString::fromLatin1(name));
     };
+    SysexViews::SetMultiBarLabel = [](const QString& label) {
+        if (auto* bar = part<mQMultiBarCon>("mQMultiBar"))
+            bar->CurMltN()->setText(label);
+    };
     SysexViews::SetMultiBarName = [](const QByteArray& name) {
         if (auto* bar = part<mQMultiBarCon>("mQMultiBar"))
             bar->CurMltT()->setText(QString::fromLatin1(name));
