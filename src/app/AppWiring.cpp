@@ -2,7 +2,6 @@
 
 #include "app/AppServices.h"
 #include "app/App_Module.h"
-#include "app/EditorActions.h"
 #include "app/Menu_Module.h"
 #include "app/ParamQueues.h"
 #include "app/QMain.h"
@@ -71,14 +70,6 @@ void wireSubsystems()
         SysexViews::call(SysexViews::GlobalParameter, number, value);
     };
     ParamQueues::routing.globalParaMicro = ParamQueues::routing.globalParameter;
-
-    // Loading and saving the editor data are the file module's own dialogs.
-    EditorActions::set(109, [] { File_Module::Load_Editor_As(); });
-    EditorActions::set(106, [] { File_Module::Save_Editor_As(); });
-
-    // The mode switch is the protocol's; the tool bar and the Mode menu reach it by number.
-    EditorActions::set(118, [] { Q_Midi::ChangeMode(1); });
-    EditorActions::set(119, [] { Q_Midi::ChangeMode(0); });
 
     // Sound and global edits, from the screen and from the synth, go through their
     // routing; these take over the queue hooks set above.

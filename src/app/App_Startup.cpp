@@ -7,8 +7,6 @@
 
 #include "app/AppServices.h"
 #include "app/App_Module.h"
-#include "app/EditorActions.h"
-#include "app/Pref.h"
 #include "app/QMain.h"
 #include "app/SelectQ.h"
 #include "midi/Q___FIX.h"
@@ -84,11 +82,6 @@ bool Event_Open()
     if (!StartUP())
         return false;
     PF_NEWPIANO = 1;
-    // The preferences window is this module's own editor action.
-    EditorActions::set(700, [] {
-        QWidget* parent = Win::QMainExists() ? &Win::QMain() : nullptr;
-        Win::showPref(parent);
-    });
     wireSubsystems();
     return step(QStringLiteral("opening MIDI"), AppServices::services().openMidi);
 }

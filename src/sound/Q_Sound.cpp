@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "app/AppServices.h"
-#include "app/EditorActions.h"
 #include "app/ParamQueues.h"
 #include "controls/BCGridSimple.h"
 #include "controls/Parameter.h"
@@ -13,11 +12,9 @@
 #include "controls/SliderBar.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
-#include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/PanelRegistry.h"
 #include "sound/SNDdsp.h"
-#include "sound/writesnd.h"
 
 using namespace Public_Properties_Module;
 using PanelRegistry::Find;
@@ -423,25 +420,6 @@ void Install()
         if (const auto& play = AppServices::services().playNoteOn)
             play(key);
     };
-
-    // "Write Sound": shown, not waited for.
-    EditorActions::set(102, [] {
-        ::writesnd& dialog = Win::writesnd();
-        dialog.show();
-        dialog.raise();
-        dialog.activateWindow();
-    });
-    // "Controls": the sound editor window, then the sound being edited from the synth.
-    EditorActions::set(129, [] {
-        ::SNDdsp& window = Win::SNDdsp();
-        window.show();
-        window.raise();
-        window.activateWindow();
-        if (QMODE == 0)
-            qmidi::Dump_reqest(0, 0x20, 0);
-        else
-            qmidi::Dump_reqest(0, 0x30, CUR_INS);
-    });
 }
 
 } // namespace Q_Sound

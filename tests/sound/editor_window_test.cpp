@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/EditorActions.h"
+#include "app/Menu_Module.h"
 #include "midi/Q_Midi.h"
 #include "model/Q__Micro.h"
 #include "model/Qinitial.h"
@@ -243,7 +243,7 @@ TEST_F(SoundEditorWindow, ClosingEndsTheWindowAndTheNextOneStartsAtTheTop)
     // The Controls action brings it back, at the top, and asks for the sound being edited.
     QMODE = 1;
     CUR_INS = 2;
-    EditorActions::perform(129);
+    Menu_Module::EditorAction(129);
     ASSERT_TRUE(Win::SNDdspExists());
     EXPECT_EQ(Win::SNDdsp().ScrollBar1()->value(), 0);
     EXPECT_EQ(Win::SNDdsp().QSC()->y(), 0);
