@@ -204,6 +204,32 @@ TEST_F(MainMenuTest, CommandsThatCannotRunYetAreDimmedUntilProvided)
     EXPECT_EQ(preload, 1);
 }
 
+TEST_F(MainMenuTest, MidiMenuReachesTheRealDispatcher)
+{
+    App_Module::wireSubsystems();
+    QList<QByteArray> sent;
+    Q_Midi::SendTap = [&sent](const QByteArray& m) { sent << m.toHex(' '); };
+    QMain& w = Win::QMain();
+
+    // In sound mode "Receive Multi Arrangement" asks for the sound edit buffer.
+    QMODE = 0;
+    sent.clear();
+    w.item(QStringLiteral("MidiReceiveMultiArrangement"))->trigger();
+    EXPECT_EQ(sent, QList<QByteArray>{"f0 3e 0f 00 00 20 00 00 f7"});
+
+    // Bank transfers belong to the transfer dialogs: dimmed until they register, then the
+    // entry reaches them with its own number.
+    QAction* drumX = w.item(QStringLiteral("ReceiveDrumBankX"));
+    EXPECT_FALSE(drumX->isEnabled());
+    QList<int> reached;
+    for (int n : {180, 181})
+        EditorActions::set(n, [&reached, n] { reached << n; });
+    EXPECT_TRUE(drumX->isEnabled());
+    drumX->trigger();
+    w.item(QStringLiteral("ReceiveDrumBankA"))->trigger();
+    EXPECT_EQ(reached, (QList<int>{181, 180}));
+}
+
 TEST_F(MainMenuTest, BarIsSharedAndRebuiltOnlyWithANewWindow)
 {
     QMain& w = Win::QMain();
