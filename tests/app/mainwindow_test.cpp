@@ -50,6 +50,8 @@ TEST_F(MainWindowTest, OpensHiddenWithOnlyTheTopStripShown)
 TEST_F(MainWindowTest, ScreenComponentsAreBuiltParkedAndHidden)
 {
     QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* canvas) { return new QWidget(canvas); });
+    // Earlier tests in this process may have wired the real screens.
+    QMain::setComponentFactory(QStringLiteral("InstE"), {});
     QMain& w = Win::QMain();
     ASSERT_NE(w.SoundBank(), nullptr);
     EXPECT_TRUE(w.SoundBank()->isHidden());
