@@ -52,20 +52,6 @@ QString drumMapRefusal(int holder)
         + QString::number(holder + 1);
 }
 
-QStringList soundMenu(const QByteArray& name, const QByteArray* clipName)
-{
-    const QString n = trimmed(name);
-    return {QStringLiteral("Copy ") + n,
-            clipName ? QStringLiteral("Paste ") + trimmed(*clipName) : QString(),
-            QStringLiteral("-"),
-            QStringLiteral("Rename ") + n,
-            QStringLiteral("-"),
-            QStringLiteral("Edit ") + n,
-            QStringLiteral("-"),
-            QStringLiteral("Load Single Sound ") + n,
-            QStringLiteral("Save ") + n};
-}
-
 QStringList multiMenu(const QByteArray& name, const QByteArray* clipName)
 {
     const QString n = trimmed(name);
@@ -75,6 +61,14 @@ QStringList multiMenu(const QByteArray& name, const QByteArray* clipName)
             QStringLiteral("Rename ") + n,
             QStringLiteral("-"),
             QStringLiteral("Edit ") + n};
+}
+
+// A sound's menu is a multi's with the single-file items added.
+QStringList soundMenu(const QByteArray& name, const QByteArray* clipName)
+{
+    const QString n = trimmed(name);
+    return multiMenu(name, clipName)
+        << QStringLiteral("-") << QStringLiteral("Load Single Sound ") + n << QStringLiteral("Save ") + n;
 }
 
 Command commandOf(const QString& text)

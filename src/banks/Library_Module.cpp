@@ -26,32 +26,25 @@ QString CategoryName(qint64 category)
     return category >= 0 && category < Categories ? CAT_LABEL[category] : QString();
 }
 
-void Copy_PATCH_FUN(const mQ_SND& snd, bool reset)
+namespace {
+// Appends a copy of a record to a clipboard (emptied first on reset); a full clipboard
+// takes nothing more.
+template <typename Record, std::size_t N>
+void appendCopy(std::array<Record, N>& clipboard, int& count, const Record& record, bool reset)
 {
     if (reset)
-        COPY_PATCH_COUNT = 0;
-    if (COPY_PATCH_COUNT > CopyPatchBound)
+        count = 0;
+    if (count < 0 || count >= int(N))
         return;
-    mQ_SND entry;
-    entry.Type = snd.Type;
-    entry.Cat = snd.Cat;
-    entry.Data = snd.Data;
+    Record entry = record;
     entry.OK = true;
-    COPY_PATCH[COPY_PATCH_COUNT++] = entry;
+    clipboard[count++] = entry;
 }
+} // namespace
 
-void Copy_MULTI_FUN(const mQ_MLT& mlt, bool reset)
-{
-    if (reset)
-        COPY_MULTI_COUNT = 0;
-    if (COPY_MULTI_COUNT > CopyMultiBound)
-        return;
-    mQ_MLT entry;
-    entry.Cat = mlt.Cat;
-    entry.Data = mlt.Data;
-    entry.OK = true;
-    COPY_MULTI[COPY_MULTI_COUNT++] = entry;
-}
+void Copy_PATCH_FUN(const mQ_SND& snd, bool reset) { appendCopy(COPY_PATCH, COPY_PATCH_COUNT, snd, reset); }
+
+void Copy_MULTI_FUN(const mQ_MLT& mlt, bool reset) { appendCopy(COPY_MULTI, COPY_MULTI_COUNT, mlt, reset); }
 
 bool Libra_CheckYes()
 {
