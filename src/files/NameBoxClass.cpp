@@ -31,7 +31,9 @@ void NameBoxClass::paintEvent(QPaintEvent*)
     const QPixmap picture = Pictures::get("NameImg.bmp");
     p.drawPixmap(0, 0, picture);
     QFont font = p.font();
-    font.setPointSize(TextSize > 0 ? TextSize : 12);
+    // Sizes are given for a 72-dpi layout: one point per pixel keeps a 16-character name
+    // inside the box.
+    font.setPixelSize(TextSize > 0 ? TextSize : 12);
     font.setBold(Bold);
     p.setFont(font);
     p.drawText(TextX, Baseline, mText); // no wrapping, no eliding: the box's edge cuts it
