@@ -62,16 +62,7 @@ void reportStartupFailure(const QString& stepName, const QString& why)
 
 bool Event_Open()
 {
-    for (auto& row : Q_SND)
-        for (auto& r : row)
-            r = mQ_SND{};
-    for (auto& row : Q_MLT)
-        for (auto& r : row)
-            r = mQ_MLT{};
-    for (auto& r : Q_Declar::eQ_SND)
-        r = mQ_SND{};
-    Q_Declar::eQ_DRM = mQ_SND{};
-    Q_Declar::eQ_MLT = mQ_MLT{};
+    Q_Declar::ClearRecords();
     PF_CKEY = 1;
     PF_LIBSAVE = 1;
     MltParCol.clear();

@@ -12,4 +12,17 @@ inline bool DrumEdit_ON = false;
 inline bool Rec_Multi_ON = false;
 inline bool AboutScreen = false;
 using Public_Properties_Module::notes; // held-key table, one entry per key character code
+
+// Empties the bank stores (Q_SND, Q_MLT) and the edit buffers: every record new.
+inline void ClearRecords()
+{
+    using namespace Public_Properties_Module;
+    for (auto& row : Q_SND)
+        row.fill(mQ_SND{});
+    for (auto& row : Q_MLT)
+        row.fill(mQ_MLT{});
+    eQ_SND.fill(mQ_SND{});
+    eQ_DRM = mQ_SND{};
+    eQ_MLT = mQ_MLT{};
+}
 }

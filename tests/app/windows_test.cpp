@@ -1,3 +1,4 @@
+#include "support/Screenshots.h"
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,17 +12,6 @@
 namespace {
 
 class WindowsTest : public AppTest {};
-
-// Saves a window's picture when QFORGE_SCREENSHOTS names a folder.
-void screenshot(QWidget& w, const char* name)
-{
-    const QString folder = qEnvironmentVariable("QFORGE_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QCoreApplication::processEvents();
-    w.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
-}
 
 TEST_F(WindowsTest, SplashRunsTheStartUpStepsAtTheirTicks)
 {

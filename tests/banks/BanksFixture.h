@@ -1,6 +1,7 @@
 #pragma once
 // The main window with both bank browsers, stores filled with named records, the simulated
 // synth on the loopback, and spies on the commands, pop-up menus and bar labels.
+#include "support/Screenshots.h"
 #include <QDir>
 #include <QMouseEvent>
 #include <QTest>
@@ -135,16 +136,6 @@ protected:
         QList<QByteArray> out = synth->log();
         synth->clearLog();
         return out;
-    }
-
-    static void screenshot(QWidget& w, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("QFORGE_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QCoreApplication::processEvents();
-        w.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
 
     std::unique_ptr<FakeSynth> synth;

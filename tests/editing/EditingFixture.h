@@ -149,16 +149,7 @@ protected:
         Cont_SoundBank_ON = Cont_MultiBank_ON = Cont_MultiEdit_ON = Cont_MultiInst_ON = Cont_InstE_ON = false;
         Q_Declar::DrumEdit_ON = false;
         Q_Declar::Rec_Multi_ON = false;
-        for (auto& row : Q_SND)
-            for (auto& r : row)
-                r = mQ_SND{};
-        for (auto& row : Q_MLT)
-            for (auto& r : row)
-                r = mQ_MLT{};
-        for (auto& r : Q_Declar::eQ_SND)
-            r = mQ_SND{};
-        Q_Declar::eQ_DRM = mQ_SND{};
-        Q_Declar::eQ_MLT = mQ_MLT{};
+        Q_Declar::ClearRecords();
         for (auto& row : Par_SND)
             row.fill(0);
         Par_MLT.fill(0);

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the menu and tool bar tests: the application fixture plus a recorder in
 // place of the dispatcher, and helpers that list a menu bar as rows.
+#include "support/Screenshots.h"
 #include <QDir>
 #include <QMainWindow>
 #include <QMenu>
@@ -44,17 +45,6 @@ inline QList<MenuRow> listBar(const QMenuBar& bar)
     QList<MenuRow> rows;
     listMenu(QStringLiteral("bar"), bar.actions(), rows);
     return rows;
-}
-
-// Saves a widget's picture when QFORGE_SCREENSHOTS names a folder.
-inline void screenshot(QWidget& w, const char* name)
-{
-    const QString folder = qEnvironmentVariable("QFORGE_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QCoreApplication::processEvents();
-    w.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
 }
 
 // Saves a window with one of its bar's menus (and optionally a submenu of it) open, drawn

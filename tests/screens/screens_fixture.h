@@ -2,6 +2,7 @@
 // The main window with its screens and bars over the loopback MIDI layer, the simulated
 // synth on the other end. The bank browsers are stand-ins with their working geometry, so
 // the screens are tested without the browsers' own code.
+#include "support/Screenshots.h"
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -34,11 +35,8 @@ using namespace Public_Properties_Module;
 
 inline void saveShot(QWidget* w, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("QFORGE_SCREENSHOTS");
-    if (dir.isEmpty() || !w)
-        return;
-    QDir().mkpath(dir);
-    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (w)
+        screenshot(*w, name);
 }
 
 class ScreensTest : public ::testing::Test {
