@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/AppServices.h"
-#include "app/ParamQueues.h"
 #include "controls/BCGridSimple.h"
 #include "controls/Parameter.h"
 #include "controls/ParameterFX.h"
@@ -406,7 +404,6 @@ void Install()
         }
     };
     PopUP_Module::Sound_Parameter = Sound_Parameter;
-    ParamQueues::routing.soundParameter = Sound_Parameter;
 
     // The mode switch hides the sound editor window (other names go on to whoever
     // answered them before).
@@ -415,10 +412,6 @@ void Install()
             Win::hideSNDdsp();
         else if (previous)
             previous(name);
-    };
-    SNDdsp::PlayNoteON = [](const QString& key) {
-        if (const auto& play = AppServices::services().playNoteOn)
-            play(key);
     };
 }
 

@@ -167,9 +167,12 @@ TEST_F(EditorData, PreloadFactoryReplacesValidBanksOfTheModel)
 {
     Q_Synth = ModelMicroQ;
     fillBanks();
+    const mQ_MLT bankX = Q_MLT[1][0];
     File_Module::PreLoadEditor(File_Module::FactoryText(ModelMicroQ));
     EXPECT_EQ(Q_SND[2][50].Data, File_Module::GetEditorData(File_Module::FactoryText(ModelMicroQ), "SND2").mid(50 * 384, 384));
-    EXPECT_EQ(Q_MLT[1][0].Name(), "Init Multi V1.0 ");
+    EXPECT_EQ(Q_MLT[0][0].Name(), "Init Multi V1.0 ");
+    // Multi bank X is not one of the banks the factory data replaces.
+    EXPECT_EQ(Q_MLT[1][0], bankX);
 }
 
 TEST_F(EditorData, QuitSaveWithoutLibraryHoldsExactlyTheBanks)

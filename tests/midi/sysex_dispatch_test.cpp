@@ -200,18 +200,21 @@ TEST_F(SysexDispatch, RefusesWhatIsNotAWellFormedMessageOfTheModel)
         EXPECT_FALSE(GONOT);
     }
 
-    // In multi mode the instrument byte of a sound change is checked too.
+    // The instrument byte of a sound change is checked when the change is applied (the
+    // mode may change while it waits): queued now, refused then.
     QMODE = 1;
     incoming(hex("F0 3E 0F 00 20 10 00 01 01 F7"));
-    EXPECT_TRUE(SndParCol.empty());
+    ASSERT_EQ(SndParCol.size(), 1u);
+    EXPECT_FALSE(Q_Midi::ApplySoundParChange(SndParCol.front()));
 }
 
 TEST_F(SysexDispatch, QueuedChangesApplyToTheRightInstrumentAndNumber)
 {
     FakeSynth q;
-    // Sound mode: whatever the instrument byte, the sound being edited.
+    // Sound mode: only instrument 0 exists.
     CUR_INS = 0;
-    EXPECT_TRUE(Q_Midi::ApplySoundParChange(q.soundParameterChange(7, 100, 42)));
+    EXPECT_FALSE(Q_Midi::ApplySoundParChange(q.soundParameterChange(7, 100, 41)));
+    EXPECT_TRUE(Q_Midi::ApplySoundParChange(q.soundParameterChange(0, 100, 42)));
     EXPECT_EQ(Par_SND[0][100], 42);
 
     // Multi mode: the named instrument; views only for the current one.
