@@ -71,9 +71,10 @@ TEST_F(LoadIntoEditor, SoundGoesThroughTheDumpParserAndOptionallyToTheSynth)
             ASSERT_FALSE(sent.isEmpty());
             EXPECT_EQ(sent.first(), QByteArray::fromHex("f03e") + char(c.model) + QByteArray::fromHex("0000200000f7"));
         }
-        if (c.send)
+        if (c.send) {
             for (const QByteArray& m : sent)
                 EXPECT_FALSE(isRequest(m)) << m.toHex(' ').toStdString();
+        }
         for (qsizetype i = 1; i < sent.size(); ++i)
             EXPECT_FALSE(isRequest(sent[i]) && !isRequest(sent[i - 1])) << "request after the program";
         if (!c.send) {

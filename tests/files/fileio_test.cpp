@@ -150,8 +150,9 @@ TEST_F(Dialogs, AnExistingFileOfTheAppendedNameIsReplacedOnlyWhenTheUserSaysSo)
         dialogAnswers.push_back(c.chosen);
         EXPECT_EQ(ShowMeOpen(Save, "proposed"), c.saved);
         EXPECT_EQ(asked.size(), c.questions);
-        if (c.questions)
+        if (c.questions) {
             EXPECT_TRUE(asked[0].contains("\"bank.qbs\" already exists")) << asked[0].toStdString();
+        }
     }
     EXPECT_EQ(readAll(path("bank.qbs")), "old");
 }
