@@ -79,7 +79,7 @@ TEST_F(EditorData, FactoryDataFillsEveryStoreForBothModels)
         for (const char* key : File_Module::EditorDataKeys)
             EXPECT_FALSE(File_Module::GetEditorData(factory, key).isEmpty()) << model << key;
 
-        File_Module::PreLoadEditor({});
+        File_Module::StartupLoad(); // no "qdata.dat": every bank from the factory data
         for (int row = 0; row < SoundRows; ++row) {
             const bool drum = row >= DrumRowFirst;
             for (int i = 0; i < (drum ? DrumPrograms : Programs); ++i) {
@@ -109,7 +109,8 @@ TEST_F(EditorData, StartupFallsBackPerSectionAndKeepsBackup)
     const Snapshot user = snapshot();
     const QByteArray good = QByteArray(1, '\0') + File_Module::EditorDataText();
     resetState();
-    File_Module::PreLoadEditor({});
+    ASSERT_FALSE(QFile::exists(dataFile()));
+    File_Module::StartupLoad();
     const Snapshot factory = snapshot();
 
     enum Damage { Missing, Truncated, Corrupted };
