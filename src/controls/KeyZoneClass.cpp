@@ -127,17 +127,20 @@ void KeyZoneClass::mousePressEvent(QMouseEvent* event)
     const auto onHandle = [&](int key) { return x >= handleLeft(key) && x < handleLeft(key) + HandleWidth; };
     const bool low = onHandle(ValueL[CurIndex]);
     const bool high = onHandle(ValueR[CurIndex]);
-    if (!low && !high)
-        return;
     const int a = PP + GetPos(ValueL[CurIndex]);
     const int b = PP + GetPos(ValueR[CurIndex]);
-    if (low && high) // handles on one key move apart the only way they can
-        HL = a == b ? (ValueL[CurIndex] == 127 ? 0 : 1) : (x - a <= b - x ? 0 : 1);
-    else
-        HL = low ? 0 : 1;
-    // The drag keeps the pointer where it took the handle, so a move within the key
-    // changes nothing.
-    grabOffset_ = x - (HL == 0 ? a : b);
+    if (a == b) {
+        // Both ends on one key: a press anywhere in the row takes the end that can move.
+        HL = ValueL[CurIndex] == 127 ? 0 : 1;
+        grabOffset_ = low || high ? x - a : 0;
+    } else {
+        if (!low && !high)
+            return;
+        HL = low && high ? (x - a <= b - x ? 0 : 1) : (low ? 0 : 1);
+        // The drag keeps the pointer where it took the handle, so a move within the key
+        // changes nothing.
+        grabOffset_ = x - (HL == 0 ? a : b);
+    }
     dragging_ = true;
 }
 

@@ -93,17 +93,17 @@ TEST_F(MenusTest, OutsideSoundModeTheMenuActsOnTheProgramItNamesAndChangesNothin
         };
         for (int item : {0, 3}) { // Copy, Rename
             menuChoice = item;
-            press(sb.PrGrid(item == 0 ? 3 : 5), 30, Qt::RightButton);
+            press(sb.PrGrid(item == 0 ? 3 : 5), item == 0 ? 30 : 10, Qt::RightButton);
         }
         EXPECT_EQ(actions, (QList<qint64>{300, 399}));
-        EXPECT_EQ(during, (QList<std::pair<int, int>>{{3, 30}, {5, 30}}));
+        EXPECT_EQ(during, (QList<std::pair<int, int>>{{3, 30}, {5, 10}}));
         EXPECT_EQ(Cur_SBn, 1);
         EXPECT_EQ(Cur_SPr, 9);
         EXPECT_EQ(Par_MLT, multi) << "nothing assigned";
         EXPECT_TRUE(received().isEmpty()) << "nothing sent";
         EXPECT_TRUE(soundBar.isEmpty());
         EXPECT_TRUE(told.isEmpty()) << "no drum-map refusal for a menu";
-        EXPECT_EQ(sb.PrGrid(5)->Row, 30) << "the row stays highlighted for its menu";
+        EXPECT_EQ(sb.PrGrid(5)->Row, 10) << "the row stays highlighted for its menu";
         sb.DrumOn = false;
     }
 }

@@ -90,10 +90,13 @@ TEST(KeyZoneClass, DragGivesTheKeyUnderThePointer)
         QSignalSpy pointer(z.get(), &KeyZoneClass::ZonePointer);
         drag(z.get(), {100, 45}, {{k.x, 45}});
         EXPECT_EQ(z->ValueR[0], k.key) << k.x;
-        ASSERT_EQ(pointer.count(), 2);
-        EXPECT_EQ(pointer.at(0).at(1).toInt(), 20 + 35 + KeyZoneClass::GetPos(k.key));
-        EXPECT_FALSE(pointer.at(1).at(0).toBool());
-        EXPECT_EQ(pointer.at(1).at(1).toInt(), 35);
+        // A move that leaves the end on its key changes and shows nothing; the release
+        // always puts the pointer back.
+        ASSERT_EQ(pointer.count(), k.key != 0 ? 2 : 1);
+        if (k.key != 0)
+            EXPECT_EQ(pointer.at(0).at(1).toInt(), 20 + 35 + KeyZoneClass::GetPos(k.key));
+        EXPECT_FALSE(pointer.last().at(0).toBool());
+        EXPECT_EQ(pointer.last().at(1).toInt(), 35);
     }
 }
 

@@ -94,8 +94,8 @@ TEST(ParameterFX, LedSitsBelowItsCaptionAndKeepsLargerValues)
         EXPECT_EQ(c->Value, toggles ? 1 : 0) << x;
         EXPECT_EQ(changed.count(), toggles ? 1 : 0) << x;
     }
-    // A larger value shows lit and keeps its number until the user switches: a click and
-    // the down key switch off, the up key on, each once.
+    // A larger value shows lit and keeps its number until the user switches: a click
+    // toggles, a key stepping down (up, left) switches off, one stepping up (down, right) on.
     struct Case {
         int set;
         int key; // 0: a click on the LED
@@ -103,8 +103,8 @@ TEST(ParameterFX, LedSitsBelowItsCaptionAndKeepsLargerValues)
         int raised;
     };
     for (const Case& k : {Case{3, 0, 0, 1}, Case{2, 0, 0, 1}, Case{127, 0, 0, 1}, Case{1, 0, 0, 1}, Case{0, 0, 1, 1},
-             Case{5, Qt::Key_Down, 0, 1}, Case{5, Qt::Key_Up, 5, 0}, Case{0, Qt::Key_Up, 1, 1},
-             Case{0, Qt::Key_Down, 0, 0}}) {
+             Case{5, Qt::Key_Up, 0, 1}, Case{5, Qt::Key_Down, 5, 0}, Case{0, Qt::Key_Right, 1, 1},
+             Case{0, Qt::Key_Left, 0, 0}}) {
         auto c = makeFx<ParameterFX>(Parameter::LedSwitch, 0);
         c->SetValue(k.set);
         EXPECT_EQ(c->Value, k.set);

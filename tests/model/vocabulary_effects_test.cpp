@@ -88,7 +88,7 @@ const FxCase kFx[] = {
     {"DELAY", 132, 0, "INTERNAL"},
     {"DELAY", 148, 26, "91"},
     {"DELAY", 133, 127, "1.48 S"},
-    {"DELAY", 133, 64, "64"},
+    {"DELAY", 133, 64, "378.5 mS"},
     {"DELAY", 137, 1, "ON"},
     {"DELAY", 155, 0, "OFF"},
     {"DELAY", 138, 0, "POSITIVE"},
