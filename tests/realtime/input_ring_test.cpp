@@ -1,7 +1,7 @@
 // The receiving side of the MIDI service's thread (on JACK, the real-time process thread):
 // it must not allocate, lock or wait. This binary counts, on the pushing thread only,
-// every allocation (operator new, and malloc outside sanitizer builds) and every
-// pthread mutex lock, and checks that a GUI thread stuck in a handler never holds it up.
+// every allocation (operator new and malloc, outside sanitizer builds) and every pthread
+// mutex lock, and checks that a GUI thread stuck in a handler never holds it up.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -23,7 +23,7 @@ thread_local bool counting = false;
 std::atomic<int> allocations{0};
 std::atomic<int> locks{0};
 
-void* counted(std::size_t size)
+[[maybe_unused]] void* counted(std::size_t size)
 {
     if (counting)
         ++allocations;
@@ -33,6 +33,20 @@ void* counted(std::size_t size)
 }
 } // namespace
 
+// A sanitizer brings its own allocator: there allocations are not counted (the locks and
+// the stuck-GUI case still are).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define QFORGE_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(QFORGE_SANITIZED)
+#define QFORGE_COUNT_MALLOC 0
+#else
+#define QFORGE_COUNT_MALLOC 1
+#endif
+
+#if QFORGE_COUNT_MALLOC
 void* operator new(std::size_t size) { return counted(size); }
 void* operator new[](std::size_t size) { return counted(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
@@ -46,18 +60,8 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
-// A sanitizer brings its own malloc: there only operator new is counted.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define QFORGE_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(QFORGE_SANITIZED)
-#define QFORGE_COUNT_MALLOC 0
-#else
-#define QFORGE_COUNT_MALLOC 1
-#endif
 
 namespace {
 using MutexLock = int (*)(pthread_mutex_t*);
@@ -176,7 +180,9 @@ TEST(InputRing, TheServiceThreadAllocatesNothingAndTakesNoLock)
     service.join(); // the ring holds them all: the GUI thread takes them afterwards
     EXPECT_EQ(accepted, int(messages.size()));
     ASSERT_TRUE(WaitFor([&] { return received.size() == qsizetype(messages.size()); }));
-    ASSERT_GT(probeAllocations, 0);
+    if (QFORGE_COUNT_MALLOC) {
+        ASSERT_GT(probeAllocations, 0);
+    }
     ASSERT_GT(probeLocks, 0);
     EXPECT_EQ(pushAllocations, 0);
     EXPECT_EQ(pushLocks, 0);
