@@ -6,8 +6,8 @@
 
 #include "AppFixture.h"
 #include "files/File_Module.h"
-#include "midi/Midi_Module.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/Midi_Module.h"
+#include "midi/port/MidiSession.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
 
@@ -21,7 +21,7 @@ protected:
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
                                                     [this](const QByteArray& m) { return synth.receive(m); });
         // Start-up opens MIDI itself; the session has chosen the loopback ports.
-        Midi_OSX_Module::KillMidi_OSX();
+        MidiSession::KillMidi_OSX();
         folder = QString::fromUtf8(qgetenv("QFORGE_DATA_DIR"));
         QFile f(folder + QStringLiteral("/tessaly141.ini"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
