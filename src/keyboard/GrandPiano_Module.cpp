@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;

@@ -6,7 +6,7 @@
 #include "controls/BCGridSimple.h"
 #include "controls/Parameter.h"
 #include "controls/ParameterFX.h"
-#include "controls/PopUP_Module.h"
+#include "sound/ValueMenuApply.h"
 #include "controls/SliderBar.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
@@ -404,6 +404,7 @@ void Install()
         }
     };
     PopUP_Module::Sound_Parameter = Sound_Parameter;
+    PopUP_Module::Apply = PopUP_Module::Pop_Action_Snd;
 
     // The mode switch hides the sound editor window (other names go on to whoever
     // answered them before).

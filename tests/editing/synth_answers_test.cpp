@@ -5,7 +5,7 @@
 
 #include "app/Menu_Module.h"
 #include "global/Global_Module.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/port/LoopbackBackend.h"
 #include "midi/qmidi.h"
 #include "support/LoopbackSession.h"

@@ -1,4 +1,4 @@
-#include "app/ParamQueues.h"
+#include "midi/ParamQueues.h"
 
 #include "midi/Q_Midi.h"
 #include "midi/qmidi.h"
