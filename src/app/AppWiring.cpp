@@ -6,6 +6,7 @@
 #include "app/ParamQueues.h"
 #include "app/QMain.h"
 #include "banks/BankBrowsers.h"
+#include "banks/TransferDialogs.h"
 #include "files/File_Module.h"
 #include "global/Global_Module.h"
 #include "midi/Midi_Module.h"
@@ -77,6 +78,8 @@ void wireSubsystems()
     Global_Module::Install();
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
+    // Bank transfers and the multi arrangement transfer: their windows and chains.
+    TransferDialogs::Install();
 }
 
 } // namespace App_Module

@@ -1,0 +1,205 @@
+#include "banks/TransferDialogs.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+#include "app/EditorActions.h"
+#include "app/QMain.h"
+#include "banks/M_Rec.h"
+#include "banks/M_Trn.h"
+#include "banks/ReCMulti.h"
+#include "files/UserMessage.h"
+#include "midi/ArrangementChain.h"
+#include "midi/ReceiveChain.h"
+#include "midi/TransmitChain.h"
+#include "midi/Transfers.h"
+#include "model/Public_Properties_Module.h"
+
+using namespace Public_Properties_Module;
+
+namespace {
+
+QPointer<M_Rec> receiveDialog;
+QPointer<M_Trn> transmitDialog;
+QPointer<ReCMulti> arrangementWindow;
+
+QWidget* owner()
+{
+    return Win::QMainExists() ? &Win::QMain() : nullptr;
+}
+
+template <typename W>
+W* open(const QPointer<W>& w)
+{
+    return w && !w->closed() ? w.data() : nullptr;
+}
+
+void bringUp(QWidget& w)
+{
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+// Another transfer action while one runs only brings the running one's window up.
+bool raiseRunning()
+{
+    if (!Transfers::Running())
+        return false;
+    if (ReceiveChain::instance().Running() && open(receiveDialog))
+        bringUp(*receiveDialog);
+    else if (TransmitChain::instance().Running() && open(transmitDialog))
+        bringUp(*transmitDialog);
+    else if (ArrangementChain::instance().Running() && open(arrangementWindow))
+        bringUp(*arrangementWindow);
+    return true;
+}
+
+void receive()
+{
+    if (raiseRunning())
+        return;
+    M_Rec& d = Win::M_Rec();
+    bringUp(d);
+    d.Form_Activate(); // the kind may have changed under an open dialog
+}
+
+void transmit(int kind)
+{
+    if (raiseRunning())
+        return;
+    Win::M_Trn().ShowMe(kind);
+}
+
+void arrangementReceive()
+{
+    if (raiseRunning())
+        return;
+    ReCMulti& w = Win::ReCMulti();
+    w.show();
+    ArrangementChain::instance().StartSend();
+}
+
+void arrangementSend()
+{
+    if (raiseRunning())
+        return;
+    const QString missing = ArrangementChain::Missing();
+    if (!missing.isEmpty()) {
+        UserMessage::tell(missing);
+        if (ReCMulti* w = open(arrangementWindow))
+            w->close();
+        return;
+    }
+    Win::ReCMulti().show();
+    ArrangementChain::instance().SendArrBuffer();
+}
+
+} // namespace
+
+namespace TransferDialogs {
+
+void Install()
+{
+    Transfers::Install();
+    for (int n : {130, 131, 140, 141, 142, 143, 144, 145, 180, 181})
+        EditorActions::set(n, [] { receive(); });
+    for (int n : {150, 151, 160, 161, 162, 163, 164, 165, 170, 171})
+        EditorActions::set(n, [n] { transmit(Transfers::KindOfAction(n)); });
+    EditorActions::set(110, [] { arrangementReceive(); });
+    EditorActions::set(122, [] { arrangementSend(); });
+}
+
+void Reset()
+{
+    delete receiveDialog.data();
+    delete transmitDialog.data();
+    delete arrangementWindow.data();
+    Transfers::Reset();
+}
+
+void Paint(QWidget& dialog)
+{
+    QPalette p = dialog.palette();
+    p.setColor(QPalette::Window, QColor(243, 177, 24));
+    dialog.setPalette(p);
+    dialog.setAutoFillBackground(true);
+}
+
+QProgressBar* Bar(QWidget* parent, QRect geometry)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setGeometry(geometry);
+    bar->setTextVisible(false);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    return bar;
+}
+
+QLabel* Label(QWidget* parent, QRect geometry, QColor colour)
+{
+    auto* label = new QLabel(parent);
+    label->setGeometry(geometry);
+    QFont f = label->font();
+    f.setPointSize(12);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    return label;
+}
+
+QPushButton* Button(QWidget* parent, QRect geometry, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QSlider* Slider(QWidget* parent, QRect geometry)
+{
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setGeometry(geometry);
+    slider->setRange(0, 100);
+    slider->setSingleStep(1);
+    slider->setPageStep(20);
+    slider->setTracking(true);
+    return slider;
+}
+
+} // namespace TransferDialogs
+
+namespace Win {
+
+::M_Rec& M_Rec()
+{
+    if (!open(receiveDialog))
+        receiveDialog = new ::M_Rec(owner());
+    return *receiveDialog;
+}
+
+::M_Rec* M_RecOpen() { return open(receiveDialog); }
+
+::M_Trn& M_Trn()
+{
+    if (!open(transmitDialog))
+        transmitDialog = new ::M_Trn(owner());
+    return *transmitDialog;
+}
+
+::M_Trn* M_TrnOpen() { return open(transmitDialog); }
+
+::ReCMulti& ReCMulti()
+{
+    if (!open(arrangementWindow))
+        arrangementWindow = new ::ReCMulti(owner());
+    return *arrangementWindow;
+}
+
+::ReCMulti* ReCMultiOpen() { return open(arrangementWindow); }
+
+} // namespace Win
