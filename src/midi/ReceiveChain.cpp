@@ -86,7 +86,9 @@ void ReceiveChain::StartCom_Click()
         status_ = QStringLiteral("Requesting All Sound Banks ");
         first = {0, 0, 0};
     } else {
+        // No transfer to start: leave nothing switched on that would stall a later one.
         running_ = false;
+        Receive_ON = false;
         emit changed();
         return;
     }
