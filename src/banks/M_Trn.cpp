@@ -1,21 +1,15 @@
 #include "banks/M_Trn.h"
 
-#include <QCloseEvent>
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 
 #include "banks/TransferDialogs.h"
 #include "midi/TransmitChain.h"
 
-M_Trn::M_Trn(QWidget* parent) : QWidget(parent, TransferDialogs::ToolFlags)
+M_Trn::M_Trn(QWidget* parent) : TransferDialog(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Transmit"));
     setFixedSize(365, 80);
-    TransferDialogs::Paint(*this);
-
     bar_ = TransferDialogs::Bar(this, {22, 10, 331, 12});
     stat_ = TransferDialogs::Label(this, {22, 24, 331, 20}, QColor(18, 18, 18));
     slider_ = TransferDialogs::Slider(this, {22, 53, 100, 27});
@@ -29,8 +23,8 @@ M_Trn::M_Trn(QWidget* parent) : QWidget(parent, TransferDialogs::ToolFlags)
         if (chain.StartCom1_Action())
             close();
     });
-    connect(slider_, &QSlider::valueChanged, this, [this, &chain](int v) {
-        chain.HScroll1_Change(v);
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) {
+        applySlider(v);
         refresh();
     });
     connect(&chain, &TransmitChain::changed, this, [this] { refresh(); });
@@ -39,7 +33,7 @@ M_Trn::M_Trn(QWidget* parent) : QWidget(parent, TransferDialogs::ToolFlags)
 
 M_Trn::~M_Trn()
 {
-    if (!closed_)
+    if (!closed())
         TransmitChain::instance().Close();
 }
 
@@ -53,40 +47,13 @@ void M_Trn::ShowMe(int kind)
     Form_Activate();
 }
 
-void M_Trn::Form_Activate()
-{
-    TransmitChain& chain = TransmitChain::instance();
-    const int setting = chain.Form_Activate();
-    if (setting >= 0) {
-        const QSignalBlocker quiet(slider_);
-        slider_->setValue(setting);
-    }
-    chain.HScroll1_Change(slider_->value());
-    refresh();
-}
+int M_Trn::activationSetting() { return TransmitChain::instance().Form_Activate(); }
+void M_Trn::applySlider(int value) { TransmitChain::instance().HScroll1_Change(value); }
+void M_Trn::endTransfer() { TransmitChain::instance().Close(); }
+void M_Trn::refreshMore() { stop_->setText(TransmitChain::instance().StopCaption()); }
 
-void M_Trn::refresh()
+TransferDialog::View M_Trn::view() const
 {
-    const TransmitChain& chain = TransmitChain::instance();
-    bar_->setMaximum(std::max(1, chain.Maximum()));
-    bar_->setValue(std::clamp(chain.Progress(), 0, bar_->maximum()));
-    stat_->setText(chain.Status());
-    readout_->setText(chain.IntervalText());
-    stop_->setText(chain.StopCaption());
-}
-
-void M_Trn::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-    QWidget::changeEvent(event);
-}
-
-void M_Trn::closeEvent(QCloseEvent* event)
-{
-    if (!closed_) {
-        closed_ = true;
-        TransmitChain::instance().Close();
-    }
-    event->accept();
+    const TransmitChain& c = TransmitChain::instance();
+    return {c.Status(), c.Progress(), c.Maximum(), c.IntervalText()};
 }

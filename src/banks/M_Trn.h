@@ -3,14 +3,11 @@
 // and "Stop" (then "Cancel"). Shown application-modal without a nested event loop, so the
 // command returns at once; it shows TransmitChain's state and passes its buttons on.
 // Closing ends the transfer and destroys it.
-#include <QWidget>
+#include "banks/TransferDialog.h"
 
-class QLabel;
-class QProgressBar;
 class QPushButton;
-class QSlider;
 
-class M_Trn : public QWidget {
+class M_Trn : public TransferDialog {
     Q_OBJECT
 public:
     explicit M_Trn(QWidget* parent = nullptr);
@@ -25,21 +22,15 @@ public:
 
     // Sets the kind and shows the dialog; nothing is sent before "Start".
     void ShowMe(int kind);
-    void Form_Activate();
-    bool closed() const { return closed_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    int activationSetting() override;
+    void applySlider(int value) override;
+    View view() const override;
+    void endTransfer() override;
+    void refreshMore() override;
 
 private:
-    void refresh();
-
-    QProgressBar* bar_ = nullptr;
-    QLabel* stat_ = nullptr;
-    QLabel* readout_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* stop_ = nullptr;
-    QSlider* slider_ = nullptr;
-    bool closed_ = false;
 };

@@ -21,23 +21,9 @@
 #include "midi/TransmitChain.h"
 #include "midi/Transfers.h"
 #include "midi/port/Midi_OSX_Module.h"
+#include "support/TestImages.h"
 
 namespace bankstest {
-
-// A 7-bit image different for every seed; on the microQ byte 246 (1-based), which its
-// sound layout lacks, stays 0.
-inline QByteArray pattern(unsigned seed, bool microQSound = false)
-{
-    QByteArray out(384, 0);
-    unsigned x = seed * 2654435761u + 99u;
-    for (char& c : out) {
-        x = x * 1103515245u + 12345u;
-        c = char((x >> 16) & 0x7F);
-    }
-    if (microQSound)
-        out[245] = 0;
-    return out;
-}
 
 inline QByteArray request(int model, int kind, int location, int program)
 {
@@ -76,13 +62,13 @@ protected:
         for (int b = 0; b < SoundRows; ++b)
             for (int p = 0; p < Programs; ++p) {
                 mQ_SND& r = Q_SND[size_t(b)][size_t(p)];
-                r.Data = pattern(unsigned(7000 + b * 100 + p), micro && b < DrumRowFirst);
+                r.Data = patternedImage(unsigned(7000 + b * 100 + p), micro && b < DrumRowFirst);
                 r.SetName(soundName(b, p));
             }
         for (int b = 0; b < MultiRows; ++b)
             for (int p = 0; p < Programs; ++p) {
                 mQ_MLT& r = Q_MLT[size_t(b)][size_t(p)];
-                r.Data = pattern(unsigned(8000 + b * 100 + p));
+                r.Data = patternedImage(unsigned(8000 + b * 100 + p));
                 r.SetName(multiName(b, p));
             }
     }

@@ -21,14 +21,14 @@ protected:
 
     static void fillArrangement()
     {
-        Q_Declar::eQ_MLT.Data = pattern(1);
+        Q_Declar::eQ_MLT.Data = patternedImage(1);
         Q_Declar::eQ_MLT.SetName("Arrangement");
         for (int i = 0; i < Instruments; ++i) {
-            Q_Declar::eQ_SND[size_t(i)].Data = pattern(unsigned(10 + i));
+            Q_Declar::eQ_SND[size_t(i)].Data = patternedImage(unsigned(10 + i));
             Q_Declar::eQ_SND[size_t(i)].SetName(QByteArray("Inst ") + QByteArray::number(i));
             Q_Declar::eQ_SND[size_t(i)].Type = 0;
         }
-        Q_Declar::eQ_DRM.Data = pattern(40);
+        Q_Declar::eQ_DRM.Data = patternedImage(40);
         Q_Declar::eQ_DRM.Type = 1;
     }
 

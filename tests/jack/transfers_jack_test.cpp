@@ -19,6 +19,7 @@
 #include "midi/port/Midi_OSX_Module.h"
 #include "model/Public_Properties_Module.h"
 #include "support/FakeSynth.h"
+#include "support/TestImages.h"
 
 using namespace Public_Properties_Module;
 
@@ -157,21 +158,6 @@ TEST(JackTransfers, SoundBankEachWayAtTheWireRate)
 #endif
 }
 
-// A store image the synth does not hold (microQ sounds keep byte 246 at 0, which their
-// layout lacks).
-QByteArray patterned(unsigned seed, bool microQSound)
-{
-    QByteArray out(384, 0);
-    unsigned x = seed * 2654435761u + 5u;
-    for (char& c : out) {
-        x = x * 1103515245u + 12345u;
-        c = char((x >> 16) & 0x7F);
-    }
-    if (microQSound)
-        out[245] = 0;
-    return out;
-}
-
 // The memory write the synth hears for one stored item: bank row 0-5 (Q_SND) or, for
 // multis, 6 + multi row.
 QByteArray writeOf(int model, int row, int p)
@@ -231,12 +217,12 @@ TEST(JackTransfers, EveryKindAtARaisedRate)
         }
         for (int b = 0; b < SoundRows; ++b)
             for (int p = 0; p < Programs; ++p) {
-                Q_SND[size_t(b)][size_t(p)].Data = patterned(unsigned(b * 100 + p), c.model == ModelMicroQ && b < 4);
+                Q_SND[size_t(b)][size_t(p)].Data = patternedImage(unsigned(b * 100 + p), c.model == ModelMicroQ && b < 4);
                 Q_SND[size_t(b)][size_t(p)].Type = b >= DrumRowFirst ? 1 : 0;
             }
         for (int b = 0; b < MultiRows; ++b)
             for (int p = 0; p < Programs; ++p)
-                Q_MLT[size_t(b)][size_t(p)].Data = patterned(unsigned(900 + b * 100 + p), false);
+                Q_MLT[size_t(b)][size_t(p)].Data = patternedImage(unsigned(900 + b * 100 + p), false);
         for (const QList<int>& t : c.transmits) {
             SCOPED_TRACE(t.first());
             ASSERT_TRUE(transmit(t.first(), 30000));
