@@ -1,13 +1,12 @@
 #include "banks/TransferDialogs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/EditorActions.h"
-#include "app/QMain.h"
 #include "banks/M_Rec.h"
 #include "banks/M_Trn.h"
 #include "banks/ReCMulti.h"
@@ -26,9 +25,14 @@ QPointer<M_Rec> receiveDialog;
 QPointer<M_Trn> transmitDialog;
 QPointer<ReCMulti> arrangementWindow;
 
+// The main window, so the dialogs stay over it (found by class: it lives in a later layer).
 QWidget* owner()
 {
-    return Win::QMainExists() ? &Win::QMain() : nullptr;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* w : all)
+        if (w->inherits("QMain"))
+            return w;
+    return nullptr;
 }
 
 template <typename W>
@@ -58,7 +62,11 @@ bool raiseRunning()
     return true;
 }
 
-void receive()
+} // namespace
+
+namespace TransferDialogs {
+
+void Receive()
 {
     if (raiseRunning())
         return;
@@ -67,14 +75,14 @@ void receive()
     d.Form_Activate(); // the kind may have changed under an open dialog
 }
 
-void transmit(int kind)
+void Transmit(int kind)
 {
     if (raiseRunning())
         return;
     Win::M_Trn().ShowMe(kind);
 }
 
-void arrangementReceive()
+void ArrangementReceive()
 {
     if (raiseRunning())
         return;
@@ -83,7 +91,7 @@ void arrangementReceive()
     ArrangementChain::instance().StartSend();
 }
 
-void arrangementSend()
+void ArrangementSend()
 {
     if (raiseRunning())
         return;
@@ -96,21 +104,6 @@ void arrangementSend()
     }
     Win::ReCMulti().show();
     ArrangementChain::instance().SendArrBuffer();
-}
-
-} // namespace
-
-namespace TransferDialogs {
-
-void Install()
-{
-    Transfers::Install();
-    for (int n : {130, 131, 140, 141, 142, 143, 144, 145, 180, 181})
-        EditorActions::set(n, [] { receive(); });
-    for (int n : {150, 151, 160, 161, 162, 163, 164, 165, 170, 171})
-        EditorActions::set(n, [n] { transmit(Transfers::KindOfAction(n)); });
-    EditorActions::set(110, [] { arrangementReceive(); });
-    EditorActions::set(122, [] { arrangementSend(); });
 }
 
 void Reset()

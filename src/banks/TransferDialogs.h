@@ -1,6 +1,6 @@
 #pragma once
-// The bank transfer dialogs and the multi arrangement window: their editor actions, their
-// single-instance accessors and the look they share.
+// The bank transfer dialogs and the multi arrangement window: what their editor actions
+// do (the wiring registers them), their single-instance accessors and the look they share.
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -17,9 +17,12 @@ class ReCMulti;
 
 namespace TransferDialogs {
 
-// Registers receive 130, 131, 140-145, 180, 181, transmit 150, 151, 160-165, 170, 171 and,
-// for multi mode, 110 and 122; connects the chains to the protocol's hooks.
-void Install();
+// What the transfer actions do. Each first checks for a running transfer: then it only
+// brings that one's window up.
+void Receive();          // the receive dialog for Receive_TYPE
+void Transmit(int kind); // the transmit dialog for kind
+void ArrangementReceive();
+void ArrangementSend();  // refuses an incomplete arrangement with a message
 
 // Closes the open windows and stops every chain (tests).
 void Reset();
