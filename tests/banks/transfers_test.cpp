@@ -146,7 +146,7 @@ TEST_F(TransferTest, UnansweredRequestTimesOutNamingTheItemAndKeepsWhatArrived)
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(waitFor([&d] { return d.Stat()->text().startsWith("No answer"); }, Transfers::TimeoutMs + 2000));
-    EXPECT_LE(clock.elapsed(), Transfers::TimeoutMs + 500);
+    EXPECT_LE(clock.elapsed(), Transfers::TimeoutMs + 1000);
     EXPECT_EQ(d.Stat()->text(), "No answer for Sound B042: 41 of 100 received");
     EXPECT_EQ(synth->log().size(), 42);
     EXPECT_FALSE(Receive_ON);

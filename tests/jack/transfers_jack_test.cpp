@@ -171,8 +171,9 @@ QByteArray writeOf(int model, int row, int p)
 }
 
 // Every transfer kind both ways over JACK with the layer's rate raised (still paced) and
-// the all-data pause shortened: not one item lost or changed. Sound banks are received
-// at the true wire rate above; here one drum-map and one multi bank are.
+// the all-data pause shortened: not one item lost or changed. Receives, each a round trip
+// of JACK cycles per item, are one drum-map and one multi bank (and the microQ's sound
+// layout); the Q's sound banks are received at the true wire rate above.
 TEST(JackTransfers, EveryKindAtARaisedRate)
 {
 #ifndef QFORGE_JACK_PEER
@@ -191,7 +192,7 @@ TEST(JackTransfers, EveryKindAtARaisedRate)
     };
     const Case cases[] = {
         {ModelQ, {5, 7}, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 7}, {11, 6, 0, 1, 2, 4, 3, 7}}},
-        {ModelMicroQ, {5, 7}, {{1, 0}, {2, 1}, {3, 2}, {5, 4}, {7, 6}, {11, 6, 0, 1, 2, 4}}},
+        {ModelMicroQ, {1, 5, 7}, {{1, 0}, {2, 1}, {3, 2}, {5, 4}, {7, 6}, {11, 6, 0, 1, 2, 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -208,7 +209,9 @@ TEST(JackTransfers, EveryKindAtARaisedRate)
             ASSERT_TRUE(status.isEmpty()) << status.toStdString();
             const int items = kind == 5 ? DrumPrograms : Programs;
             for (int p = 0; p < items; ++p) {
-                if (kind == 5)
+                if (kind == 1)
+                    ASSERT_EQ(Q_SND[0][size_t(p)].Data, twin.soundQLayout(0, p)) << p;
+                else if (kind == 5)
                     ASSERT_EQ(Q_SND[4][size_t(p)].Data, twin.drum(0, p)) << p;
                 else
                     ASSERT_EQ(Q_MLT[0][size_t(p)].Data, twin.multi(0, p)) << p;
