@@ -1,7 +1,7 @@
 #include "midi/Transfers.h"
 
 #include "midi/ArrangementChain.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/ReceiveChain.h"
 #include "midi/SysexViews.h"
 #include "midi/TransmitChain.h"

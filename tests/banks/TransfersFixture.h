@@ -15,12 +15,12 @@
 #include "banks/ReCMulti.h"
 #include "banks/TransferDialogs.h"
 #include "midi/ArrangementChain.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/ReceiveChain.h"
 #include "midi/TransmitChain.h"
 #include "midi/Transfers.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 #include "support/TestImages.h"
 
 namespace bankstest {

@@ -299,7 +299,7 @@ TEST_F(TransferTest, TransmitPacedByTheQueueHoldsOneItemAtMostAndStopStopsEveryt
     window();
     synth->clearLog();
     // A tenth of the wire's time per item, still paced: 13 ms a dump.
-    Midi_OSX_Module::SetOutputRate(MidiPort::WireRate * 10);
+    MidiSession::SetOutputRate(MidiPort::WireRate * 10);
     qsizetype most = 0;
     Q_Midi::SendTap = [&most](const QByteArray& m) {
         Midi_Module::Send_sysex(m);

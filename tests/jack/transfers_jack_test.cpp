@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "JackPeer.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/ReceiveChain.h"
 #include "midi/SysexMessages.h"
@@ -16,7 +16,7 @@
 #include "midi/TransmitChain.h"
 #include "midi/Transfers.h"
 #include "midi/port/JackConnections.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 #include "support/FakeSynth.h"
 #include "support/TestImages.h"
@@ -51,19 +51,19 @@ QString openEditor(const QString& name, int model, int rate)
     Transfers::Install();
     Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
     QStringList shown;
-    Midi_OSX_Module::ShowMessage = [&](const QString& text) { shown.append(text); };
+    MidiSession::ShowMessage = [&](const QString& text) { shown.append(text); };
     MidiPort::SelectBackend(MidiPort::BackendChoice::Jack);
-    Midi_OSX_Module::SetOutputRate(rate);
+    MidiSession::SetOutputRate(rate);
     Midi_Module::MIDI_OUT_STRING = (name + ":in").toUtf8();
     Midi_Module::MIDI_IN_STRING = (name + ":out").toUtf8();
     Midi_Module::MIDI_KBD_STRING.clear();
     // The layer would take the ports saved by the last session over the ones named here.
     QFile::remove(Midi_Module::SettingsFilePath());
-    Midi_OSX_Module::Initialize_Midi_OSX();
-    Midi_OSX_Module::ShowMessage = nullptr;
+    MidiSession::Initialize_Midi_OSX();
+    MidiSession::ShowMessage = nullptr;
     if (!shown.isEmpty())
         return shown.join(", ");
-    if (!Midi_OSX_Module::OutputReady())
+    if (!MidiSession::OutputReady())
         return QStringLiteral("no output");
     if (!MidiPort::JackConnections::Open("qforge-xfer-graph"))
         return QStringLiteral("libjack calls not found");
@@ -73,9 +73,9 @@ QString openEditor(const QString& name, int model, int rate)
 void closeEditor()
 {
     Transfers::Reset();
-    Midi_OSX_Module::KillMidi_OSX();
+    MidiSession::KillMidi_OSX();
     Midi_Module::SysexReceiver = nullptr;
-    Midi_OSX_Module::SetOutputRate(MidiPort::WireRate);
+    MidiSession::SetOutputRate(MidiPort::WireRate);
     SysexViews::Reset();
     MidiPort::SelectBackend(MidiPort::BackendChoice::Auto);
 }
