@@ -19,6 +19,7 @@
 
 using namespace Public_Properties_Module;
 
+namespace TransferDialogs {
 namespace {
 
 QPointer<M_Rec> receiveDialog;
@@ -63,8 +64,6 @@ bool raiseRunning()
 }
 
 } // namespace
-
-namespace TransferDialogs {
 
 void Receive()
 {
@@ -170,29 +169,32 @@ namespace Win {
 
 ::M_Rec& M_Rec()
 {
+    using namespace TransferDialogs;
     if (!open(receiveDialog))
         receiveDialog = new ::M_Rec(owner());
     return *receiveDialog;
 }
 
-::M_Rec* M_RecOpen() { return open(receiveDialog); }
+::M_Rec* M_RecOpen() { return TransferDialogs::open(TransferDialogs::receiveDialog); }
 
 ::M_Trn& M_Trn()
 {
+    using namespace TransferDialogs;
     if (!open(transmitDialog))
         transmitDialog = new ::M_Trn(owner());
     return *transmitDialog;
 }
 
-::M_Trn* M_TrnOpen() { return open(transmitDialog); }
+::M_Trn* M_TrnOpen() { return TransferDialogs::open(TransferDialogs::transmitDialog); }
 
 ::ReCMulti& ReCMulti()
 {
+    using namespace TransferDialogs;
     if (!open(arrangementWindow))
         arrangementWindow = new ::ReCMulti(owner());
     return *arrangementWindow;
 }
 
-::ReCMulti* ReCMultiOpen() { return open(arrangementWindow); }
+::ReCMulti* ReCMultiOpen() { return TransferDialogs::open(TransferDialogs::arrangementWindow); }
 
 } // namespace Win

@@ -1,22 +1,22 @@
 #include "midi/ArrangementChain.h"
 
 #include "midi/A_____Aq_Transfer.h"
+#include "midi/SysexMessages.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 
 using namespace Public_Properties_Module;
 
-namespace {
-constexpr int EditBuffer = 0x20;
-constexpr int InstrumentBuffer = 0x30;
-const QString NoConnection = QStringLiteral("No Midi Connection...");
-
-QString trimmedName(const QByteArray& name)
+QString ArrangementChain::shownName(const QByteArray& name)
 {
     return QString::fromLatin1(name).trimmed();
 }
-} // namespace
+
+QString ArrangementChain::noConnection()
+{
+    return QStringLiteral("No Midi Connection...");
+}
 
 ArrangementChain& ArrangementChain::instance()
 {
@@ -29,7 +29,7 @@ ArrangementChain::ArrangementChain()
           if (receiving_ && expected_ >= 0)
               timeout_.start(Transfers::TimeoutMs);
       }),
-      status_(NoConnection)
+      status_(noConnection())
 {
     timer_.setInterval(TickMs);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -55,7 +55,7 @@ void ArrangementChain::StartSend()
     Q_Declar::Rec_Multi_ON = true;
     receiving_ = true;
     expected_ = 0;
-    request(1, EditBuffer, 0);
+    request(1, Sysex::EditBuffer, 0);
 }
 
 void ArrangementChain::Heard(const QString& text)
@@ -78,11 +78,11 @@ void ArrangementChain::InstrReq(int n)
     Q_Declar::Rec_Multi_ON = true;
     if (n < Instruments) {
         expected_ = n + 1;
-        request(0, InstrumentBuffer, n);
+        request(0, Sysex::InstrumentBuffer, n);
         return;
     }
     expected_ = -1;
-    request(2, EditBuffer, n);
+    request(2, Sysex::EditBuffer, n);
     Close();
     emit closeRequested();
 }
@@ -129,11 +129,11 @@ void ArrangementChain::SendBuffers(int step)
 {
     using namespace Q_Declar;
     if (step == 0) {
-        setStatus(QStringLiteral("Sending Multi: ") + trimmedName(eQ_MLT.Name()) + QStringLiteral("..."));
+        setStatus(QStringLiteral("Sending Multi: ") + shownName(eQ_MLT.Name()) + QStringLiteral("..."));
         A_____Aq::Send_Bfr_Mlt(eQ_MLT);
     } else if (step <= Instruments) {
         const mQ_SND& sound = eQ_SND[step - 1];
-        setStatus(QStringLiteral("Sending Instrument: %1  ").arg(step) + trimmedName(sound.Name())
+        setStatus(QStringLiteral("Sending Instrument: %1  ").arg(step) + shownName(sound.Name())
                   + QStringLiteral("..."));
         A_____Aq::Send_Bfr_Snd(sound, step - 1);
     } else if (step == Instruments + 1) {
@@ -159,5 +159,5 @@ void ArrangementChain::Close()
     TimerTag = 0;
     LastOne = 0;
     WriteON = false;
-    status_ = NoConnection;
+    status_ = noConnection();
 }

@@ -47,6 +47,8 @@ private:
     void request(int kind, int location, int program);
     void timedOut();
     void setStatus(const QString& text);
+    static QString shownName(const QByteArray& name); // trimmed, for the status texts
+    static QString noConnection();
 
     QTimer timer_;   // Timer1: the send's ticks
     QTimer timeout_; // the pending request's time-out

@@ -5,27 +5,19 @@
 
 using namespace Public_Properties_Module;
 
-namespace {
-
-QString three(int n)
-{
-    return QString::number(n).rightJustified(3, QLatin1Char('0'));
-}
-
 // "Sound B042", "Drum Map D005", "Multi X007".
-QString itemName(int kind, int location, int program)
+QString ReceiveChain::itemName(int kind, int location, int program)
 {
+    const QString number = QString::number(program + 1).rightJustified(3, QLatin1Char('0'));
     switch (kind) {
     case 0:
-        return QStringLiteral("Sound ") + BankSName[std::clamp(location, 0, 3)] + three(program + 1);
+        return QStringLiteral("Sound ") + BankSName[std::clamp(location, 0, 3)] + number;
     case 2:
-        return QStringLiteral("Drum Map ") + BankSName[std::clamp(location, 0, 1) + DrumRowFirst] + three(program + 1);
+        return QStringLiteral("Drum Map ") + BankSName[std::clamp(location, 0, 1) + DrumRowFirst] + number;
     default:
-        return QStringLiteral("Multi ") + (location == 0 ? QStringLiteral("A") : QStringLiteral("X")) + three(program + 1);
+        return QStringLiteral("Multi ") + (location == 0 ? QStringLiteral("A") : QStringLiteral("X")) + number;
     }
 }
-
-} // namespace
 
 ReceiveChain& ReceiveChain::instance()
 {

@@ -63,6 +63,7 @@ private:
     };
     void send(Request r);
     void timedOut();
+    static QString itemName(int kind, int location, int program);
     void stopTimers();
 
     QTimer timer_;   // Timer1: the next request, one interval after a dump
