@@ -21,7 +21,7 @@ struct CategoryRead {
     int count = 0;       // whole images there
     bool apply = false;  // the category takes them
     bool damaged = false;
-    bool whole = false;  // both markers there, nothing cut: the section can be copied as it is
+    bool whole = false;  // whole images between both markers, counted right: copied as it is
 };
 
 // The end of the last bank section that ends at or before `at` (0 when none).
@@ -56,7 +56,10 @@ CategoryRead readCategory(const QByteArray& text, const LibraryScan::Index& inde
         r.count = int(std::min<qsizetype>(body / ImageSize, StoreSize + 1));
         r.apply = true;
         r.damaged = body % ImageSize != 0;
-        r.whole = !r.damaged;
+        // A wrong count alone is no damage (the reader never uses it), but such a
+        // section is written anew rather than copied.
+        r.whole = !r.damaged && text.mid(p + MarkerSize, LibraryCountDigits)
+                                    == QByteArray::number(r.count).rightJustified(LibraryCountDigits, '0');
     } else if (p >= 0) {
         // No closing marker after the opening one: the text was cut inside the section or
         // the closing marker is broken. The whole images up to the next marker are kept.
@@ -126,11 +129,14 @@ QList<int> DamagedLibrary(const QByteArray& text)
         if (readCategory(text, index, c).damaged)
             damaged << c;
     // A writer ends the file with a closing marker; bytes after the last one are what is
-    // left of a section cut inside its opening marker.
+    // left of a section cut inside its opening marker. (After an opening marker they are
+    // that category's, already counted.)
     const qsizetype last = index.marks.empty() ? -1 : index.marks.back();
-    const qsizetype end = std::max(last >= 0 ? last + MarkerSize : 0, bankSectionsEnd(text, text.size()));
-    if (end > 0 && text.size() > end)
-        damaged << -1;
+    if (last < 0 || text[last] == '<') {
+        const qsizetype end = std::max(last >= 0 ? last + MarkerSize : 0, bankSectionsEnd(text, text.size()));
+        if (end > 0 && text.size() > end)
+            damaged << -1;
+    }
     return damaged;
 }
 

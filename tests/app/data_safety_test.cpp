@@ -256,6 +256,8 @@ TEST_F(DataSafety, NoSoundIsLostAndEveryFaultIsToldOnceNamingTheFile)
          "tessaly141.ini", 1, "tessaly141.ini", 0, true},
         {"data file save fails", [failSaveOf](DataSafety&) { failSaveOf("qdata.dat"); }, {}, "qdata.dat", 1,
          "qdata.dat", 0, true},
+        {"MIDI settings save fails", [failSaveOf](DataSafety&) { failSaveOf("bctessaly.ini"); }, {}, "bctessaly.ini",
+         1, nullptr, 0, true},
         {"two damaged starts in a row",
          [](DataSafety& t) { t.cutAt(t.marker("<Q Sound Library C07") - 1000); },
          [](DataSafety& t) {
