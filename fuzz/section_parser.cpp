@@ -2,7 +2,7 @@
 // empty or exactly its kind's length, the library never holds more than a category's
 // capacity or an image of the wrong length, and the damage check and the carrying over
 // of stored library sections agree with what the reader takes.
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 #include "files/File_Module.h"
 #include "files/LibraryScan.h"
 

@@ -2,7 +2,7 @@
 // readers meet, made by the editor's own writers from the factory banks and a small
 // library, so the fuzzer starts past the markers instead of having to guess them.
 // Usage: section_parser_seeds <output folder>
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 #include "files/File_Module.h"
 #include "model/Public_Properties_Module.h"
 

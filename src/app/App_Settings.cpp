@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-#include "files/DataFolder.h"
+#include "model/DataFolder.h"
 #include "model/Public_Properties_Module.h"
 #include "model/SafeSave.h"
 

@@ -3,7 +3,7 @@
 // above and a value text below the base line. Mode 0: a sweep sets every bar it crosses to
 // the height under the pointer; mode 1: a press picks one bar and the drag edits only it;
 // any other mode: not editable.
-#include "controls/DrawnCanvas.h"
+#include "ui/DrawnCanvas.h"
 
 #include "model/Bounds.h"
 
@@ -21,6 +21,9 @@ public:
     int Mode = 0;
     int BarIndex = 0;
     int CapIndex = 0; // 1 step type, 2 length, 3 timing, 4 accent texts; others no text
+
+    // Height of one value step of a bar, drawn and dragged alike.
+    static constexpr int StepPixels = 12;
 
     // Opening: base line, pitch, "never set" marks and the drawing buffer.
     void Open();

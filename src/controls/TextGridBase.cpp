@@ -1,5 +1,7 @@
 #include "controls/TextGridBase.h"
 
+#include "controls/ArrowKeys.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +9,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int Band = 15;
+constexpr int TextBand = 15;
 constexpr int AreaX = 3;
 }
 
@@ -108,7 +110,7 @@ void TextGridBase::RePaint(bool refresh)
     init_BUFF();
     const int W = width();
     const int H = height();
-    const QRect area(AreaX, Band, W - 8, H - 1);
+    const QRect area(AreaX, TextBand, W - 8, H - 1);
     if (area.width() <= 0 || area.height() <= 0)
         return;
     QPainter p(&BUFF);
@@ -171,7 +173,7 @@ void TextGridBase::beforeCopy(bool)
         if (HasGrid && rowHeight() > 0) {
             p.setPen(ColorGrid);
             for (int k = 0; k < lastSlot(); ++k) {
-                const int y = Band + (k + 1) * rowHeight();
+                const int y = TextBand + (k + 1) * rowHeight();
                 p.drawLine(0, y, W, y);
             }
         }
@@ -183,13 +185,15 @@ void TextGridBase::mousePressEvent(QMouseEvent* event)
 {
     const int y = event->position().toPoint().y();
     const int rh = rowHeight();
-    const int d = rh != 0 ? (y - Band) / rh : y - Band;
+    const int d = rh != 0 ? (y - TextBand) / rh : y - TextBand;
     Row = std::max(0, IndexTop + d);
     if (Row > Rows - 1)
         Row = Rows - 1;
     const bool any = Rows > 0;
+    contextPress_ = event->button() == Qt::RightButton;
     if (any)
         emit ValueChanged(Row);
+    contextPress_ = false;
     RePaint(true);
     dragging = true;
     if (event->button() == Qt::RightButton && any && contextClick(Row))
@@ -231,17 +235,19 @@ void TextGridBase::wheelEvent(QWheelEvent* event)
 
 void TextGridBase::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        ListIndex(Row - 1);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        ListIndex(Row + 1);
-        break;
-    default:
-        break;
+    // An arrow key picks the neighbouring row as a click on it would, scrolled into view;
+    // at either end, or with no row picked, it does nothing.
+    const int step = arrowKeyStep(event->key());
+    const int n = Row + step;
+    if (step != 0 && Row >= 0 && n >= 0 && n < Rows) {
+        Row = n;
+        const int shown = visibleCount(); // whole rows in view
+        if (Row < IndexTop)
+            TopIndex(Row);
+        else if (shown > 0 && Row > IndexTop + shown - 1)
+            TopIndex(Row - shown + 1);
+        emit ValueChanged(Row);
+        RePaint(true);
     }
     event->ignore();
 }

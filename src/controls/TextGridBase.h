@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "controls/BufferedCanvas.h"
+#include "ui/BufferedCanvas.h"
 
 // Cell texts, rows 0-16383 by columns 0-5. Rows are stored only once they are written.
 class GridCells {
@@ -54,8 +54,12 @@ public:
     QColor ColorFixFore;
     QString Heading;
 
+    // True while ValueChanged is raised for a right-click, which also opens a menu: an
+    // owner may then select the row for the menu only.
+    bool contextPress() const { return contextPress_; }
+
 signals:
-    // The row the user clicked; never raised for an empty grid.
+    // The row the user clicked or reached with an arrow key; never raised for an empty grid.
     void ValueChanged(int row);
 
 protected:
@@ -81,4 +85,5 @@ protected:
 
 private:
     bool dragging = false;
+    bool contextPress_ = false;
 };

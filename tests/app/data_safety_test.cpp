@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "AppFixture.h"
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 #include "files/File_Module.h"
 #include "files/UserMessage.h"
 #include "model/SafeSave.h"

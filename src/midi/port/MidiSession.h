@@ -13,7 +13,7 @@
 #include "midi/port/MidiInPorts.h"
 #include "midi/port/OutputQueue.h"
 
-namespace Midi_OSX_Module {
+namespace MidiSession {
 
 inline std::unique_ptr<MidiPort::Backend> client;      // null when no MIDI service opened
 inline std::unique_ptr<MidiPort::OutputQueue> outport; // every message leaves through it
@@ -37,8 +37,8 @@ inline std::function<void(const QString&)> ShowMessage;
 // Start: reads the settings file, opens the MIDI service, lists the ports and re-opens
 // the saved ones by name. Without a MIDI service it says so and the editor runs on.
 void Initialize_Midi_OSX();
-// Stop: writes the settings file, lets the queued messages go out (for a bounded time)
-// and closes everything.
+// Stop: writes the settings file, lets every queued message go out (waiting as long as the
+// wire needs for them) and closes everything.
 void KillMidi_OSX();
 
 void GetDeviceNamesOSX();
@@ -61,4 +61,4 @@ bool OutputReady();
 void MSBMidiActionOutSYX(const QByteArray& message);
 void MSBMidiActionOutCC(int status, int data1, int data2);
 
-} // namespace Midi_OSX_Module
+} // namespace MidiSession
