@@ -46,9 +46,9 @@ bool allBanksValid(const QByteArray& text)
     return true;
 }
 
-bool damaged(const QByteArray& text) { return !allBanksValid(text) || !DamagedLibrary(text).isEmpty(); }
+bool dataFileDamaged(const QByteArray& text) { return !allBanksValid(text) || !DamagedLibrary(text).isEmpty(); }
 
-constexpr int MaxBackups = 1000;
+constexpr int MaxDataBackups = 1000;
 
 // "qdata.dat.bak", "qdata.dat.bak1", ...: the n-th backup name.
 QString backupPath(int n)
@@ -66,7 +66,7 @@ struct Kept {
 // damaged file makes no second copy).
 Kept keepBackup(const QByteArray& text)
 {
-    for (int n = 0; n < MaxBackups; ++n) {
+    for (int n = 0; n < MaxDataBackups; ++n) {
         const QString path = backupPath(n);
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink()) {
@@ -76,7 +76,7 @@ Kept keepBackup(const QByteArray& text)
         if (info.size() == text.size() && ZAV_FileM_Module::Load_File(path) == text)
             return {path, {}};
     }
-    return {{}, QString("there are %1 backups already").arg(MaxBackups)};
+    return {{}, QString("there are %1 backups already").arg(MaxDataBackups)};
 }
 
 // Moves a file that cannot be read to the next free backup name: only a rename can keep
@@ -85,7 +85,7 @@ Kept moveAside(const QString& file)
 {
     if (QFileInfo(file).isDir())
         return {{}, "it is a folder"};
-    for (int n = 0; n < MaxBackups; ++n) {
+    for (int n = 0; n < MaxDataBackups; ++n) {
         const QString path = backupPath(n);
         const QFileInfo info(path);
         if (info.exists() || info.isSymLink())
@@ -95,7 +95,7 @@ Kept moveAside(const QString& file)
             return {path, {}};
         return {{}, f.errorString()};
     }
-    return {{}, QString("there are %1 backups already").arg(MaxBackups)};
+    return {{}, QString("there are %1 backups already").arg(MaxDataBackups)};
 }
 
 QString dataPath() { return DataFilePath(); }
@@ -146,7 +146,7 @@ void StartupLoad()
                                        : QString("It could not be moved aside (%1) and will not be replaced.")
                                              .arg(kept.error)));
         text.clear();
-    } else if (QFileInfo::exists(path) && damaged(text)) {
+    } else if (QFileInfo::exists(path) && dataFileDamaged(text)) {
         QStringList what;
         if (!allBanksValid(text))
             what << "Some banks were missing or damaged and have been taken from the factory data.";
@@ -212,7 +212,7 @@ ZAV_FileM_Module::WriteResult PreSave_Editor()
     if (!readError.isEmpty()) {
         if (const Kept kept = moveAside(path); !kept.error.isEmpty())
             return {false, QString("the file could not be read (%1) nor kept as a backup (%2)").arg(readError, kept.error)};
-    } else if (!stored.isEmpty() && damaged(stored)) {
+    } else if (!stored.isEmpty() && dataFileDamaged(stored)) {
         if (const Kept kept = keepBackup(stored); !kept.error.isEmpty())
             return {false, QString("the damaged file could not be kept as a backup: %1").arg(kept.error)};
     }

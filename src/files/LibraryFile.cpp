@@ -111,7 +111,7 @@ void loadText(const QByteArray& text)
 
 // Reads a library file into the library and refreshes the bank manager; answers the
 // file's text.
-QByteArray loadFile(const QString& path)
+QByteArray loadLibraryFile(const QString& path)
 {
     const QByteArray text = ZAV_FileM_Module::Load_File(path);
     loadText(text);
@@ -188,7 +188,7 @@ void GetLibraryData(const QByteArray& text, int category)
     applyCategory(text, LibraryScan::scan(text), category);
 }
 
-void Load_SoundLib(const QString& path) { loadFile(path); }
+void Load_SoundLib(const QString& path) { loadLibraryFile(path); }
 
 void Load_SoundLib_Stored()
 {
@@ -207,7 +207,7 @@ void Load_SoundLib_As()
     ZAV_FileM_Module::Set_FileDial(ZAV_FileM_Module::LibraryLoad, QString());
     if (!ZAV_FileM_Module::ShowMeOpen(ZAV_FileM_Module::Open, QString()))
         return;
-    const QByteArray text = loadFile(ZAV_FileM_Module::FILEMANFileName);
+    const QByteArray text = loadLibraryFile(ZAV_FileM_Module::FILEMANFileName);
     if (!DamagedLibrary(text).isEmpty())
         UserMessage::tell(QString("\"%1\" is damaged; the sounds that could be read have been loaded.")
                               .arg(ZAV_FileM_Module::FILEMANFileName));

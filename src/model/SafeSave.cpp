@@ -12,7 +12,7 @@ FailFn& failHook()
 
 // Writes until every byte is out. A short write is tried again, so that a full disk
 // shows up as the failing call's own error rather than as a count that came up short.
-bool writeAll(QSaveFile& file, const QByteArray& data, QString& error)
+bool writeWhole(QSaveFile& file, const QByteArray& data, QString& error)
 {
     qsizetype done = 0;
     while (done < data.size()) {
@@ -37,7 +37,7 @@ Result replace(const QString& path, const QByteArray& data)
     QString error;
     if (failHook())
         error = failHook()(path);
-    if (!error.isEmpty() || !writeAll(file, data, error)) {
+    if (!error.isEmpty() || !writeWhole(file, data, error)) {
         // cancelWriting() replaces the error text, so the reason was taken first. The
         // temporary file goes with the QSaveFile.
         file.cancelWriting();
