@@ -39,8 +39,9 @@ int Envelop::lastPoint() const
 void Envelop::placeX()
 {
     // Truncated at every step, as the positions are accumulated along the chain.
+    const double scale = ScaleX > 0.0f ? double(ScaleX) : double(Scale);
     for (int i = 1; i < Placed; ++i)
-        XX[i] = truncToInt(XX[i - 1] + double(ValueX[i]) * double(Scale));
+        XX[i] = truncToInt(XX[i - 1] + double(ValueX[i]) * scale);
 }
 
 void Envelop::placeY()

@@ -24,6 +24,9 @@ public:
     std::array<int, Points> ValueX{};
     std::array<int, Points> ValueY{};
     float Scale = 0.0f;
+    // Pixels per time unit when it differs from Scale (0: Scale on both axes). Dragging
+    // still moves a value by one unit per pixel.
+    float ScaleX = 0.0f;
     int MaxX = 0;
     int MaxY = 0;
     int MinY = 0;
