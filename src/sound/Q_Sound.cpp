@@ -271,20 +271,11 @@ void Sound_ParD(int p, int v, bool redraw)
     showOnPanel(lfo[(p - 160) / 12], p, v);
 }
 
-void Sound_ParE(int p, int v, bool redraw)
+namespace {
+// The sound map's part of an envelope change: its cells and its thumbnails.
+void envelopeMap(int p, int v, bool redraw)
 {
-    if (p < 196 || p > 245)
-        return;
     const int k = p >= 232 ? 3 : (p - 196) / 12;
-    if (InstrumentON) {
-        if (p <= 241)
-            if (SoundPanel* env = Find(View(PanelRegistry::CN_Env0 + k)))
-                env->ShowValue(p, v);
-        if (p == 244)
-            setParC(PanelRegistry::CN_Snd, 244, v);
-    }
-    if (!Cont_InstE_ON)
-        return;
     const int b = 196 + 12 * k;
     SoundPanel* map = Find(PanelRegistry::InstE);
     if (p == b) {
@@ -336,6 +327,23 @@ void Sound_ParE(int p, int v, bool redraw)
     } else if (QWidget* w = PanelRegistry::Widget(PanelRegistry::InstE); w && w->isVisible()) {
         map->PaintEnv(k, false);
     }
+}
+} // namespace
+
+void Sound_ParE(int p, int v, bool redraw)
+{
+    if (p < 196 || p > 245)
+        return;
+    if (Cont_InstE_ON)
+        envelopeMap(p, v, redraw);
+    if (!InstrumentON)
+        return;
+    const int k = p >= 232 ? 3 : (p - 196) / 12;
+    if (p <= 241)
+        if (SoundPanel* env = Find(View(PanelRegistry::CN_Env0 + k)))
+            env->ShowValue(p, v);
+    if (p == 244)
+        setParC(PanelRegistry::CN_Snd, 244, v);
 }
 
 void Sound_ParF(int p, int v)

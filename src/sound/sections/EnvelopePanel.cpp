@@ -30,8 +30,8 @@ const Design& EnvelopeDesign()
             knob(203, "Decay 2", {234, 130, 68, 68}, 28).vocabulary(),
             knob(204, "Sustain 2", {268, 197, 68, 68}, 28).vocabulary(),
             knob(205, "Release", {301, 130, 68, 68}, 28).vocabulary(),
-            menuBox(391, "Trigger", {379, 130, 91, 34}),
-            list(390, "Mode", {6, 130, 90, 100}).rowsOf(0, 196),
+            menuBox(391, "Trigger", {379, 130, 91, 34}).stepping(2),
+            list(390, "Mode", {6, 130, 90, 100}).rowsOf(0, 196).stepping(2),
             graph({6, 18, 464, 108}),
         };
         for (int n = 199; n <= 205; ++n)

@@ -195,11 +195,18 @@ int SectionPanel::Offset() const
     return design_.copies[copy_].offset;
 }
 
+int SectionPanel::NumberOf(const Item& item) const
+{
+    if (item.kind == Kind::Label)
+        return item.number;
+    return item.step ? item.number + copy_ * item.step : Number(item.number);
+}
+
 void SectionPanel::build()
 {
     items_ = ItemsOf(design_, copy_);
     for (const Item& source : items_) {
-        const int n = source.kind == Kind::Label ? source.number : Number(source.number);
+        const int n = NumberOf(source);
         if (isParameter(source.kind)) {
             Parameter* c = source.kind == Kind::MenuBox ? new MenuOnlyBox(n, this) : new Parameter(n, this);
             c->setGeometry(source.place);
@@ -261,7 +268,7 @@ void SectionPanel::open()
     GonotGuard quiet;
     for (const Item& i : items_)
         if (i.vocabularyRange)
-            if (Parameter* c = ParC(Number(i.number)))
+            if (Parameter* c = ParC(NumberOf(i)))
                 c->SetMinMax(SP_Min[c->Index], SP_Max[c->Index]);
 }
 
@@ -272,7 +279,7 @@ void SectionPanel::openList(BCGridSimple* l, const Item& item)
     l->ColorFore = ListFore;
     l->ColorSel = ListSel;
     l->ColorGrid = ListGrid;
-    const int n = Number(item.number);
+    const int n = NumberOf(item);
     const int rows = item.rows > 0 ? item.rows : (n >= 0 && n < int(SP_Max.size()) ? SP_Max[n] + 1 : 0);
     l->Rows = std::clamp(rows, 0, int(BCGridSimple::Capacity));
     const int texts = item.textRow > 0 ? item.textRow : n;
@@ -309,7 +316,7 @@ QList<int> SectionPanel::Numbers() const
     QList<int> out;
     for (const Item& i : items_)
         if (isParameter(i.kind) || i.kind == Kind::List)
-            out << Number(i.number);
+            out << NumberOf(i);
     return out;
 }
 
@@ -323,7 +330,7 @@ void SectionPanel::Form_Activate()
 void SectionPanel::DisplayCNT()
 {
     for (auto& [item, l] : listItems_)
-        l->SetValue(listValue(Number(item->number)));
+        l->SetValue(listValue(NumberOf(*item)));
     for (auto& [n, c] : parcOrder_)
         c->SetValue(shownValue(n, stored(n)));
 }

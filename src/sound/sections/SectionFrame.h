@@ -42,12 +42,14 @@ struct Item {
     int textSize = 12;            // lists: row text size; labels: point size
     bool bold = false;            // labels
     const char* tip = nullptr;
+    int step = 0; // numbers that go up by their own step from copy to copy (0: the copy's offset)
 
     Item& range(int lo, int hi) { min = lo, max = hi; return *this; }
     Item& vocabulary() { vocabularyRange = true; return *this; }
     Item& rowsOf(int n, int texts = 0) { rows = n, textRow = texts; return *this; }
     Item& size(int s) { textSize = s; return *this; }
     Item& tooltip(const char* t) { tip = t; return *this; }
+    Item& stepping(int s) { step = s; return *this; }
 };
 
 // Constructors of table rows.
@@ -127,6 +129,8 @@ public:
     int CopyIndex() const { return copy_; }
     int Offset() const;
     int Number(int firstCopyNumber) const { return firstCopyNumber + Offset(); }
+    // The number of an item in this copy.
+    int NumberOf(const Item& item) const;
     const SectionCompare& Snapshot() const { return compare_; }
     // Every control number of this copy, lists included, in creation order.
     QList<int> Numbers() const;
