@@ -57,7 +57,9 @@ void Envelop::SetValueX(int index, int value, bool repaint)
         return;
     ValueX[index] = value;
     placeX();
-    PaintMe(repaint);
+    // Every paint draws the graph afresh from the values, so a change only asks for one.
+    if (repaint)
+        update();
 }
 
 void Envelop::SetValueY(int index, int value, bool repaint)
@@ -66,7 +68,8 @@ void Envelop::SetValueY(int index, int value, bool repaint)
         return;
     ValueY[index] = value - offset;
     placeY();
-    PaintMe(repaint);
+    if (repaint)
+        update();
 }
 
 void Envelop::PaintMe(bool repaint)
