@@ -190,31 +190,24 @@ void Cont_Env::qsl_ValueChanged(int, int row)
     Q_Sound::Sound_Parameter(Packed(), 32 * (v / 32) + row);
 }
 
+// A dragged point sets its knob, which then routes like a turned one. By point: the
+// parameter (as b + n) of its time and of its level.
 void Cont_Env::Env_ValueChangedX(int point, int value)
 {
-    int offset = 0;
-    switch (point) {
-    case 1: offset = 3; break;
-    case 2: offset = 5; break;
-    case 4: offset = 7; break;
-    case 6: offset = 9; break;
-    default: return;
-    }
-    const int n = Packed() + offset;
-    ParC(n)->SetValue(value);
-    qSv_Change(n);
+    static constexpr int time[] = {0, 3, 5, 0, 7, 0, 9};
+    if (point >= 1 && point <= 6 && time[point])
+        graphEdit(Packed() + time[point], value);
 }
 
 void Cont_Env::Env_ValueChangedY(int point, int value)
 {
-    int offset = 0;
-    switch (point) {
-    case 1: offset = 4; break;
-    case 2: offset = 6; break;
-    case 4: offset = 8; break;
-    default: return;
-    }
-    const int n = Packed() + offset;
+    static constexpr int level[] = {0, 4, 6, 0, 8};
+    if (point >= 1 && point <= 4 && level[point])
+        graphEdit(Packed() + level[point], value);
+}
+
+void Cont_Env::graphEdit(int n, int value)
+{
     ParC(n)->SetValue(value);
     qSv_Change(n);
 }

@@ -82,6 +82,8 @@ protected:
 private:
     // Moves the graph after parameter n took v.
     void moveGraph(int n, int v);
+    // A point of the graph dragged to a new value of parameter n.
+    void graphEdit(int n, int value);
 };
 
 // Filter 1-2: parameters 77-95, 97-115.
