@@ -290,6 +290,8 @@ protected:
             for (int p = 0; p < 384; ++p)
                 Par_SND[i][p] = quint8(image[p]);
         Par_SND[0][1] = 52; // an edit, so the written image is the edited one
+        Cur_SBn = 0;
+        Cur_SPr = 0;
     }
     writesnd& show()
     {
