@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/Migration_Module.h"
-#include "app/ParamQueues.h"
+#include "ui/Migration_Module.h"
+#include "midi/ParamQueues.h"
 #include "controls/BCGridSimple.h"
 #include "controls/Envelop.h"
 #include "controls/Parameter.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
 #include "midi/port/LoopbackBackend.h"

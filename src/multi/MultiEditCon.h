@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <array>
 
-#include "app/screens/ScreenContainer.h"
+#include "ui/ScreenContainer.h"
 
 class MultiEditCon : public ScreenContainer {
     Q_OBJECT

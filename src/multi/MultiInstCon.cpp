@@ -1,4 +1,4 @@
-#include "app/screens/MultiInstCon.h"
+#include "multi/MultiInstCon.h"
 
 #include <QPalette>
 

@@ -1,10 +1,10 @@
-#include "app/screens/MultiEditCon.h"
+#include "multi/MultiEditCon.h"
 
 #include <QPalette>
 
-#include "app/QMain.h"
-#include "app/screens/MultiInstCon.h"
-#include "app/screens/SndEdit.h"
+#include "multi/MultiInstCon.h"
+#include "sound/SndEdit.h"
+#include "ui/ScreenComponents.h"
 #include "midi/SysexViews.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
@@ -13,9 +13,9 @@
 using namespace Public_Properties_Module;
 
 namespace {
-constexpr int RowTop = 6;
-constexpr int RowPitch = 33;
-constexpr int InstrumentBuffer = 0x30;
+constexpr int InstRowTop = 6;
+constexpr int InstRowPitch = 33;
+constexpr int MultiInstrumentBuffer = 0x30;
 const QColor Plain(0xD8, 0xD8, 0xD8);
 const QColor Current(0xFF, 0xC8, 0x40);
 
@@ -31,7 +31,7 @@ MultiEditCon::MultiEditCon(QWidget* parent) : ScreenContainer({50, -100, 20, 10}
     for (int i = 0; i < Rows; ++i) {
         auto* l = new QLabel(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), this);
         l->setObjectName(QStringLiteral("Inst%1").arg(i));
-        l->setGeometry(6, RowTop + i * RowPitch, 207, 28);
+        l->setGeometry(6, InstRowTop + i * InstRowPitch, 207, 28);
         l->setFocusPolicy(Qt::NoFocus);
         rows_[i] = l;
         mark(i, false);
@@ -65,16 +65,15 @@ void MultiEditCon::SetInstument(int i)
     CUR_INS = i;
     mark(i, true);
 
-    QMain& main = Win::QMain();
-    if (auto* strip = qobject_cast<MultiInstCon*>(main.MultiInst()))
+    if (auto* strip = qobject_cast<MultiInstCon*>(ScreenComponents::find(QStringLiteral("MultiInst"))))
         strip->FormActivate();
     const bool drum = bankOf(i) > 3;
-    qmidi::Dump_reqest(drum ? 2 : 0, InstrumentBuffer, i);
+    qmidi::Dump_reqest(drum ? 2 : 0, MultiInstrumentBuffer, i);
 
-    const QWidget* bank = main.MultiBank();
+    const QWidget* bank = ScreenComponents::find(QStringLiteral("MultiBank"));
     if (Cont_MultiBank_ON && bank && !bank->isHidden())
         return;
-    auto* map = qobject_cast<SndEdit*>(main.InstE());
+    auto* map = qobject_cast<SndEdit*>(ScreenComponents::find(QStringLiteral("InstE")));
     if (drum) {
         if (map)
             map->HideMe();

@@ -1,7 +1,7 @@
 #pragma once
 // The multi instrument strip beside the multi edit screen. Its controls come with the
 // multi editor; for now it is the empty strip the screens place.
-#include "app/screens/ScreenContainer.h"
+#include "ui/ScreenContainer.h"
 
 class MultiInstCon : public ScreenContainer {
     Q_OBJECT
