@@ -73,6 +73,10 @@ bool Send_sysex(const QByteArray& message);
 // False, and nothing sent, when no output is open or a byte is out of range.
 bool Send_CC(int status, int data1 = 0, int data2 = 0);
 
+// Messages waiting in the output queue; 0 when none or no output. When the last one
+// leaves, MidiPort::OutputWatch says so.
+qsizetype OutputPending();
+
 // All notes off on the sixteen channels.
 void Set_Silence();
 
