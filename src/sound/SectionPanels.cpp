@@ -4,6 +4,7 @@
 // (a design with copies: CopyOf<Cont_Osc>(0)), and a section window with its opener, e.g.
 //     case 29: return [](int n) { CNT_ARP().CNTYPE = n; CNT_ARP().show(); };
 #include "sound/PanelRegistry.h"
+#include "sound/sections/ArpPanel.h"
 #include "sound/sections/Panels.h"
 
 namespace PanelRegistry {
@@ -47,6 +48,7 @@ Maker BuiltInMaker(View view)
 Opener BuiltInOpener(int number)
 {
     switch (number) {
+    case 29: return Win::OpenArp;
     default:
         return {};
     }

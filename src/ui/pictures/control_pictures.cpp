@@ -116,6 +116,30 @@ QImage led(QSize size, bool lit)
     return c.img;
 }
 
+// The glide lamps of the arpeggiator steps: a flat amber bar, 19 x 12.
+constexpr QSize GlideLampSize(19, 12);
+
+QImage glideLamp(QSize size, bool lit)
+{
+    Canvas c(size, GlideLampSize);
+    QPainter& p = c.p;
+    p.setPen(QColor(14, 14, 15));
+    p.setBrush(QColor(70, 72, 76));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 18, 11), 2, 2);
+    QLinearGradient lens(0, 2, 0, 10);
+    if (lit) {
+        lens.setColorAt(0, QColor(255, 236, 150));
+        lens.setColorAt(1, QColor(214, 150, 20));
+    } else {
+        lens.setColorAt(0, QColor(78, 66, 40));
+        lens.setColorAt(1, QColor(40, 33, 20));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(lens);
+    p.drawRoundedRect(QRectF(2, 2, 15, 8), 1.5, 1.5);
+    return c.img;
+}
+
 // ---- slider strips ----------------------------------------------------------------------
 // A slider strip is the track picture, an end picture 69 pixels before the strip's end and
 // the thumb. The track pictures are longer than any strip; the end pictures close the
@@ -252,6 +276,8 @@ void addControlPictures(Table& table)
     table.insert(QStringLiteral("dot1.bmp"), {DotSize, dot});
     table.insert(QStringLiteral("IledGx0.bmp"), {LedSize, [](QSize s) { return led(s, false); }});
     table.insert(QStringLiteral("IledGx1.bmp"), {LedSize, [](QSize s) { return led(s, true); }});
+    table.insert(QStringLiteral("IledY0.bmp"), {GlideLampSize, [](QSize s) { return glideLamp(s, false); }});
+    table.insert(QStringLiteral("IledY1.bmp"), {GlideLampSize, [](QSize s) { return glideLamp(s, true); }});
     table.insert(QStringLiteral("slidHL.bmp"), {QSize(TrackLength, StripThickness), hTrack});
     table.insert(QStringLiteral("slidHR.bmp"), {QSize(EndLength, StripThickness), hEnd});
     table.insert(QStringLiteral("slidHX.bmp"), {QSize(20, StripThickness), hThumb});
