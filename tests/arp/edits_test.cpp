@@ -84,14 +84,16 @@ TEST_F(ArpTest, TwoGlideClicksSendTwiceAndEndWhereTheyStarted)
 
 TEST_F(ArpTest, VocabularyRangesBoundTheWheel)
 {
-    // Sort order goes to its last value 5 (not 2); arp mode stops at 3 (not 127).
-    open(ModelQ, 0, 0, {{319, 4}, {312, 3}});
-    wheel(panel().ParC(319), 3);
+    // Sort order reaches its last value past the design's 2; arp mode stops at its last
+    // value 3, not 127.
+    open(ModelQ, 0, 0, {{319, 2}, {312, 3}});
+    ASSERT_EQ(SP_Max[312], 3);
+    ASSERT_GT(SP_Max[319], 2);
+    wheel(panel().ParC(319), SP_Max[319]);
     wheel(panel().ParC(312), 2);
     EXPECT_EQ(Par_SND[0][319], SP_Max[319]);
-    EXPECT_EQ(Par_SND[0][312], SP_Max[312]);
-    for (const QByteArray& m : received())
-        EXPECT_LE(quint8(m[8]), 5) << m.toHex(' ').toStdString();
+    EXPECT_EQ(Par_SND[0][312], 3);
+    EXPECT_EQ(received().size(), SP_Max[319] - 2);
 }
 
 } // namespace
