@@ -61,6 +61,7 @@ protected:
         Q_Sound::Show_CNR(29);
         CNT_ARP& w = Win::CNT_ARP();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        settle();
         synth->clearLog();
         return w;
     }

@@ -44,6 +44,7 @@ TEST_F(ArpTest, CompareTwiceRestoresEditorAndSynth)
     dragBar(panel().StepS(), 7, 6);
     ASSERT_EQ(Par_SND[3][316], 15);
     ASSERT_EQ(Par_SND[3][335], 16 * 6 + 1);
+    settle();
     synth->clearLog();
 
     Win::CNT_ARP().PushButton1()->click();

@@ -12,6 +12,7 @@ const Table& pictureTable()
         addPanelPictures(built);
         addButtonPictures(built);
         addAppPictures(built);
+        addSoundMapPictures(built);
         return built;
     }();
     return t;

@@ -29,6 +29,7 @@ void addControlPictures(Table& table);
 void addPanelPictures(Table& table);
 void addButtonPictures(Table& table);
 void addAppPictures(Table& table);
+void addSoundMapPictures(Table& table);
 
 // A transparent ARGB image of the given size, ready to paint on.
 QImage blank(QSize size);
