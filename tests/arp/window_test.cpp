@@ -180,3 +180,54 @@ TEST(ArpLayout, FiftyEightControlsInCreationOrder)
 
 } // namespace
 } // namespace arp
+
+namespace arp {
+namespace {
+
+// A record whose byte i is (i * 7) % 128.
+QByteArray patternedRecord(int size)
+{
+    QByteArray r(size, 0);
+    for (int i = 0; i < size; ++i)
+        r[i] = char((i * 7) % 128);
+    return r;
+}
+
+TEST_F(ArpTest, SectionCopyFromABankSoundGoesThroughTheRouting)
+{
+    CNT_ARP& w = open(ModelQ, 0, 0, {{312, 2}});
+    Sections::Arp::CopySection(patternedRecord(392), false);
+    EXPECT_EQ(Par_SND[0][312], 2); // the mode is not part of the section
+    for (int p = 313; p <= 359; ++p)
+        EXPECT_EQ(synthHolds(p), (p * 7) % 128) << p;
+    EXPECT_EQ(Par_SND[0][363], (363 * 7) % 128);
+    EXPECT_EQ(w.ARP()->ParC(316)->Value, (316 * 7) % 128);
+    EXPECT_EQ(received().size(), 51);
+}
+
+TEST_F(ArpTest, SectionCopyIntoADrumMapKeepsItsNameAndSendsOnce)
+{
+    start(ModelQ, 0, 0, false);
+    for (int p = 320; p <= 371; ++p)
+        Par_drm[p] = 1;
+    int sends = 0;
+    PopUP_Module::Drum_Parameter = [&](int p, int v) {
+        Par_drm[p] = v;
+        ++sends;
+    };
+    DrumON = true;
+    Sections::Arp::CopySection(patternedRecord(384), true);
+    DrumON = false;
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(Par_drm[320], 1);
+    for (int p = 321; p <= 367; ++p)
+        EXPECT_EQ(Par_drm[p], (p * 7) % 128) << p;
+    for (int p = 368; p <= 371; ++p)
+        EXPECT_EQ(Par_drm[p], 1) << p;
+    // A short record changes nothing.
+    Sections::Arp::CopySection(QByteArray(100, 0), false);
+    EXPECT_TRUE(received().isEmpty());
+}
+
+} // namespace
+} // namespace arp

@@ -103,6 +103,30 @@ std::array<bool, 16> LitSteps(float mask)
     lit[0] = r > 0;
     return lit;
 }
+void CopySection(const QByteArray& record, bool fromDrumMap)
+{
+    const int from = fromDrumMap ? 321 : 313;
+    constexpr int Count = 51;
+    if (record.size() < from + Count)
+        return;
+    const auto value = [&](int k) { return int(quint8(record[from + k])) & 0x7F; };
+    if (!DrumON) {
+        for (int k = 0; k < Count; ++k)
+            Q_Sound::Sound_Parameter(313 + k, value(k));
+        return;
+    }
+    constexpr int DrumCount = 47; // 321-367: the block without the name bytes
+    for (int k = 0; k < DrumCount - 1; ++k)
+        Par_drm[321 + k] = value(k);
+    if (PopUP_Module::Drum_Parameter)
+        PopUP_Module::Drum_Parameter(321 + DrumCount - 1, value(DrumCount - 1));
+    else
+        Par_drm[321 + DrumCount - 1] = value(DrumCount - 1);
+    if (Cont_Arp_ON && Win::CNT_ARPExists() && Win::CNT_ARP().ARP()->Drum()) {
+        GonotGuard quiet;
+        Win::CNT_ARP().ARP()->DisplayCNT();
+    }
+}
 } // namespace Arp
 
 namespace {

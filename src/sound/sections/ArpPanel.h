@@ -48,6 +48,13 @@ float PatternMask(int type);
 // Whether lamp `step` (0-15) is lit for a mask, by the lamps' greedy reading of it.
 std::array<bool, 16> LitSteps(float mask);
 
+// Copies the arpeggiator section (pattern type on) of a bank record into what is being
+// edited: from a sound record positions 313-363, from a drum-map record 321-371. Into the
+// sound every value goes through the routing; into the drum map (DrumON) the 47 values of
+// its block 321-367 are stored, never its name bytes, and the map goes out once. A record
+// too short for the section is ignored.
+void CopySection(const QByteArray& record, bool fromDrumMap);
+
 constexpr int First = 312;
 constexpr int Last = 363;
 constexpr int DrumOffset = 8;

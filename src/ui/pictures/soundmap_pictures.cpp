@@ -45,16 +45,14 @@ QImage page(QSize size)
         p.setBrush(Block);
         p.drawRect(r);
         if (g.number <= 3) {
-            // Header strip: name on the left, the opening button on the right.
+            // Header strip: its window opens from the button on the right (the name box
+            // covers the left part).
             const QRect button(StripButtonLeft, r.top() + 2, r.right() - StripButtonLeft - 2, r.height() - 3);
             p.setBrush(QColor(0x3C, 0x41, 0x48));
             p.drawRoundedRect(button, 3, 3);
-            p.setFont(font(10, false));
-            p.setPen(Label);
-            p.drawText(button, Qt::AlignCenter, QStringLiteral("Open"));
-            p.setFont(font(11, true));
+            p.setFont(font(10, true));
             p.setPen(Title);
-            p.drawText(r.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(g.title));
+            p.drawText(button, Qt::AlignCenter, QString::fromLatin1(g.title));
             continue;
         }
         p.setFont(font(10, true));
