@@ -207,13 +207,18 @@ void QMain::chooseModel(int model)
     mnuModel1()->setChecked(Q_Synth == ModelQ);
 }
 
-void QMain::keyPressEvent(QKeyEvent* event)
+void QMain::PlayKey(QKeyEvent* event)
 {
     if (const auto& play = AppServices::services().playNoteOn; play && !event->text().isEmpty()) {
         play(event->text());
         if (notes[qBound(0, KeyCodes::charCodeOf(event->key()), int(notes.size()) - 1)] == 1)
             timerNote_->start();
     }
+}
+
+void QMain::keyPressEvent(QKeyEvent* event)
+{
+    PlayKey(event);
     event->ignore();
 }
 

@@ -78,6 +78,9 @@ public:
     void chooseModel(int model);
     // Releases every sounding computer-keyboard note (focus lost, quit).
     void releaseAllNotes();
+    // A key typed here or in a tool window plays its computer-keyboard note; the note
+    // timer releases it when the key goes up.
+    void PlayKey(QKeyEvent* event);
 
     // Closing is refused unless the application is quitting.
     static inline bool appQuitting = false;

@@ -3,7 +3,7 @@
 #include "app/EditorActions.h"
 #include "app/QMain.h"
 #include "app/bars/mQBarCon.h"
-#include "app/screens/MultiEditCon.h"
+#include "multi/MultiEditCon.h"
 #include "app/screens/ScreenContainer.h"
 #include "app/screens/SndEdit.h"
 #include "midi/qmidi.h"
