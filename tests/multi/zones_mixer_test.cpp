@@ -210,3 +210,23 @@ TEST_P(MultiModels, MixerShowsTheMultiTheSynthSentAndEditsEachStrip)
     QCoreApplication::processEvents();
     EXPECT_EQ(Ch_Mix_W, 0);
 }
+
+TEST_F(MultiFixture, KeysTypedInTheToolWindowsPlayNotes)
+{
+    QStringList played;
+    AppServices::services().playNoteOn = [&played](const QString& key) { played << key; };
+    Win::KZone().show();
+    Win::VZone().show();
+    Menu_Module::EditorAction(50);
+    QCoreApplication::processEvents();
+    QTest::keyClick(&Win::KZone(), Qt::Key_Z);
+    QTest::keyClick(&Win::VZone(), Qt::Key_X);
+    QTest::keyClick(&Win::Chan_Mix(), Qt::Key_C);
+    QTest::keyClick(Win::Chan_Mix().Ch_Mixer(), Qt::Key_V);
+    EXPECT_EQ(played, (QStringList{"z", "x", "c", "v"}));
+    // Return presses OK.
+    QTest::keyClick(&Win::KZone(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Cont_kZone_ON);
+    EXPECT_TRUE(Cont_VZone_ON);
+}
