@@ -3,32 +3,6 @@
 namespace MultiLayout {
 namespace {
 
-ControlRow param(const QString& name, int index, int left, int top, int width, int height, const QString& caption,
-                 int min, int max, int look, int field, const QString& initial, int row, int parameter, Edit edit,
-                 bool menu = false, int param = 0)
-{
-    ControlRow r;
-    r.kind = Kind::Parameter;
-    r.name = name;
-    r.index = index;
-    r.left = left;
-    r.top = top;
-    r.width = width;
-    r.height = height;
-    r.caption = caption;
-    r.min = min;
-    r.max = max;
-    r.look = look;
-    r.field = field;
-    r.initial = initial;
-    r.row = row;
-    r.parameter = parameter;
-    r.edit = edit;
-    r.menu = menu;
-    r.param = param;
-    return r;
-}
-
 ControlRow widget(Kind kind, const QString& name, int index, int left, int top, int width, int height,
                   const QString& caption, int field = 0)
 {
@@ -42,6 +16,23 @@ ControlRow widget(Kind kind, const QString& name, int index, int left, int top, 
     r.height = height;
     r.caption = caption;
     r.field = field;
+    return r;
+}
+
+ControlRow param(const QString& name, int index, int left, int top, int width, int height, const QString& caption,
+                 int min, int max, int look, int field, const QString& initial, int row, int parameter, Edit edit,
+                 bool menu = false, int param = 0)
+{
+    ControlRow r = widget(Kind::Parameter, name, index, left, top, width, height, caption, field);
+    r.min = min;
+    r.max = max;
+    r.look = look;
+    r.initial = initial;
+    r.row = row;
+    r.parameter = parameter;
+    r.edit = edit;
+    r.menu = menu;
+    r.param = param;
     return r;
 }
 
