@@ -55,7 +55,6 @@ MultiEditCon::MultiEditCon(QWidget* parent) : ScreenContainer({50, -100, 20, 10}
         if (MultiViews::ShowProgramPicker)
             MultiViews::ShowProgramPicker(CUR_INS);
     });
-    // Without a program picker there is nothing to select with.
     ButtonClass3()->setEnabled(bool(MultiViews::ShowProgramPicker));
     current() = this;
 }
@@ -143,6 +142,13 @@ QWidget* MultiEditCon::sibling(const char* name) const
 {
     QWidget* owner = parentWidget();
     return owner ? owner->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void MultiEditCon::showEvent(QShowEvent* event)
+{
+    // Without a program picker there is nothing to select with.
+    ButtonClass3()->setEnabled(bool(MultiViews::ShowProgramPicker));
+    ScreenContainer::showEvent(event);
 }
 
 void MultiEditCon::paintEvent(QPaintEvent*)
