@@ -25,14 +25,6 @@ void openZones()
     }
 }
 
-// An x on the key scale where the key under the pointer is `key`.
-int keyX(const KeyZoneClass* z, int key)
-{
-    for (int x = z->PP; x < z->width(); ++x)
-        if (KeyZoneClass::KeyAt(x - z->PP) == key && KeyZoneClass::KeyAt(x + 1 - z->PP) == key)
-            return x;
-    return -1;
-}
 } // namespace
 
 TEST_P(MultiModels, KeyZoneDragSendsItsInstrumentsZoneAndLeavesCurIns)
@@ -60,8 +52,8 @@ TEST_P(MultiModels, KeyZoneDragSendsItsInstrumentsZoneAndLeavesCurIns)
     EXPECT_FALSE(GONOT);
 
     const int y = 40 + 17 * 5 + 5;
-    const int from = zones->PP + KeyZoneClass::GetPos(96) + 3;
-    drag(zones, {from, y}, {{keyX(zones, 80), y}, {keyX(zones, 72), y}});
+    const auto keyX = [zones](int key) { return zones->PP + KeyZoneClass::GetPos(key); };
+    drag(zones, {keyX(96), y}, {{keyX(80), y}, {keyX(72), y}});
     EXPECT_EQ(Par_MLT[157], 72);
     EXPECT_EQ(CUR_INS, 2);
     EXPECT_EQ(panel()->highlighted(), 2);
