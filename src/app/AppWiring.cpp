@@ -3,17 +3,18 @@
 #include "app/AppServices.h"
 #include "app/App_Module.h"
 #include "app/Menu_Module.h"
-#include "app/ParamQueues.h"
+#include "midi/ParamQueues.h"
 #include "app/QMain.h"
-#include "banks/BankBrowsers.h"
+#include "app/BankBrowsers.h"
 #include "files/File_Module.h"
 #include "global/Global_Module.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/Q_Multi.h"
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/Q_Sound.h"
+#include "sound/SNDdsp.h"
 
 using namespace Public_Properties_Module;
 
@@ -74,6 +75,11 @@ void wireSubsystems()
     // Sound and global edits, from the screen and from the synth, go through their
     // routing; these take over the queue hooks set above.
     Q_Sound::Install();
+    // A computer key played in the sound editor window.
+    SNDdsp::PlayNoteON = [](const QString& key) {
+        if (const auto& play = AppServices::services().playNoteOn)
+            play(key);
+    };
     Global_Module::Install();
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();

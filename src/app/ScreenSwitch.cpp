@@ -4,8 +4,8 @@
 #include "app/QMain.h"
 #include "app/bars/mQBarCon.h"
 #include "multi/MultiEditCon.h"
-#include "app/screens/ScreenContainer.h"
-#include "app/screens/SndEdit.h"
+#include "ui/ScreenContainer.h"
+#include "sound/SndEdit.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 

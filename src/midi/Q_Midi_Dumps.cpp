@@ -13,8 +13,8 @@ using namespace Public_Properties_Module;
 namespace Q_Midi {
 
 namespace {
-constexpr int SoundGrid = 0;
-constexpr int MultiGrid = 1;
+constexpr int DumpSoundGrid = 0;
+constexpr int DumpMultiGrid = 1;
 constexpr int DataStart = 7;                                  // 0-based index of data byte 1
 constexpr int DataEnd = DataStart + Sysex::ImageSize;         // message holds all 384 bytes
 constexpr int PatternDataEnd = DataStart + Sysex::PatternSize;
@@ -174,7 +174,7 @@ void Sound_RECEIVE(const QByteArray& message)
     mQ_SND record;
     record.Data = soundImage(message);
     Q_SND[L][P] = record;
-    SysexViews::call(SysexViews::SetGridName, SoundGrid, L, P, record.Name());
+    SysexViews::call(SysexViews::SetGridName, DumpSoundGrid, L, P, record.Name());
     if (!Receive_ON) {
         SysexViews::call(SysexViews::SetSoundBarLabel, gridLabel(L, P));
         SysexViews::call(SysexViews::SetSoundBarName, record.Name());
@@ -189,7 +189,7 @@ void Sound_RECEIVE(const QByteArray& message)
         fire(0, L, P + 1);
         return;
     }
-    repaint(SoundGrid, L);
+    repaint(DumpSoundGrid, L);
     if (!all) {
         status(received(Receive_TYPE - 1));
         closeDialog();
@@ -216,7 +216,7 @@ void Drum_RECEIVE(const QByteArray& message)
     mQ_SND& record = Q_SND[L][P];
     record.Data = window(message);
     record.Type = 1;
-    SysexViews::call(SysexViews::SetGridName, SoundGrid, L, P, record.Name());
+    SysexViews::call(SysexViews::SetGridName, DumpSoundGrid, L, P, record.Name());
     if (!Receive_ON) {
         SysexViews::call(SysexViews::SetSoundBarLabel, SoundFormat(L, P).left(4));
         SysexViews::call(SysexViews::SetSoundBarName, record.Name());
@@ -232,7 +232,7 @@ void Drum_RECEIVE(const QByteArray& message)
         fire(2, L - DrumRowFirst, P + 1);
         return;
     }
-    repaint(SoundGrid, L);
+    repaint(DumpSoundGrid, L);
     if (!all) {
         status(received(L));
         closeDialog();
@@ -252,7 +252,7 @@ void Multi_RECEIVE(const QByteArray& message)
     mQ_MLT record;
     record.Data = window(message);
     Q_MLT[L][P] = record;
-    SysexViews::call(SysexViews::SetGridName, MultiGrid, L, P, record.Name());
+    SysexViews::call(SysexViews::SetGridName, DumpMultiGrid, L, P, record.Name());
     if (!Receive_ON) {
         Multi_Dump(message);
         return;

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 #include "model/Public_Properties_Module.h"
 #include "multi/MultiEdits.h"
 #include "multi/MultiEditCon.h"

@@ -1,6 +1,5 @@
 #include "multi/MultiEditCon.h"
 
-#include <QMetaObject>
 #include <QPainter>
 #include <QPointer>
 
@@ -13,6 +12,8 @@
 #include "multi/MultiInstCon.h"
 #include "multi/MultiViews.h"
 #include "multi/MultiZones.h"
+#include "sound/SndEdit.h"
+#include "ui/ScreenComponents.h"
 
 using namespace Public_Properties_Module;
 
@@ -89,21 +90,21 @@ void MultiEditCon::SetInstument(int i)
     row->ForeColor = Current;
     row->SetCaption(row->Caption, true);
 
-    if (auto* strip = qobject_cast<MultiInstCon*>(sibling("MultiInst")))
+    if (auto* strip = qobject_cast<MultiInstCon*>(ScreenComponents::find(QStringLiteral("MultiInst"))))
         strip->FormActivate();
     const bool drum = MultiEdits::drumInstrument(i);
     qmidi::Dump_reqest(drum ? 2 : 0, InstrumentBuffer, i);
 
-    const QWidget* bank = sibling("MultiBank");
+    const QWidget* bank = ScreenComponents::find(QStringLiteral("MultiBank"));
     if (Cont_MultiBank_ON && bank && bank->isVisible())
         return;
-    QWidget* map = sibling("InstE");
+    auto* map = qobject_cast<SndEdit*>(ScreenComponents::find(QStringLiteral("InstE")));
     if (drum) {
         if (map)
-            QMetaObject::invokeMethod(map, "HideMe");
+            map->HideMe();
     } else {
         if (map)
-            QMetaObject::invokeMethod(map, "RestoreMe");
+            map->RestoreMe();
         if (Q_Declar::DrumEdit_ON)
             SysexViews::call(SysexViews::CloseView, QStringLiteral("DrumEdit"));
     }
@@ -136,12 +137,6 @@ void MultiEditCon::Inst_MouseUp(InstRow* row, int x, int y)
         return;
     if (x > 0 && x < row->width() && y > 0 && y < row->height())
         SetInstument(row->Index);
-}
-
-QWidget* MultiEditCon::sibling(const char* name) const
-{
-    QWidget* owner = parentWidget();
-    return owner ? owner->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void MultiEditCon::showEvent(QShowEvent* event)

@@ -4,7 +4,7 @@
 // buttons. The main window embeds one for the whole run.
 #include <array>
 
-#include "app/screens/ScreenContainer.h"
+#include "ui/ScreenContainer.h"
 #include "multi/MultiControls.h"
 
 class ButtonClass;
@@ -43,7 +43,6 @@ private:
     void Inst_MouseExit(InstRow* row);
     void Inst_MouseDown(InstRow* row);
     void Inst_MouseUp(InstRow* row, int x, int y);
-    QWidget* sibling(const char* name) const;
 
     std::array<ParameterM*, 5> parM_{};
     std::array<InstRow*, Rows> rows_{};

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 #include "midi/Q_Multi.h"
 #include "model/Public_Properties_Module.h"
 #include "multi/MultiEdits.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/screens/ScreenContainer.h"
+#include "ui/ScreenContainer.h"
 #include "multi/MultiControls.h"
 
 class MultiInstCon : public ScreenContainer {

@@ -12,7 +12,7 @@
 #include "app/App_Module.h"
 #include "app/EditorActions.h"
 #include "app/Menu_Module.h"
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 #include "app/QMain.h"
 #include "midi/Q_Multi.h"
 #include "midi/SysexViews.h"

@@ -4,7 +4,7 @@
 #include "app/QMain.h"
 #include "app/bars/mQMultiBarCon.h"
 #include "app/bars/mQSoundBarCon.h"
-#include "app/screens/SndEdit.h"
+#include "sound/SndEdit.h"
 #include "files/FileHooks.h"
 #include "midi/SysexViews.h"
 #include "model/QSnapShots.h"

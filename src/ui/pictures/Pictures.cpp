@@ -1,10 +1,10 @@
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QPainter>
 
 namespace Pictures {
 namespace {
-const Table& table()
+const Table& pictureTable()
 {
     static const Table t = [] {
         Table built;
@@ -36,20 +36,20 @@ QImage blank(QSize size)
     return img;
 }
 
-bool exists(const QString& name) { return table().contains(name); }
+bool exists(const QString& name) { return pictureTable().contains(name); }
 
 QPixmap get(const QString& name, QSize size)
 {
     static QHash<QString, QPixmap> cache;
-    const auto it = table().constFind(name);
-    const QSize natural = it != table().cend() ? it->naturalSize : QSize(16, 16);
+    const auto it = pictureTable().constFind(name);
+    const QSize natural = it != pictureTable().cend() ? it->naturalSize : QSize(16, 16);
     const QSize wanted = size.isValid() && !size.isEmpty() ? size : natural;
     const QString key = name + QLatin1Char('@') + QString::number(wanted.width()) + QLatin1Char('x')
         + QString::number(wanted.height());
     auto cached = cache.constFind(key);
     if (cached != cache.cend())
         return *cached;
-    const QImage img = it != table().cend() ? it->paint(wanted) : placeholder(wanted);
+    const QImage img = it != pictureTable().cend() ? it->paint(wanted) : placeholder(wanted);
     return *cache.insert(key, QPixmap::fromImage(img));
 }
 

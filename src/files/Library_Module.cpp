@@ -1,4 +1,4 @@
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 
 #include "files/UserMessage.h"
 

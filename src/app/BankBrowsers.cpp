@@ -1,8 +1,8 @@
-#include "banks/BankBrowsers.h"
+#include "app/BankBrowsers.h"
 
+#include "app/Menu_Module.h"
 #include "app/QMain.h"
 #include "app/bars/mQMultiBarCon.h"
-#include "banks/Library_Module.h"
 #include "banks/MultiBankCon.h"
 #include "banks/SoundBankCon.h"
 #include "files/FileHooks.h"
@@ -39,31 +39,23 @@ BankGrid* gridOf(int kind, int row)
     return nullptr;
 }
 
+void setCommands(bool all)
+{
+    if (all || !RunAction)
+        RunAction = [](qint64 n) { Menu_Module::EditorAction(n); };
+    if (all || !EditSound)
+        EditSound = [](const mQ_SND& r, bool send) { Menu_Module::Edit_Sound_Buffer(r, send); };
+    if (all || !EditMulti)
+        EditMulti = [](const mQ_MLT& r, bool send) { Menu_Module::Edit_Multi_Buffer(r, send); };
+}
+
 } // namespace
 
-void ResetCommands()
-{
-    RunAction = [](qint64 n) { Menu_Module::EditorAction(n); };
-    EditSound = [](const mQ_SND& r, bool send) { Menu_Module::Edit_Sound_Buffer(r, send); };
-    EditMulti = [](const mQ_MLT& r, bool send) { Menu_Module::Edit_Multi_Buffer(r, send); };
-}
-
-std::optional<QByteArray> firstClipboardSound()
-{
-    if (Library_Module::COPY_PATCH_COUNT <= 0)
-        return std::nullopt;
-    return Library_Module::COPY_PATCH[0].Name();
-}
-
-std::optional<QByteArray> firstClipboardMulti()
-{
-    if (Library_Module::COPY_MULTI_COUNT <= 0)
-        return std::nullopt;
-    return Library_Module::COPY_MULTI[0].Name();
-}
+void ResetCommands() { setCommands(true); }
 
 void Install()
 {
+    setCommands(false);
     QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* canvas) { return new SoundBankCon(canvas); });
     QMain::setComponentFactory(QStringLiteral("MultiBank"), [](QWidget* canvas) { return new MultiBankCon(canvas); });
 

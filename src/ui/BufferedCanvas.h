@@ -1,7 +1,7 @@
 #pragma once
 // Base of the drawn controls that may sit transparently over their parent: a DrawnCanvas
 // whose new buffers start transparent and whose parent shows through them.
-#include "controls/DrawnCanvas.h"
+#include "ui/DrawnCanvas.h"
 
 class BufferedCanvas : public DrawnCanvas {
     Q_OBJECT

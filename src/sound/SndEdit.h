@@ -3,7 +3,7 @@
 // sound's name; the map itself comes with the sound map editor.
 #include <QByteArray>
 
-#include "app/screens/ScreenContainer.h"
+#include "ui/ScreenContainer.h"
 
 class SndEdit : public ScreenContainer {
     Q_OBJECT

@@ -13,7 +13,7 @@
 #include "midi/port/MidiInPorts.h"
 #include "midi/port/OutputQueue.h"
 
-namespace Midi_OSX_Module {
+namespace MidiSession {
 
 inline std::unique_ptr<MidiPort::Backend> client;      // null when no MIDI service opened
 inline std::unique_ptr<MidiPort::OutputQueue> outport; // every message leaves through it
@@ -61,4 +61,4 @@ bool OutputReady();
 void MSBMidiActionOutSYX(const QByteArray& message);
 void MSBMidiActionOutCC(int status, int data1, int data2);
 
-} // namespace Midi_OSX_Module
+} // namespace MidiSession

@@ -1,7 +1,7 @@
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 
 #include "midi/port/MidiBytes.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 
 #include <QtDebug>
@@ -16,9 +16,9 @@ bool Send_sysex(const QByteArray& message)
         qWarning("MIDI: not sending a malformed SysEx message of %d bytes", int(message.size()));
         return false;
     }
-    if (!Midi_OSX_Module::OutputReady())
+    if (!MidiSession::OutputReady())
         return false;
-    Midi_OSX_Module::MSBMidiActionOutSYX(message);
+    MidiSession::MSBMidiActionOutSYX(message);
     return true;
 }
 
@@ -33,9 +33,9 @@ bool Send_CC(int status, int data1, int data2)
     for (int i = 0; i + 1 < length; ++i)
         if (data[i] < 0 || data[i] > 0x7F)
             return false;
-    if (!Midi_OSX_Module::OutputReady())
+    if (!MidiSession::OutputReady())
         return false;
-    Midi_OSX_Module::MSBMidiActionOutCC(status, data1, data2);
+    MidiSession::MSBMidiActionOutCC(status, data1, data2);
     return true;
 }
 

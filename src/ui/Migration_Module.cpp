@@ -1,4 +1,4 @@
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 
 #include <QAction>
 #include <QCursor>

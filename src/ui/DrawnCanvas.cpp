@@ -1,6 +1,6 @@
-#include "controls/DrawnCanvas.h"
+#include "ui/DrawnCanvas.h"
 
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "files/NameBoxClass.h"
+#include "ui/NameBoxClass.h"
 
-#include "app/Migration_Module.h"
-#include "app/pictures/Pictures.h"
+#include "ui/Migration_Module.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QPainter>
 

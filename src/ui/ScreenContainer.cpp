@@ -1,4 +1,4 @@
-#include "app/screens/ScreenContainer.h"
+#include "ui/ScreenContainer.h"
 
 ScreenContainer::ScreenContainer(QRect parked, QSize working, std::optional<QPoint> workingPlace, QWidget* parent)
     : QWidget(parent), parked_(parked), working_(working), place_(workingPlace)

@@ -1,4 +1,4 @@
-#include "files/DataFolder.h"
+#include "model/DataFolder.h"
 
 #include <QDir>
 #include <QStandardPaths>

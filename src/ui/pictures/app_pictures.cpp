@@ -1,4 +1,4 @@
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

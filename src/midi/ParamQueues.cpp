@@ -1,4 +1,4 @@
-#include "app/ParamQueues.h"
+#include "midi/ParamQueues.h"
 
 #include "model/Public_Properties_Module.h"
 

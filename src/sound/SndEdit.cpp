@@ -1,4 +1,4 @@
-#include "app/screens/SndEdit.h"
+#include "sound/SndEdit.h"
 
 #include <QPainter>
 

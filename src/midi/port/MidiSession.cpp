@@ -1,6 +1,6 @@
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/port/MidiBytes.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 
 using namespace Midi_Module;
 
-namespace Midi_OSX_Module {
+namespace MidiSession {
 
 namespace {
 
@@ -244,4 +244,4 @@ void MSBMidiActionOutCC(int status, int data1, int data2)
     outport->push(message);
 }
 
-} // namespace Midi_OSX_Module
+} // namespace MidiSession
