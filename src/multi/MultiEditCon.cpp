@@ -23,7 +23,7 @@ const QColor Plain(0xC7, 0xF0, 0xFE);
 const QColor Hover(0xF9, 0xFE, 0xFF);
 const QColor Current(0x00, 0xFF, 0xFF);
 
-QPointer<MultiEditCon>& current()
+QPointer<MultiEditCon>& currentPanel()
 {
     static QPointer<MultiEditCon> panel;
     return panel;
@@ -57,12 +57,12 @@ MultiEditCon::MultiEditCon(QWidget* parent) : ScreenContainer({50, -100, 20, 10}
             MultiViews::ShowProgramPicker(CUR_INS);
     });
     ButtonClass3()->setEnabled(bool(MultiViews::ShowProgramPicker));
-    current() = this;
+    currentPanel() = this;
 }
 
 MultiEditCon::~MultiEditCon() = default;
 
-MultiEditCon* MultiEditCon::Instance() { return current(); }
+MultiEditCon* MultiEditCon::Instance() { return currentPanel(); }
 
 ButtonClass* MultiEditCon::ButtonClass1() const { return MultiControls::find<ButtonClass>(this, "ButtonClass1"); }
 ButtonClass* MultiEditCon::ButtonClass2() const { return MultiControls::find<ButtonClass>(this, "ButtonClass2"); }

@@ -11,7 +11,7 @@
 using namespace Public_Properties_Module;
 
 namespace {
-QPointer<MultiInstCon>& current()
+QPointer<MultiInstCon>& currentStrip()
 {
     static QPointer<MultiInstCon> strip;
     return strip;
@@ -33,10 +33,10 @@ MultiInstCon::MultiInstCon(QWidget* parent) : ScreenContainer({0, -50, 20, 10}, 
     timerPar_->setSingleShot(true);
     timerPar_->setInterval(150);
     connect(timerPar_, &QTimer::timeout, this, [] { Q_Multi::TimerParAction(); });
-    current() = this;
+    currentStrip() = this;
 }
 
-MultiInstCon* MultiInstCon::Instance() { return current(); }
+MultiInstCon* MultiInstCon::Instance() { return currentStrip(); }
 
 ParameterM* MultiInstCon::control(const QString& name, int index) const
 {

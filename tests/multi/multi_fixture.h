@@ -36,6 +36,9 @@ using controls_a::click;
 using controls_a::drag;
 using controls_a::wheel;
 
+// Index of an instrument field in Par_MLT.
+inline int byteOf(int instrument, int offset) { return 32 + 22 * instrument + offset; }
+
 class MultiFixture : public ::testing::Test {
 protected:
     virtual int model() const { return FakeSynth::ModelQ; }

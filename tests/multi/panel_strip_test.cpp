@@ -7,7 +7,6 @@
 using namespace multitest;
 
 namespace {
-int byteOf(int instrument, int offset) { return 32 + 22 * instrument + offset; }
 
 void clickRow(MultiEditCon* panel, int r) { click(panel->Inst(r), QPoint(10, 9)); }
 } // namespace

@@ -12,7 +12,6 @@
 using namespace multitest;
 
 namespace {
-int byteOf(int instrument, int offset) { return 32 + 22 * instrument + offset; }
 
 // Every instrument plays keys 0-127 at velocities 1-127.
 void openZones()
