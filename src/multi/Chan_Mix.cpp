@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "ui/Migration_Module.h"
 #include "model/Public_Properties_Module.h"
 #include "multi/MultiEdits.h"
 #include "multi/MultiEditCon.h"
@@ -104,10 +103,7 @@ void Ch_Mix::showMenu(ParameterM* p)
 {
     CIndex = p->Index;
     C_Type = p->ValueLabIndex;
-    const QStringList items = C_Type == 34 ? MultiEdits::channelMenu() : MultiEdits::numberedMenu(C_Type, 7);
-    const int chosen = Migration_Module::PopMeMenu(items);
-    if (chosen >= 0 && chosen < items.size())
-        MultiEdits::applyMenu(C_Type, CIndex, items[chosen]);
+    MultiControls::valueMenu(C_Type, p->Max, CIndex);
 }
 
 void Ch_Mix::paintEvent(QPaintEvent*)

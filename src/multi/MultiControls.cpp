@@ -6,6 +6,8 @@
 #include "controls/ButtonClass.h"
 #include "controls/KeyZoneClass.h"
 #include "controls/VelZoneClass.h"
+#include "multi/MultiEdits.h"
+#include "ui/Migration_Module.h"
 
 using MultiLayout::ControlRow;
 using MultiLayout::Kind;
@@ -128,6 +130,14 @@ std::vector<QWidget*> build(QWidget* owner, const std::vector<ControlRow>& rows,
         made.push_back(w);
     }
     return made;
+}
+
+void valueMenu(int row, int last, int instrument)
+{
+    const QStringList items = row == 34 ? MultiEdits::channelMenu() : MultiEdits::numberedMenu(row, last);
+    const int chosen = Migration_Module::PopMeMenu(items);
+    if (chosen >= 0 && chosen < items.size())
+        MultiEdits::applyMenu(row, instrument, items[chosen]);
 }
 
 } // namespace MultiControls

@@ -53,6 +53,10 @@ struct Handlers {
 // Makes every row's widget on owner, in order; returns them in the same order.
 std::vector<QWidget*> build(QWidget* owner, const std::vector<MultiLayout::ControlRow>& rows, const Handlers& handlers);
 
+// Pops the value menu of a value-text row (34 channel, else numbered items 0 to last) and
+// sends the chosen item for the instrument; a dismissed menu does nothing.
+void valueMenu(int row, int last, int instrument);
+
 // The control named `name` with member index `index` (-1: a single control), or nullptr.
 template <typename T>
 T* find(const QWidget* owner, const QString& name, int index = -1)

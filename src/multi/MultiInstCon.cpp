@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "ui/Migration_Module.h"
 #include "midi/Q_Multi.h"
 #include "model/Public_Properties_Module.h"
 #include "multi/MultiEdits.h"
@@ -72,10 +71,7 @@ void MultiInstCon::showMenu(ParameterM* p)
 {
     CIndex = CUR_INS;
     C_Type = p->ValueLabIndex;
-    const QStringList items = C_Type == 34 ? MultiEdits::channelMenu() : MultiEdits::numberedMenu(C_Type, p->Max);
-    const int chosen = Migration_Module::PopMeMenu(items);
-    if (chosen >= 0 && chosen < items.size())
-        MultiEdits::applyMenu(C_Type, CIndex, items[chosen]);
+    MultiControls::valueMenu(C_Type, p->Max, CIndex);
 }
 
 void MultiInstCon::paintEvent(QPaintEvent*)
