@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/App_Module.h"
+#include "app/EditorActions.h"
 #include "app/Menu_Module.h"
 #include "app/ParamQueues.h"
 #include "app/QMain.h"
@@ -13,6 +14,7 @@
 #include "midi/Q_Multi.h"
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
+#include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
 
 using namespace Public_Properties_Module;
@@ -77,6 +79,10 @@ void wireSubsystems()
     Global_Module::Install();
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
+    // The MIDI set-up window: status line, settings rows, and its command (F2, "Midi").
+    MidiSetup::Install();
+    MidiSetup::RunAction = [](qint64 n) { Menu_Module::EditorAction(n); };
+    EditorActions::set(101, MidiSetup::Open);
 }
 
 } // namespace App_Module

@@ -95,7 +95,11 @@ TEST(MidiLayer, WithoutAMidiServiceTheUserIsToldAndSendingFails)
     MIDI_OUT_STRING = "Synth:in";
 
     Midi_OSX_Module::Initialize_Midi_OSX();
-    EXPECT_EQ(shown, QStringList{"Couldn't create a MIDI Client..."});
+    EXPECT_TRUE(shown.isEmpty()) << "no box holds up start-up";
+    EXPECT_EQ(Midi_OSX_Module::ServiceName(), "none");
+    Midi_OSX_Module::TellNoClient(); // the main window shows
+    Midi_OSX_Module::TellNoClient();
+    EXPECT_EQ(shown, QStringList{"Couldn't create a MIDI Client...\nMIDI is switched off (QFORGE_MIDI_BACKEND=none)."});
     EXPECT_EQ(MIDIPORT_OUT_COUNT, 0);
     EXPECT_EQ(MIDIPORT_IN_COUNT, 0);
     EXPECT_EQ(MIDI_OUT_NUMBER, -1);

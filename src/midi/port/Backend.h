@@ -56,5 +56,7 @@ BackendChoice SelectedBackend();
 // Makes the chosen backend. Null when no MIDI service could be opened; the layer then
 // runs without MIDI.
 std::unique_ptr<Backend> CreateBackend();
+// In plain words, why the last CreateBackend gave no backend.
+QString NoBackendReason();
 
 } // namespace MidiPort

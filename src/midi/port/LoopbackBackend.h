@@ -18,6 +18,7 @@ namespace Loopback {
 using Responder = std::function<QList<QByteArray>(const QByteArray& message)>;
 
 void Attach(const QString& name, Responder responder = {});
+// Unplugs the peer: connections to it are closed.
 void Detach(const QString& name);
 void DetachAll();
 
@@ -53,6 +54,8 @@ public:
 
     // Hands bytes from a peer to the inputs listening to it (queued on the event loop).
     void deliverFrom(const QString& peer, const QByteArray& bytes);
+    // A detached peer takes its connections with it, as an unplugged device does.
+    void peerGone(const QString& peer);
 
 private:
     struct Input {
