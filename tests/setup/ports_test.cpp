@@ -2,6 +2,11 @@
 // following devices that come and go while the window is open.
 #include "SetupFixture.h"
 
+#include <QAction>
+#include <QMenu>
+
+#include "app/TooBarItemClass.h"
+
 using namespace setuptest;
 using namespace Midi_Module;
 
@@ -19,8 +24,16 @@ TEST_F(PortsTest, NewUserPicksInputAndOutputAndSeesTheSynthAnswer)
                           Case{ModelMicroQ, "-Q- Rom Software Version  / 2.22"}}) {
         SCOPED_TRACE(c.model);
         start(c.model, true);
-        EXPECT_TRUE(EditorActions::has(101)) << "menus and the tool bar's \"Midi\" enable themselves";
-        MIDI_IO& w = open();
+        // The MIDI menu's entry (F2), enabled now that the window is registered.
+        QAction* entry = Win::QMain().item(QStringLiteral("MidiMidiSetup"));
+        emit Win::QMain().item(QStringLiteral("mnuMi"))->menu()->aboutToShow();
+        ASSERT_TRUE(entry->isEnabled());
+        EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F2));
+        EXPECT_TRUE(Win::QMain().ToolBarX()->ItemEnabled(9)) << "the tool bar's \"Midi\"";
+        entry->trigger();
+        MIDI_IO& w = Win::MIDI_IO();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        settle();
         EXPECT_EQ(w.windowTitle(), "Midi Setup");
         EXPECT_EQ(w.TabPanel1()->currentIndex(), 0);
         EXPECT_EQ(rows(w.cbi()), QStringList{"1 Synth:out"});

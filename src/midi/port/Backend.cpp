@@ -1,5 +1,6 @@
 #include "midi/port/Backend.h"
 
+#include "midi/port/JackBackend.h"
 #include "midi/port/LoopbackBackend.h"
 #include "midi/port/RtMidiBackend.h"
 
@@ -51,7 +52,7 @@ std::unique_ptr<Backend> CreateBackend()
     case BackendChoice::Alsa:
         return Checked(RtMidiBackend::CreateAlsa(), noAlsa + QLatin1Char('.'));
     case BackendChoice::Jack:
-        return Checked(RtMidiBackend::CreateJack(), QStringLiteral("No JACK server is running."));
+        return Checked(JackBackend::Create(), QStringLiteral("No JACK server is running."));
     case BackendChoice::Loopback:
         failure.clear();
         return std::make_unique<LoopbackBackend>();
@@ -66,7 +67,7 @@ std::unique_ptr<Backend> CreateBackend()
         failure.clear();
         return alsa;
     }
-    return Checked(RtMidiBackend::CreateJack(), noAlsa + QStringLiteral(" and ") + noJack + QLatin1Char('.'));
+    return Checked(JackBackend::Create(), noAlsa + QStringLiteral(" and ") + noJack + QLatin1Char('.'));
 }
 
 QString NoBackendReason()
