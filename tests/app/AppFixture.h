@@ -19,6 +19,7 @@
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "setup/MidiSetup.h"
 
 using namespace Public_Properties_Module;
 
@@ -78,6 +79,7 @@ protected:
         AppServices::reset();
         EditorActions::clear();
         QMain::appQuitting = false;
+        MidiSetup::Reset();
         SysexViews::Reset();
         ParamQueues::routing = {};
         Midi_Module::SysexReceiver = nullptr;

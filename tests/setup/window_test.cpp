@@ -2,6 +2,8 @@
 // editor's own settings, the synth's settings rows, life without MIDI, and pictures.
 #include "SetupFixture.h"
 
+#include <QFile>
+
 using namespace setuptest;
 using namespace Midi_Module;
 
@@ -251,6 +253,32 @@ TEST_F(WindowTest, WithoutMidiTheReasonShowsAndResetMidiPicksUpANewService)
     Midi_OSX_Module::KillMidi_OSX();
     Midi_OSX_Module::ShowMessage = nullptr;
     Loopback::DetachAll();
+}
+
+TEST_F(WindowTest, WithoutMidiStartUpGoesOnAndTheUserIsToldOnceTheMainWindowShows)
+{
+    session.reset();
+    Win::destroyQMain();
+    QStringList told;
+    bool mainShown = false;
+    Midi_OSX_Module::ShowMessage = [&](const QString& text) {
+        told << text;
+        mainShown = Win::QMainExists() && Win::QMain().isVisible();
+    };
+    MidiPort::SelectBackend(MidiPort::BackendChoice::None);
+    Midi_OSX_Module::Initialize_Midi_OSX(); // the start-up step
+    EXPECT_TRUE(told.isEmpty());
+    AppServices::services().loadEditorData = {};
+    intr& splash = Win::intr();
+    splash.show();
+    splash.Timer3()->stop(); // ticks by hand
+    for (int tick = 0; tick < 9; ++tick)
+        splash.Timer3_Action();
+    QTRY_COMPARE(told.size(), 1);
+    EXPECT_TRUE(mainShown);
+    EXPECT_TRUE(told.first().startsWith("Couldn't create a MIDI Client...\n"));
+    Midi_OSX_Module::KillMidi_OSX();
+    Midi_OSX_Module::ShowMessage = nullptr;
 }
 
 TEST_F(WindowTest, PicturesOfTheFourPages)
