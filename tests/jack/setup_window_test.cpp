@@ -78,6 +78,22 @@ TEST(JackSetupWindow, ThePeersPortsAreListedByNameAndAChoiceBringsItsAnswer)
     ASSERT_TRUE(peer.waitForLines(3, 5000));
     EXPECT_EQ(peer.lines.mid(1), QList<QByteArray>({seen, seen})) << "one request per choice";
 
+    // The synth goes away and comes back under the same name while the window is open:
+    // the lists follow by themselves and both ports are connected again.
+    peer.process.closeWriteChannel();
+    ASSERT_TRUE(peer.process.waitForFinished(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(RowOf(w.Cbo(0), name + ":in") < 0, 3000);
+    EXPECT_FALSE(Midi_OSX_Module::OutputReady());
+    jacktest::Peer back;
+    ASSERT_TRUE(back.start(name));
+    QTRY_VERIFY_WITH_TIMEOUT(Midi_OSX_Module::OutputReady(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(Midi_OSX_Module::client->inputOpen(MidiPort::SynthInput), 3000);
+    w.Gtt_Action(nullptr); // "Poll -Q-"
+    EXPECT_EQ(w.Stat()->text(), "Not Connected");
+    QTRY_COMPARE_WITH_TIMEOUT(w.Stat()->text(), QStringLiteral("-Q- Rom Software Version Q / 2.22"), 5000);
+    ASSERT_TRUE(back.waitForLines(2, 5000));
+    EXPECT_EQ(back.lines[1], seen);
+
     MidiSetup::Reset();
     Midi_OSX_Module::KillMidi_OSX();
     SysexReceiver = nullptr;

@@ -127,6 +127,8 @@ TEST_P(PortFollowing, ListsSelectionsNumbersAndConnectionsFollowThePorts)
     EXPECT_EQ(connected(Midi_OSX_Module::currentSource), c.in) << c.what;
     EXPECT_EQ(connected(Midi_OSX_Module::currentDest), c.out) << c.what;
     EXPECT_EQ(connected(Midi_OSX_Module::currentSourceKBD), c.kbd) << c.what;
+    EXPECT_EQ(Midi_OSX_Module::OutputReady(), c.out != "-") << c.what;
+    EXPECT_EQ(Midi_OSX_Module::client->inputOpen(MidiPort::SynthInput), c.in != "-") << c.what;
     EXPECT_EQ(polls(), c.polls) << c.what;
 }
 
@@ -150,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, [] { detach("Synth"); }, {}, -1, -1, -1, "-", "-", "-", 0},
         PlugCase{"unplugged and plugged in again: opened again by name",
                  {}, [] { detach("Synth"); Midi_OSX_Module::FollowPorts(); attach("Synth"); },
+                 {"1 Synth:out"}, 0, 0, -1, "Synth:out", "Synth:in", "-", 0},
+        PlugCase{"unplugged and back between two listings: opened again",
+                 {}, [] { detach("Synth"); attach("Synth"); },
                  {"1 Synth:out"}, 0, 0, -1, "Synth:out", "Synth:in", "-", 0},
         PlugCase{"a port inserted before it: the selection moves with the name",
                  {}, [] { attach("Alpha"); }, {"1 Alpha:out", "2 Synth:out"}, 1, 1, -1, "Synth:out", "Synth:in", "-", 0},

@@ -1,11 +1,11 @@
 #include "midi/port/JackBackend.h"
 
+#include "midi/port/JackCalls.h"
 #include "midi/port/RtMidiBackend.h"
 
 #include <QSocketNotifier>
 #include <QtDebug>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -43,6 +43,7 @@ struct JackBackend::Calls {
     decltype(&jack_port_name) portName = nullptr;
     decltype(&jack_port_get_buffer) portBuffer = nullptr;
     decltype(&jack_port_disconnect) portDisconnect = nullptr;
+    decltype(&jack_port_connected) portConnected = nullptr;
     decltype(&jack_get_ports) getPorts = nullptr;
     decltype(&jack_connect) connect = nullptr;
     decltype(&jack_free) free = nullptr;
@@ -59,27 +60,22 @@ struct JackBackend::Calls {
     decltype(&jack_ringbuffer_peek) peek = nullptr;
     decltype(&jack_ringbuffer_read_advance) readAdvance = nullptr;
 
-    template <typename Function>
-    static bool Find(Function& function, const char* name)
-    {
-        function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-        return function != nullptr;
-    }
     bool find()
     {
-        return Find(clientOpen, "jack_client_open") && Find(clientClose, "jack_client_close")
-            && Find(clientNameOf, "jack_get_client_name") && Find(activate, "jack_activate")
-            && Find(deactivate, "jack_deactivate") && Find(setProcess, "jack_set_process_callback")
-            && Find(onShutdown, "jack_on_shutdown") && Find(portRegister, "jack_port_register")
-            && Find(portName, "jack_port_name") && Find(portBuffer, "jack_port_get_buffer")
-            && Find(portDisconnect, "jack_port_disconnect") && Find(getPorts, "jack_get_ports")
-            && Find(connect, "jack_connect") && Find(free, "jack_free")
-            && Find(eventCount, "jack_midi_get_event_count") && Find(eventGet, "jack_midi_event_get")
-            && Find(clearBuffer, "jack_midi_clear_buffer") && Find(eventReserve, "jack_midi_event_reserve")
-            && Find(ringCreate, "jack_ringbuffer_create") && Find(ringFree, "jack_ringbuffer_free")
-            && Find(readSpace, "jack_ringbuffer_read_space") && Find(writeSpace, "jack_ringbuffer_write_space")
-            && Find(read, "jack_ringbuffer_read") && Find(write, "jack_ringbuffer_write")
-            && Find(peek, "jack_ringbuffer_peek") && Find(readAdvance, "jack_ringbuffer_read_advance");
+        return FindJackCall(clientOpen, "jack_client_open") && FindJackCall(clientClose, "jack_client_close")
+            && FindJackCall(clientNameOf, "jack_get_client_name") && FindJackCall(activate, "jack_activate")
+            && FindJackCall(deactivate, "jack_deactivate") && FindJackCall(setProcess, "jack_set_process_callback")
+            && FindJackCall(onShutdown, "jack_on_shutdown") && FindJackCall(portRegister, "jack_port_register")
+            && FindJackCall(portName, "jack_port_name") && FindJackCall(portBuffer, "jack_port_get_buffer")
+            && FindJackCall(portDisconnect, "jack_port_disconnect")
+            && FindJackCall(portConnected, "jack_port_connected") && FindJackCall(getPorts, "jack_get_ports")
+            && FindJackCall(connect, "jack_connect") && FindJackCall(free, "jack_free")
+            && FindJackCall(eventCount, "jack_midi_get_event_count") && FindJackCall(eventGet, "jack_midi_event_get")
+            && FindJackCall(clearBuffer, "jack_midi_clear_buffer") && FindJackCall(eventReserve, "jack_midi_event_reserve")
+            && FindJackCall(ringCreate, "jack_ringbuffer_create") && FindJackCall(ringFree, "jack_ringbuffer_free")
+            && FindJackCall(readSpace, "jack_ringbuffer_read_space") && FindJackCall(writeSpace, "jack_ringbuffer_write_space")
+            && FindJackCall(read, "jack_ringbuffer_read") && FindJackCall(write, "jack_ringbuffer_write")
+            && FindJackCall(peek, "jack_ringbuffer_peek") && FindJackCall(readAdvance, "jack_ringbuffer_read_advance");
     }
 };
 
@@ -291,7 +287,13 @@ void JackBackend::closeOutput()
 
 bool JackBackend::outputOpen() const
 {
-    return !output_.isEmpty() && !rt_->serverGone;
+    // A peer that leaves the graph takes the connection with it.
+    return !output_.isEmpty() && !rt_->serverGone && calls_->portConnected(rt_->ports[OutPort]) > 0;
+}
+
+bool JackBackend::inputOpen(InputSlot slot) const
+{
+    return handlers_[slot] && !rt_->serverGone && calls_->portConnected(rt_->ports[InPort(slot)]) > 0;
 }
 
 bool JackBackend::openInput(InputSlot slot, const Endpoint& source, InputHandler handler)

@@ -30,6 +30,7 @@ public:
     bool outputOpen() const override;
     bool openInput(InputSlot slot, const Endpoint& source, InputHandler handler) override;
     void closeInput(InputSlot slot) override;
+    bool inputOpen(InputSlot slot) const override;
     void send(const QByteArray& message) override;
 
     // The client's own name ("QForge", or "QForge-01" when that is taken).

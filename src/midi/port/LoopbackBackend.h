@@ -50,6 +50,7 @@ public:
     bool outputOpen() const override { return !output_.isEmpty(); }
     bool openInput(InputSlot slot, const Endpoint& source, InputHandler handler) override;
     void closeInput(InputSlot slot) override;
+    bool inputOpen(InputSlot slot) const override { return !inputs_[slot].peer.isEmpty(); }
     void send(const QByteArray& message) override;
 
     // Hands bytes from a peer to the inputs listening to it (queued on the event loop).

@@ -250,7 +250,7 @@ namespace {
 // is back (or was replugged under the same name).
 template <typename Activate, typename Deactivate>
 void Follow(int number, const QList<MidiPort::Endpoint>& listed, std::optional<MidiPort::Endpoint>& current,
-            Activate activate, Deactivate deactivate)
+            bool live, Activate activate, Deactivate deactivate)
 {
     if (number < 0) {
         if (current) {
@@ -259,7 +259,7 @@ void Follow(int number, const QList<MidiPort::Endpoint>& listed, std::optional<M
         }
         return;
     }
-    if (!current || current->id != listed[number].id)
+    if (!current || current->id != listed[number].id || !live)
         activate();
 }
 
@@ -271,9 +271,12 @@ bool FollowPorts()
     const QList<QByteArray> outBefore = MIDIPORT_OUT_NAME.mid(0, MIDIPORT_OUT_COUNT + 1);
     GetDeviceNamesOSX();
     if (client) {
-        Follow(MIDI_OUT_NUMBER, realDestinations, currentDest, MIDI_OUT_OSX_ACTIVATE, MIDI_OUT_OSX_DEACTIVATE);
-        Follow(MIDI_IN_NUMBER, realSources, currentSource, MIDI_IN_OSX_ACTIVATE, MIDI_IN_OSX_DEACTIVATE);
-        Follow(MIDI_KBD_NUMBER, realSources, currentSourceKBD, MIDI_KBD_OSX_ACTIVATE, MIDI_KBD_OSX_DEACTIVATE);
+        Follow(MIDI_OUT_NUMBER, realDestinations, currentDest, client->outputOpen(), MIDI_OUT_OSX_ACTIVATE,
+               MIDI_OUT_OSX_DEACTIVATE);
+        Follow(MIDI_IN_NUMBER, realSources, currentSource, client->inputOpen(MidiPort::SynthInput),
+               MIDI_IN_OSX_ACTIVATE, MIDI_IN_OSX_DEACTIVATE);
+        Follow(MIDI_KBD_NUMBER, realSources, currentSourceKBD, client->inputOpen(MidiPort::KeyboardInput),
+               MIDI_KBD_OSX_ACTIVATE, MIDI_KBD_OSX_DEACTIVATE);
     }
     return MIDIPORT_IN_NAME.mid(0, MIDIPORT_IN_COUNT + 1) != inBefore
         || MIDIPORT_OUT_NAME.mid(0, MIDIPORT_OUT_COUNT + 1) != outBefore;
