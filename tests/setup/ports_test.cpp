@@ -216,6 +216,17 @@ TEST_F(PortsTest, ControllerSwitchShowsTheTruthAndARefusedRowGoesBack)
     EXPECT_TRUE(MIDI_KBD_STRING.isEmpty());
 }
 
+TEST_F(PortsTest, EveryPortIsListed)
+{
+    start(ModelQ, false);
+    for (int i = 0; i < 70; ++i)
+        Loopback::Attach(QStringLiteral("Port%1").arg(i, 2, 10, QLatin1Char('0')));
+    MIDI_IO& w = open();
+    EXPECT_EQ(w.cbi()->topLevelItemCount(), 71);
+    EXPECT_EQ(w.Cbo(0)->topLevelItem(70)->text(1), "Synth:in");
+    EXPECT_EQ(selected(w.Cbo(0)), 70);
+}
+
 TEST_F(PortsTest, ListsFollowPluggingByThemselvesWhileShown)
 {
     start(ModelQ, false);
