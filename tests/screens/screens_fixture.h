@@ -26,6 +26,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/Qinitial.h"
+#include "setup/MidiSetup.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
 
@@ -85,6 +86,7 @@ protected:
             if (top != &Win::QMain())
                 top->hide();
         Win::destroyQMain();
+        MidiSetup::Reset();
         session.reset();
         EditorActions::clear();
         SysexViews::Reset();
