@@ -27,6 +27,8 @@
 #include "model/Q_Declar.h"
 #include "model/Qinitial.h"
 #include "setup/MidiSetup.h"
+#include "sound/SNDdsp.h"
+#include "sound/writesnd.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
 
@@ -87,6 +89,11 @@ protected:
                 top->hide();
         Win::destroyQMain();
         MidiSetup::Reset();
+        // Windows a command opened stay out of the next test.
+        if (Win::writesndExists())
+            delete &Win::writesnd();
+        if (Win::SNDdspExists())
+            delete &Win::SNDdsp();
         session.reset();
         EditorActions::clear();
         SysexViews::Reset();
