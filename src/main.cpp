@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
 
     if (!App_Module::Event_Open())
         return 1;
+    // A logout or a signal saves and closes MIDI like the Quit command, without asking.
+    App_Module::installDesktopQuit();
     Win::intr().show();
     const int code = QApplication::exec();
     Win::destroyQMain();

@@ -48,6 +48,24 @@ void reportStartupFailure(const QString& step, const QString& why);
 // data, the settings and the MIDI settings. Returns true when the quit is cancelled: the
 // answer was No, or a save failed and the user chose to stay.
 bool QuitApp();
+// The quit's work after the question: release held notes, save the editor data, the
+// settings and the MIDI settings, let queued MIDI messages leave, close MIDI. Interactive,
+// a failed save asks whether to quit anyway and the queued messages leave under a progress
+// dialog the user may stop (what is left is then reported); otherwise failures are logged
+// and the queue is sent in full before MIDI closes. False when the user chose to stay.
+bool saveAndClose(bool interactive);
+// The saves alone (the desktop's request before ending a session).
+bool saveFiles(bool interactive);
+void sendQueuedMidi();
+// True once saveAndClose has run to the end in this run.
+inline bool ClosedDown = false;
+
+// A quit the desktop asks for (session end, SIGTERM, SIGHUP, SIGINT) runs saveAndClose
+// without questions, once, then ends the event loop. Installed by main; removable for tests.
+void installDesktopQuit();
+void removeDesktopQuit();
+// What the desktop's quit does; callable directly.
+void desktopQuit();
 // The Quit command: QuitApp, then ends the event loop unless cancelled.
 void requestQuit();
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QThread>
 
 #include "app/AppServices.h"
@@ -10,6 +11,7 @@
 #include "app/QMain.h"
 #include "app/SelectQ.h"
 #include "midi/Q___FIX.h"
+#include "midi/port/Midi_OSX_Module.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 
@@ -62,6 +64,7 @@ void reportStartupFailure(const QString& stepName, const QString& why)
 
 bool Event_Open()
 {
+    ClosedDown = false;
     Q_Declar::ClearRecords();
     PF_CKEY = 1;
     PF_LIBSAVE = 1;
@@ -111,23 +114,70 @@ bool QuitApp()
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return true;
+    return !saveAndClose(true);
+}
 
+bool saveFiles(bool interactive)
+{
+    const auto& s = AppServices::services();
+    // Interactive: a failure asks whether to quit anyway (true: stay). Otherwise it is logged.
+    const auto failed = [interactive](const QString& what, const QString& why) {
+        if (interactive)
+            return stayAfterFailure(what, why);
+        qWarning("%s could not be saved: %s", qPrintable(what), qPrintable(why));
+        return false;
+    };
+    QString why;
+    if (s.saveEditorData && !s.saveEditorData(&why) && failed(QStringLiteral("The editor data"), why))
+        return false;
+    why.clear();
+    if (!ReadWriteIni(QStringLiteral("W"), &why) && failed(QStringLiteral("The settings"), why))
+        return false;
+    why.clear();
+    if (s.saveMidiSettings && !s.saveMidiSettings(&why) && failed(QStringLiteral("The MIDI settings"), why))
+        return false;
+    return true;
+}
+
+bool saveAndClose(bool interactive)
+{
     if (Win::QMainExists())
         Win::QMain().releaseAllNotes();
+    if (!saveFiles(interactive))
+        return false;
+    if (interactive)
+        sendQueuedMidi();
     const auto& s = AppServices::services();
-    QString why;
-    if (s.saveEditorData && !s.saveEditorData(&why) && stayAfterFailure(QStringLiteral("The editor data"), why))
-        return true;
-    why.clear();
-    if (!ReadWriteIni(QStringLiteral("W"), &why) && stayAfterFailure(QStringLiteral("The settings"), why))
-        return true;
-    why.clear();
-    if (s.saveMidiSettings && !s.saveMidiSettings(&why)
-        && stayAfterFailure(QStringLiteral("The MIDI settings"), why))
-        return true;
     if (s.closeMidi)
         s.closeMidi();
-    return false;
+    ClosedDown = true;
+    return true;
+}
+
+void sendQueuedMidi()
+{
+    auto* queue = Midi_OSX_Module::outport.get();
+    if (!queue || queue->pending() == 0 || !Midi_OSX_Module::OutputReady())
+        return;
+    // What is still queued (a bank being written, say) leaves in sight, and only the user
+    // may cut it short.
+    const auto total = int(queue->pending());
+    QProgressDialog progress(QStringLiteral("Sending the last MIDI messages to the synthesizer..."),
+                             QStringLiteral("Stop"), 0, total);
+    progress.setWindowTitle(QStringLiteral("QForge"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    while (queue->pending() > 0 && !progress.wasCanceled()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        progress.setValue(total - int(std::min<qsizetype>(queue->pending(), total)));
+    }
+    const auto left = int(queue->pending());
+    if (left == 0)
+        return;
+    queue->clear();
+    QMessageBox::information(nullptr, QStringLiteral("QForge"),
+                             QStringLiteral("%1 MIDI message(s) were not sent to the synthesizer.").arg(left));
 }
 
 void requestQuit()

@@ -1,5 +1,7 @@
 #include "banks/SoundBankCon.h"
 
+#include <QScopeGuard>
+
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -175,6 +177,12 @@ void SoundBankCon::PrGrid_ValueChanged(int index, int row)
     BankGrid* grid = PrGrid(index);
     if (go == 1 || row == -1 || !grid)
         return;
+    // A right-click in multi mode or on the drum-slot picker selects the row for its menu
+    // only: opening the menu to copy must not rewrite the multi or the drum map.
+    if (grid->contextPress() && (QMODE == 1 || DrumOn)) {
+        clearOtherSelections(index);
+        return;
+    }
     // A multi plays at most one drum map; the instrument being assigned may swap its own.
     if (QMODE == 1 && index > 3) {
         const int holder = BankRows::drumMapHolder(CIndex);
@@ -240,11 +248,20 @@ void SoundBankCon::Pop_Action(const QString& text)
     if (command == BankRows::Command::None)
         return;
     // Outside sound mode a click does not make the program current; the menu names the
-    // clicked program, so its commands act on that one.
+    // clicked program, so its commands act on that one, and afterwards the current program
+    // is the one the synth and the sound bar show again.
+    const int previousBank = Cur_SBn, previousProgram = Cur_SPr;
+    const bool borrowed = menuBank_ >= 0 && (QMODE != 0 || DrumOn);
     if (menuBank_ >= 0) {
         Cur_SBn = menuBank_;
         Cur_SPr = menuProgram_;
     }
+    const auto restore = qScopeGuard([&] {
+        if (borrowed) {
+            Cur_SBn = previousBank;
+            Cur_SPr = previousProgram;
+        }
+    });
     switch (command) {
     case BankRows::Command::Copy: BankBrowsers::RunAction(300); break;
     case BankRows::Command::Paste: BankBrowsers::RunAction(389); break;

@@ -38,28 +38,33 @@ void KeyZoneClass::Open()
     init_BUFF();
 }
 
+namespace {
+// Each key's first pixel within an octave of 49, as the scale picture draws it: white keys
+// of 7 pixels, black keys of 4 over the boundaries after C, D, F, G and A, each black key
+// taking its pixels from its white neighbours. A key ends where the next one starts.
+constexpr int KeyFirst[13] = {0, 5, 9, 12, 16, 21, 26, 30, 33, 37, 40, 44, 49};
+constexpr int OctavePixels = 49;
+constexpr int HandleWidth = 6;
+}
+
 int KeyZoneClass::GetPos(int key)
 {
-    if (key == 0)
-        return 0;
-    if (key == 127)
-        return 521;
-    static const int offset[12] = {3, 8, 11, 15, 19, 25, 28, 32, 35, 38, 42, 47};
-    const int k = std::max(0, key);
-    return (k / 12) * 49 + offset[k % 12];
+    const int k = std::clamp(key, 0, 127);
+    const int n = k % 12;
+    return (k / 12) * OctavePixels + (KeyFirst[n] + KeyFirst[n + 1] - 1) / 2;
 }
 
 int KeyZoneClass::KeyAt(int d)
 {
     d = std::max(0, d);
-    // Key within the octave for each of the octave's 49 pixels.
-    static const int upTo[12] = {5, 9, 13, 16, 21, 26, 30, 33, 36, 40, 44, 48};
-    const int p = d % 49;
+    const int p = d % OctavePixels;
     int k = 0;
-    while (p > upTo[k])
+    while (p >= KeyFirst[k + 1])
         ++k;
-    return std::min(127, (d / 49) * 12 + k);
+    return std::min(127, (d / OctavePixels) * 12 + k);
 }
+
+int KeyZoneClass::handleLeft(int key) const { return PP + GetPos(key) - HandleWidth / 2; }
 
 void KeyZoneClass::PaintMe(int row, bool refresh)
 {
@@ -75,11 +80,12 @@ void KeyZoneClass::PaintMe(int row, bool refresh)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     framed(p, PP, 0, ScaleWidth, RowHeight, ScaleColor);
+    // Each handle is centred on its key, the zone runs from centre to centre.
     const int xl = PP + GetPos(ValueL[row]);
     const int xr = PP + GetPos(ValueR[row]);
-    framed(p, xl, 6, xr - xl + 4, 6, ZoneColor);
-    framed(p, xl, 0, 6, RowHeight, HandleColor);
-    framed(p, xr, 0, 5, RowHeight, HandleColor);
+    framed(p, xl, 6, xr - xl + 1, 6, ZoneColor);
+    framed(p, handleLeft(ValueL[row]), 0, HandleWidth, RowHeight, HandleColor);
+    framed(p, handleLeft(ValueR[row]), 0, HandleWidth, RowHeight, HandleColor);
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -117,19 +123,25 @@ void KeyZoneClass::mousePressEvent(QMouseEvent* event)
     CurIndex = (pos.y() - RowTop) / RowPitch;
     if (CurIndex > ranges() - 1)
         return;
-    const int a = GetPos(ValueL[CurIndex]);
-    const int b = GetPos(ValueR[CurIndex]);
     const int x = pos.x();
+    const auto onHandle = [&](int key) { return x >= handleLeft(key) && x < handleLeft(key) + HandleWidth; };
+    const bool low = onHandle(ValueL[CurIndex]);
+    const bool high = onHandle(ValueR[CurIndex]);
+    const int a = PP + GetPos(ValueL[CurIndex]);
+    const int b = PP + GetPos(ValueR[CurIndex]);
     if (a == b) {
+        // Both ends on one key: a press anywhere in the row takes the end that can move.
         HL = ValueL[CurIndex] == 127 ? 0 : 1;
-        dragging_ = true;
-    } else if (PP + a < x && x < PP + a + 6) {
-        HL = 0;
-        dragging_ = true;
-    } else if (PP + b < x && x < PP + b + 6) {
-        HL = 1;
-        dragging_ = true;
+        grabOffset_ = low || high ? x - a : 0;
+    } else {
+        if (!low && !high)
+            return;
+        HL = low && high ? (x - a <= b - x ? 0 : 1) : (low ? 0 : 1);
+        // The drag keeps the pointer where it took the handle, so a move within the key
+        // changes nothing.
+        grabOffset_ = x - (HL == 0 ? a : b);
     }
+    dragging_ = true;
 }
 
 void KeyZoneClass::userChanged(End end, int index)

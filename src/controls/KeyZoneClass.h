@@ -24,9 +24,10 @@ public:
     void SetValueL(int index, int value) { setEnd(Low, index, value); }
     void SetValueR(int index, int value) { setEnd(High, index, value); }
 
-    // x of a key on the scale, relative to the scale's start.
+    // x of the middle of a key on the scale, relative to the scale's start; handles are
+    // drawn centred there and grabbed there.
     static int GetPos(int key);
-    // The key under a scale offset d (pixels from the scale's start).
+    // The key under a scale offset d (pixels from the scale's start): KeyAt(GetPos(k)) == k.
     static int KeyAt(int d);
 
     void PaintMe(int row, bool refresh) override;
@@ -44,7 +45,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void userChanged(End end, int index) override;
     void pushed(End end, int index) override;
-    int valueAt(QPoint pos) const override { return KeyAt(pos.x() - PP); }
+    int valueAt(QPoint pos) const override { return KeyAt(pos.x() - PP - grabOffset_); }
     int pointerAt(int key) const override { return x() + PP + GetPos(key); }
     int restingPointer() const override { return PP; }
+
+private:
+    int handleLeft(int key) const;
+    int grabOffset_ = 0; // pointer minus the grabbed handle's centre at the press
 };

@@ -27,6 +27,16 @@ const QString VThumb = QStringLiteral("slidVX.bmp");
 constexpr int EndPictureLength = 69;
 
 QSize logical(const QPixmap& pm) { return pm.deviceIndependentSize().toSize(); }
+
+// The knob's one geometry. Angles are in degrees around the picture's centre, 0 straight
+// down and rising counter-clockwise on the screen: Min stands at 330 (lower left), Max at 40
+// (lower right), and a rising value turns the dot clockwise through 290 degrees over the top.
+// The dot is drawn at a value's angle and a drag reads an angle back as the value drawn there.
+constexpr int KnobTop = 16;
+constexpr double KnobMinAngle = 330;
+constexpr double KnobSweep = 290;
+constexpr double DotRadius = 12;
+constexpr double Degree = 3.14159265358979323846 / 180;
 }
 
 Parameter::Parameter(int index, QWidget* parent)
@@ -121,6 +131,16 @@ void Parameter::SetValue(int value)
 
 void Parameter::Increment(int step)
 {
+    if (CntType == LedSwitch) {
+        // A switch is on or off, whatever value it was given: up is on, down is off.
+        const int n = step > 0 ? 1 : 0;
+        if (step == 0 || (Value > 0) == (n > 0))
+            return;
+        Value = n;
+        emit ValueChanged();
+        SetValue(Value);
+        return;
+    }
     int n = Value + step;
     if (CntType == ValueBox) {
         // A value box only offers the values of its list.
@@ -183,7 +203,7 @@ bool Parameter::pressAcceptsDrag(int x, int y)
         return false;
     case LedSwitch:
         if (onLed(x))
-            Increment(Value > 0 ? -1 : +1);
+            Increment(Value > 0 ? -1 : +1); // a click toggles between off and on
         return false;
     case HSlider: {
         if (x < ValueLabWidth || y < 16)
@@ -230,8 +250,8 @@ void Parameter::dragTo(int x, int y)
         break;
     }
     case Knob: {
-        const int kw = logical(picture(KnobPic)).width();
-        v = Min + KnobImg_Turn(int(std::trunc(x - (width() - kw) / 2.0)), y - 17, 13);
+        const QPointF c = knobCentre();
+        v = Min + KnobImg_Turn(int(std::lround(x - c.x())), int(std::lround(y - c.y())), 0);
         break;
     }
     case VSlider: {
@@ -252,22 +272,25 @@ void Parameter::dragTo(int x, int y)
     emit ValueChanged();
 }
 
+QPointF Parameter::knobCentre() const
+{
+    const QSize kw = logical(picture(KnobPic));
+    return {width() / 2 - kw.width() / 2 + kw.width() / 2.0, KnobTop + kw.height() / 2.0};
+}
+
 int Parameter::KnobImg_Turn(int x, int y, int centre) const
 {
-    const int dx = x - centre;
-    const int dy = y - centre;
+    const int span = std::max(0, Max - Min);
+    const double dx = x - centre;
+    const double dy = y - centre;
     if (dx == 0 && dy == 0) // on the centre there is no angle: keep the value
-        return std::clamp(Value - Min, 0, std::max(0, Max - Min));
-    const float t = dy != 0 ? float(std::atan(double(dx) / double(dy)) * 57.295828) : 0.0f;
-    float a = 0;
-    if (dx < 0)
-        a = dy < 0 ? 135 - t : (dy > 0 ? -t - 45 : 45);
-    else if (dx > 0)
-        a = dy < 0 ? 135 - t : (dy == 0 ? 226 : 315 - t);
-    else
-        a = dy < 0 ? 135 : 0;
-    a = std::clamp(a, 0.0f, 270.0f);
-    return int(std::trunc(float(Range / 270.0f) * a));
+        return std::clamp(Value - Min, 0, span);
+    const double angle = std::atan2(dx, dy) / Degree; // 0 straight down, 90 right
+    // Turned from Min's position, clockwise on the screen: 0 at Min, KnobSweep at Max.
+    const double turn = std::fmod(KnobMinAngle - angle + 720.0, 360.0);
+    if (turn > KnobSweep) // the gap below the knob: its right half is Max, its left Min
+        return turn < KnobSweep + (360 - KnobSweep) / 2 ? span : 0;
+    return int(std::lround(turn / KnobSweep * span));
 }
 
 void Parameter::mousePressEvent(QMouseEvent* event)
@@ -478,15 +501,16 @@ void Parameter::PaintKnob()
     if (BUFF.isNull())
         return;
     const QPixmap knob = picture(KnobPic);
-    // At Max the dot stands at 40 degrees, at Min at 330: a rising value turns it clockwise.
-    float a = 330.0f;
-    if (Range > 0) {
-        const float k = float(290.0 / Range);
-        a = float(40 + (Range - float(Value - Min)) * k);
-    }
-    const double r = double(float(a * 0.01745333f));
+    const QPixmap dot = picture(DotPic);
+    double a = KnobMinAngle;
+    if (Range > 0)
+        a = KnobMinAngle - KnobSweep * std::clamp(Value - Min, 0, Max - Min) / double(Max - Min);
+    const QPointF c = knobCentre();
+    const QSizeF ds = dot.deviceIndependentSize();
     QPainter p(&BUFF);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(width() / 2 - logical(knob).width() / 2, 16, knob);
-    p.drawPixmap(QPointF(width() / 2 - 3 + 12 * std::sin(r), 31 + 12 * std::cos(r)), picture(DotPic));
+    p.drawPixmap(width() / 2 - logical(knob).width() / 2, KnobTop, knob);
+    p.drawPixmap(QPointF(c.x() + DotRadius * std::sin(a * Degree) - ds.width() / 2,
+                         c.y() + DotRadius * std::cos(a * Degree) - ds.height() / 2),
+                 dot);
 }

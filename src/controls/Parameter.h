@@ -6,6 +6,7 @@
 #include "controls/DrawnCanvas.h"
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 class Parameter : public DrawnCanvas {
@@ -41,8 +42,11 @@ public:
     virtual void SetMinMax(int min, int max);
     virtual void SetValue(int value);
 
-    // Increment/drag geometry shared with the tests and the knob drag.
+    // The value offset (0 .. Max - Min) for a pointer at (x, y) relative to a point
+    // (centre, centre) taken as the knob's centre: the value whose dot is drawn there.
     int KnobImg_Turn(int x, int y, int centre) const;
+    // The centre the knob picture, its dot and the drag share.
+    QPointF knobCentre() const;
 
 signals:
     void ValueChanged();

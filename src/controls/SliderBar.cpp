@@ -76,7 +76,7 @@ void SliderBar::PaintMe(int index)
     p.drawText(QPoint(5, 12), QStringLiteral("%1.").arg(index + 1));
 
     // Negative values are not produced by the owners; they show no bar.
-    const int h = std::max(0, 12 * Value[index]);
+    const int h = std::max(0, StepPixels * Value[index]);
     if (h > 0) {
         p.fillRect(3, ZeroLine - h, BarWidth - 7, h, QColor(242, 242, 242));
         p.setPen(Qt::white);
@@ -126,7 +126,9 @@ void SliderBar::mouseMoveEvent(QMouseEvent* event)
     const int bar = Mode == 1 ? BarIndex : barAt(pos.x());
     if (bar < 0 || bar > 15)
         return;
-    int value = (ZeroLine - pos.y()) / 10; // truncates toward zero
+    // The bar's top follows the pointer: the step whose drawn top is nearest to it.
+    const int rise = ZeroLine - pos.y();
+    int value = rise >= 0 ? (rise + StepPixels / 2) / StepPixels : -((-rise + StepPixels / 2) / StepPixels);
     if (value < Min)
         value = Min;
     if (value > Max)

@@ -22,6 +22,9 @@ public:
     int BarIndex = 0;
     int CapIndex = 0; // 1 step type, 2 length, 3 timing, 4 accent texts; others no text
 
+    // Height of one value step of a bar, drawn and dragged alike.
+    static constexpr int StepPixels = 12;
+
     // Opening: base line, pitch, "never set" marks and the drawing buffer.
     void Open();
     // Shows a value from code; never raises ValueChanged.

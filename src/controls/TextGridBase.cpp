@@ -1,5 +1,7 @@
 #include "controls/TextGridBase.h"
 
+#include "controls/ArrowKeys.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -188,8 +190,10 @@ void TextGridBase::mousePressEvent(QMouseEvent* event)
     if (Row > Rows - 1)
         Row = Rows - 1;
     const bool any = Rows > 0;
+    contextPress_ = event->button() == Qt::RightButton;
     if (any)
         emit ValueChanged(Row);
+    contextPress_ = false;
     RePaint(true);
     dragging = true;
     if (event->button() == Qt::RightButton && any && contextClick(Row))
@@ -231,17 +235,19 @@ void TextGridBase::wheelEvent(QWheelEvent* event)
 
 void TextGridBase::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        ListIndex(Row - 1);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        ListIndex(Row + 1);
-        break;
-    default:
-        break;
+    // An arrow key picks the neighbouring row as a click on it would, scrolled into view;
+    // at either end, or with no row picked, it does nothing.
+    const int step = arrowKeyStep(event->key());
+    const int n = Row + step;
+    if (step != 0 && Row >= 0 && n >= 0 && n < Rows) {
+        Row = n;
+        const int shown = visibleCount(); // whole rows in view
+        if (Row < IndexTop)
+            TopIndex(Row);
+        else if (shown > 0 && Row > IndexTop + shown - 1)
+            TopIndex(Row - shown + 1);
+        emit ValueChanged(Row);
+        RePaint(true);
     }
     event->ignore();
 }

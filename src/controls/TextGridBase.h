@@ -54,8 +54,12 @@ public:
     QColor ColorFixFore;
     QString Heading;
 
+    // True while ValueChanged is raised for a right-click, which also opens a menu: an
+    // owner may then select the row for the menu only.
+    bool contextPress() const { return contextPress_; }
+
 signals:
-    // The row the user clicked; never raised for an empty grid.
+    // The row the user clicked or reached with an arrow key; never raised for an empty grid.
     void ValueChanged(int row);
 
 protected:
@@ -81,4 +85,5 @@ protected:
 
 private:
     bool dragging = false;
+    bool contextPress_ = false;
 };

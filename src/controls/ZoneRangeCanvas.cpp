@@ -36,15 +36,18 @@ void ZoneRangeCanvas::setEnd(End end, int index, int value)
 bool ZoneRangeCanvas::dragTo(int value)
 {
     const int i = CurIndex;
+    if (i < 0 || i >= ranges())
+        return false;
     if (grabbed_ == High) {
-        if (lo_[i] > value)
+        if (lo_[i] > value || hi_[i] == value)
             return false;
-        hi_[i] = value;
+        hi_[i] = mHi_[i] = value;
     } else {
-        if (value > hi_[i])
+        if (value > hi_[i] || lo_[i] == value)
             return false;
-        lo_[i] = value;
+        lo_[i] = mLo_[i] = value;
     }
+    // What is shown is what was dragged: a later value from code is compared with it.
     userChanged(End(grabbed_), i);
     return true;
 }

@@ -32,7 +32,8 @@ protected:
     // Sets one end of a range from code (never a user change).
     void setEnd(End end, int index, int value);
     // A drag of the grabbed end of the current range to value; returns false when it
-    // would cross the other end (nothing changes then).
+    // would cross the other end or the end is there already (nothing changes, nothing is
+    // raised then).
     bool dragTo(int value);
 
     // Tell the owner an end changed: by the user, or pushed by setting the other end.

@@ -23,7 +23,7 @@ void LoadQMicroMinMax();
 void LoadAddressBytes();
 
 // Value texts of the effect parameters (SndParFX rows 0-11), read by Qnew::FXPD.
-// The effects panel calls it when it opens; the same texts for both models.
+// Built by LoadQMicroPar with the rest of the vocabulary; the same texts for both models.
 void DispQMicroFX();
 
 } // namespace Q__Micro

@@ -124,6 +124,8 @@ void LoadQMicroPar()
     VocabularyRows::fillVoiceTexts(model);
     VocabularyRows::fillModulationTexts();
     VocabularyRows::fillArpTexts(model);
+    // Effect value texts with the rest, so any effect control shows its text from the start.
+    DispQMicroFX();
     LoadQMicroLab();
 }
 

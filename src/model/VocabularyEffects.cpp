@@ -101,10 +101,10 @@ void DispQMicroFX()
     for (int v = 1; v <= 130; ++v)
         SndParFX[ClockTempo][v] = num(v <= 25 ? 2 * v + 40 : v <= 100 ? v + 65 : 5 * v - 335);
 
-    SndParFX[DelayTime][0] = QStringLiteral("1.4 mS");
-    for (int v = 1; v <= 126; ++v)
-        SndParFX[DelayTime][v] = num(v);
-    SndParFX[DelayTime][127] = QStringLiteral("1.48 S");
+    // The delay's time runs on the same curve as the 5.1 delay's, 1.4 mS to 1.48 S: each
+    // value with its unit.
+    for (int v = 0; v <= 127; ++v)
+        SndParFX[DelayTime][v] = Fixes220::D5Dly(v).trimmed();
 
     for (int v = 0; v <= 127; ++v) {
         const long double n = 128 - v;
@@ -237,9 +237,8 @@ QString FXPD(const QString& t, int p, int v)
     if (t == QLatin1String("TAB DELAY")) {
         if (k == 0)
             return cell(NoteLength, v);
-        if (k == 1 || k == 2)
-            return cell(Percentage, v) + percent;
-        return num(v) + QLatin1Char(';') + num(p);
+        // The feedback parameters from 1 up are amounts like the first two.
+        return cell(Percentage, v) + percent;
     }
     return {};
 }

@@ -2,7 +2,12 @@
 // steps, then a confirmed quit that leaves the data file and both settings files behind.
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressDialog>
 #include <QTest>
+
+#include <csignal>
 
 #include "AppFixture.h"
 #include "files/File_Module.h"
@@ -78,6 +83,118 @@ TEST_F(LifecycleTest, FailedDataSaveAtQuitIsReported)
     EXPECT_TRUE(App_Module::QuitApp());
     ASSERT_EQ(seen.size(), 2);
     EXPECT_TRUE(seen[1].startsWith(QStringLiteral("The editor data could not be saved")));
+}
+
+// A long message the synth ignores, numbered so the test can tell which ones arrived.
+QByteArray Filler(int n)
+{
+    QByteArray m(400, char(n));
+    m[0] = char(0xF0);
+    m[1] = char(0x7D);
+    m[399] = char(0xF7);
+    return m;
+}
+
+int FillersReceived(const LoopbackSession& session)
+{
+    int n = 0;
+    for (const QByteArray& m : session.sentToSynth())
+        n += m.size() == 400 && quint8(m[1]) == 0x7D;
+    return n;
+}
+
+// Watches for the quit's progress dialog; optionally presses its Stop button.
+class ProgressWatcher : public QObject {
+public:
+    explicit ProgressWatcher(bool stop) : stop_(stop)
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto* label = dialog->findChild<QLabel*>())
+                seen = label->text();
+            if (stop_)
+                dialog->cancel();
+        });
+        timer_.start(5);
+    }
+    QString seen;
+
+private:
+    bool stop_;
+    QTimer timer_;
+};
+
+TEST_F(LifecycleTest, QueuedMessagesLeaveInSightAtQuit)
+{
+    ASSERT_TRUE(App_Module::Event_Open());
+    runSplash();
+    ASSERT_TRUE(session->settle());
+    Midi_OSX_Module::SetOutputRate(8000); // half a second of messages
+    for (int i = 1; i <= 10; ++i)
+        Midi_Module::Send_sysex(Filler(i));
+    ASSERT_GT(Midi_OSX_Module::outport->pending(), 5);
+
+    BoxAnswerer yes(QMessageBox::Yes);
+    ProgressWatcher watcher(false);
+    EXPECT_FALSE(App_Module::QuitApp());
+    EXPECT_EQ(watcher.seen, QStringLiteral("Sending the last MIDI messages to the synthesizer..."));
+    EXPECT_EQ(FillersReceived(*session), 10) << "nothing queued was dropped";
+    EXPECT_FALSE(Midi_OSX_Module::OutputReady()) << "MIDI closed after the queue emptied";
+}
+
+TEST_F(LifecycleTest, StoppingTheLastMessagesAtQuitSaysWhatWasNotSent)
+{
+    ASSERT_TRUE(App_Module::Event_Open());
+    runSplash();
+    ASSERT_TRUE(session->settle());
+    Midi_OSX_Module::SetOutputRate(400); // a message a second
+    for (int i = 1; i <= 10; ++i)
+        Midi_Module::Send_sysex(Filler(i));
+
+    QStringList seen;
+    BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok}, &seen);
+    ProgressWatcher stop(true);
+    EXPECT_FALSE(App_Module::QuitApp());
+    const int arrived = FillersReceived(*session);
+    EXPECT_LT(arrived, 10);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1], QStringLiteral("%1 MIDI message(s) were not sent to the synthesizer.").arg(10 - arrived));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/qdata.dat"))) << "saved before MIDI";
+}
+
+TEST_F(LifecycleTest, ADesktopQuitSavesSendsTheQueueAndClosesWithoutAsking)
+{
+    ASSERT_TRUE(App_Module::Event_Open());
+    runSplash();
+    ASSERT_TRUE(session->settle());
+    Midi_OSX_Module::SetOutputRate(8000);
+    for (int i = 1; i <= 6; ++i)
+        Midi_Module::Send_sysex(Filler(i));
+
+    App_Module::installDesktopQuit();
+    QStringList seen;
+    BoxAnswerer no(QMessageBox::No, &seen);
+    ::raise(SIGTERM);
+    QElapsedTimer clock;
+    clock.start();
+    while (!App_Module::ClosedDown && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    App_Module::removeDesktopQuit();
+
+    EXPECT_TRUE(App_Module::ClosedDown);
+    EXPECT_TRUE(seen.isEmpty()) << "no question";
+    for (const char* name : {"qdata.dat", "tessaly141.ini"})
+        EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + QLatin1String(name))) << name;
+    EXPECT_TRUE(QFile::exists(Midi_Module::SettingsFilePath()));
+    EXPECT_EQ(FillersReceived(*session), 6);
+    EXPECT_FALSE(Midi_OSX_Module::OutputReady()) << "ports closed";
+
+    // The desktop's later end of the event loop does not run the steps again.
+    QFile::remove(folder + QStringLiteral("/qdata.dat"));
+    App_Module::desktopQuit();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/qdata.dat")));
 }
 
 } // namespace

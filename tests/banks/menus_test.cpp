@@ -69,20 +69,43 @@ TEST_F(MenusTest, MultiMenuHasSixEntriesAndRaisesTheMultiCommands)
     }
 }
 
-TEST_F(MenusTest, OutsideSoundModeTheMenuActsOnTheProgramItNames)
+TEST_F(MenusTest, OutsideSoundModeTheMenuActsOnTheProgramItNamesAndChangesNothingElse)
 {
-    // A click in multi mode assigns the program but leaves the current one; the menu's
-    // commands follow its text.
-    QMODE = 1;
-    SoundBankCon& sb = soundBank();
-    sb.RestoreME();
-    Cur_SBn = 0;
-    Cur_SPr = 0;
-    menuChoice = 0;
-    press(sb.PrGrid(3), 30, Qt::RightButton);
-    EXPECT_EQ(actions, QList<qint64>{300});
-    EXPECT_EQ(Cur_SBn, 3);
-    EXPECT_EQ(Cur_SPr, 30);
+    // In multi mode, and on the drum-slot picker, a right-click only selects for the menu:
+    // the multi, the synth, the current program and the sound bar stay as they were, and
+    // the command acts on the program the menu names.
+    for (bool drumSlots : {false, true}) {
+        SCOPED_TRACE(drumSlots ? "drum-slot picker" : "multi mode");
+        QMODE = drumSlots ? 0 : 1;
+        SoundBankCon& sb = soundBank();
+        sb.RestoreME();
+        sb.DrumOn = drumSlots;
+        Cur_SBn = 1;
+        Cur_SPr = 9;
+        const auto multi = Par_MLT;
+        received();
+        soundBar.clear();
+        actions.clear();
+        QList<std::pair<int, int>> during;
+        BankBrowsers::RunAction = [&](qint64 n) {
+            actions << n;
+            during << std::pair{Cur_SBn, Cur_SPr};
+        };
+        for (int item : {0, 3}) { // Copy, Rename
+            menuChoice = item;
+            press(sb.PrGrid(item == 0 ? 3 : 5), item == 0 ? 30 : 10, Qt::RightButton);
+        }
+        EXPECT_EQ(actions, (QList<qint64>{300, 399}));
+        EXPECT_EQ(during, (QList<std::pair<int, int>>{{3, 30}, {5, 10}}));
+        EXPECT_EQ(Cur_SBn, 1);
+        EXPECT_EQ(Cur_SPr, 9);
+        EXPECT_EQ(Par_MLT, multi) << "nothing assigned";
+        EXPECT_TRUE(received().isEmpty()) << "nothing sent";
+        EXPECT_TRUE(soundBar.isEmpty());
+        EXPECT_TRUE(told.isEmpty()) << "no drum-map refusal for a menu";
+        EXPECT_EQ(sb.PrGrid(5)->Row, 10) << "the row stays highlighted for its menu";
+        sb.DrumOn = false;
+    }
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(SelectionTest, MultiModePickAssignsTheProgramToTheInstrumentWithoutChanne
     EXPECT_EQ(Cur_SPr, 8);
 }
 
-TEST_F(SelectionTest, OnlyOneDrumMapPerMultiAndARefusedClickOpensNoMenu)
+TEST_F(SelectionTest, OnlyOneDrumMapPerMulti)
 {
     QMODE = 1;
     SoundBankCon& sb = soundBank();
@@ -84,7 +84,7 @@ TEST_F(SelectionTest, OnlyOneDrumMapPerMultiAndARefusedClickOpensNoMenu)
 
     for (int grid : {4, 5}) {
         told.clear();
-        press(sb.PrGrid(grid), 2, Qt::RightButton);
+        press(sb.PrGrid(grid), 2);
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].startsWith("You can assign only 1 Drum Map in Multi\n"));
         EXPECT_TRUE(told[0].endsWith(" Drum Map already assigned on Channel 4"));

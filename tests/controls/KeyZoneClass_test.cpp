@@ -28,8 +28,12 @@ TEST(KeyZoneClass, OpensAsFullRangeRowsOfTheRightSize)
     struct Case {
         int key, pos;
     };
-    for (const Case& k : {Case{0, 0}, Case{1, 8}, Case{11, 47}, Case{12, 52}, Case{60, 248}, Case{126, 518}, Case{127, 521}})
+    // The middle of each key as the scale picture draws it (white keys 7 pixels, black 4).
+    for (const Case& k : {Case{0, 2}, Case{1, 6}, Case{4, 18}, Case{11, 46}, Case{12, 51}, Case{60, 247},
+             Case{67, 276}, Case{68, 279}, Case{126, 517}, Case{127, 521}})
         EXPECT_EQ(KeyZoneClass::GetPos(k.key), k.pos) << k.key;
+    for (int key = 0; key <= 127; ++key)
+        EXPECT_EQ(KeyZoneClass::KeyAt(KeyZoneClass::GetPos(key)), key) << "one mapping both ways";
 }
 
 TEST(KeyZoneClass, PressGrabsTheHandleUnderIt)
@@ -38,8 +42,9 @@ TEST(KeyZoneClass, PressGrabsTheHandleUnderIt)
         int x;
         int grabbed; // 0 low, 1 high, -1 refused
     };
-    for (const Case& k : {Case{35, -1}, Case{36, 0}, Case{40, 0}, Case{41, -1}, Case{556, -1}, Case{557, 1},
-             Case{561, 1}, Case{562, -1}}) {
+    // Handles are 6 pixels centred on their key: key 0 at 35 + 2, key 127 at 35 + 521.
+    for (const Case& k : {Case{33, -1}, Case{34, 0}, Case{39, 0}, Case{40, -1}, Case{552, -1}, Case{553, 1},
+             Case{558, 1}, Case{559, -1}}) {
         auto z = zones();
         QSignalSpy low(z.get(), &KeyZoneClass::ValueChangedL);
         QSignalSpy high(z.get(), &KeyZoneClass::ValueChangedR);
@@ -77,18 +82,21 @@ TEST(KeyZoneClass, DragGivesTheKeyUnderThePointer)
     struct Case {
         int x, key;
     };
-    for (const Case& k : {Case{0, 0}, Case{35, 0}, Case{40, 0}, Case{41, 1}, Case{84, 12}, Case{555, 126},
-             Case{556, 127}, Case{900, 127}}) {
+    for (const Case& k : {Case{0, 0}, Case{35, 0}, Case{39, 0}, Case{40, 1}, Case{84, 12}, Case{552, 126},
+             Case{555, 127}, Case{900, 127}}) {
         auto z = zones();
         z->SetValueL(0, 0);
         z->SetValueR(0, 0); // both ends on key 0: the press grabs the high end
         QSignalSpy pointer(z.get(), &KeyZoneClass::ZonePointer);
         drag(z.get(), {100, 45}, {{k.x, 45}});
         EXPECT_EQ(z->ValueR[0], k.key) << k.x;
-        ASSERT_EQ(pointer.count(), 2);
-        EXPECT_EQ(pointer.at(0).at(1).toInt(), 20 + 35 + KeyZoneClass::GetPos(k.key));
-        EXPECT_FALSE(pointer.at(1).at(0).toBool());
-        EXPECT_EQ(pointer.at(1).at(1).toInt(), 35);
+        // A move that leaves the end on its key changes and shows nothing; the release
+        // always puts the pointer back.
+        ASSERT_EQ(pointer.count(), k.key != 0 ? 2 : 1);
+        if (k.key != 0)
+            EXPECT_EQ(pointer.at(0).at(1).toInt(), 20 + 35 + KeyZoneClass::GetPos(k.key));
+        EXPECT_FALSE(pointer.last().at(0).toBool());
+        EXPECT_EQ(pointer.last().at(1).toInt(), 35);
     }
 }
 
@@ -143,4 +151,51 @@ TEST(KeyZoneClass, ValuesFromCodeNeverActAsUserEdits)
     click(z.get(), {35 + KeyZoneClass::GetPos(10) + 2, 40 + 4 * 17 + 3});
     ASSERT_EQ(pointer.count(), 1); // release after an accepted press, even without a drag
     EXPECT_FALSE(pointer.at(0).at(0).toBool());
+}
+
+TEST(KeyZoneClass, HandlesAreDrawnOverTheirKeyAndMoveByWholeKeys)
+{
+    // Row 0's low handle on key k: its orange pixels are centred on the key's middle, and a
+    // press anywhere on it followed by a one-pixel move changes nothing.
+    for (int key : {0, 1, 43, 59, 60, 66, 67, 68, 100, 120}) {
+        auto z = zones();
+        z->SetValueL(0, key);
+        const QImage shot = z->grab().toImage();
+        const int centre = 35 + KeyZoneClass::GetPos(key);
+        int first = -1, last = -1;
+        for (int x = std::max(0, centre - 10); x <= centre + 10; ++x)
+            if (shot.pixelColor(x, 40 + 8) == QColor(255, 127, 0)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        ASSERT_GE(first, 0) << key;
+        EXPECT_LE(first, centre) << key;
+        EXPECT_GE(last, centre) << key;
+        EXPECT_EQ(KeyZoneClass::KeyAt((first + last + 1) / 2 - 35), key) << "drawn over its own key";
+
+        for (int grab = centre - 3; grab < centre + 3; ++grab) {
+            QSignalSpy low(z.get(), &KeyZoneClass::ValueChangedL);
+            drag(z.get(), {grab, 45}, {{grab + 1, 45}, {grab - 1, 45}});
+            EXPECT_EQ(low.count(), 0) << key << " grabbed at " << grab;
+            EXPECT_EQ(z->ValueL[0], key);
+        }
+        // Moving by the width of the next key moves one key.
+        QSignalSpy low(z.get(), &KeyZoneClass::ValueChangedL);
+        drag(z.get(), {centre, 45}, {{35 + KeyZoneClass::GetPos(key + 1), 45}});
+        EXPECT_EQ(z->ValueL[0], key + 1);
+        EXPECT_EQ(low.count(), 1);
+    }
+}
+
+TEST(KeyZoneClass, AValueFromCodeAfterADragIsShown)
+{
+    auto z = zones();
+    z->SetValueL(1, 40);
+    drag(z.get(), {35 + KeyZoneClass::GetPos(40), 40 + 17 + 5}, {{35 + KeyZoneClass::GetPos(45), 62}});
+    ASSERT_EQ(z->ValueL[1], 45);
+    PaintCounter paints(z.get());
+    z->SetValueL(1, 40); // the value the code set last: shown again
+    EXPECT_GT(paints.paintsNow(), 0);
+    EXPECT_EQ(z->mValueL[1], 40);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "controls/ParameterFX.h"
+#include "model/Q__Micro.h"
 #include "controls_a_kit.h"
 
 using namespace controls_a;
@@ -93,17 +94,88 @@ TEST(ParameterFX, LedSitsBelowItsCaptionAndKeepsLargerValues)
         EXPECT_EQ(c->Value, toggles ? 1 : 0) << x;
         EXPECT_EQ(changed.count(), toggles ? 1 : 0) << x;
     }
-    auto c = makeFx<ParameterFX>(Parameter::LedSwitch, 0);
-    c->SetValue(3);
-    EXPECT_EQ(c->Value, 3);
-    EXPECT_EQ(c->mValue, 3);
-    QSignalSpy changed(c.get(), &Parameter::ValueChanged);
-    click(c.get(), {30, 24}); // the step down to 2 lies above Max
-    EXPECT_EQ(c->Value, 3);
-    EXPECT_EQ(changed.count(), 0);
-    // Lit at its place.
-    const QImage img = c->grab().toImage();
-    EXPECT_GT(img.pixelColor(36, 25).green(), 150);
+    // A larger value shows lit and keeps its number until the user switches: a click
+    // toggles, a key stepping down (up, left) switches off, one stepping up (down, right) on.
+    struct Case {
+        int set;
+        int key; // 0: a click on the LED
+        int after;
+        int raised;
+    };
+    for (const Case& k : {Case{3, 0, 0, 1}, Case{2, 0, 0, 1}, Case{127, 0, 0, 1}, Case{1, 0, 0, 1}, Case{0, 0, 1, 1},
+             Case{5, Qt::Key_Up, 0, 1}, Case{5, Qt::Key_Down, 5, 0}, Case{0, Qt::Key_Right, 1, 1},
+             Case{0, Qt::Key_Left, 0, 0}}) {
+        auto c = makeFx<ParameterFX>(Parameter::LedSwitch, 0);
+        c->SetValue(k.set);
+        EXPECT_EQ(c->Value, k.set);
+        const QImage before = c->grab().toImage();
+        EXPECT_EQ(before.pixelColor(36, 25).green() > 150, k.set > 0) << k.set << " lit when set";
+        QSignalSpy changed(c.get(), &Parameter::ValueChanged);
+        if (k.key)
+            QTest::keyClick(c.get(), Qt::Key(k.key));
+        else
+            click(c.get(), {30, 24});
+        EXPECT_EQ(c->Value, k.after) << k.set << "/" << k.key;
+        EXPECT_EQ(changed.count(), k.raised) << k.set << "/" << k.key;
+        const QImage after = c->grab().toImage();
+        EXPECT_EQ(after.pixelColor(36, 25).green() > 150, k.after > 0) << k.set << "/" << k.key;
+    }
+}
+
+TEST(ParameterFX, EffectTextsWithoutAnEffectsPanel)
+{
+    // The vocabulary build alone gives every effect control its texts. The tables are put
+    // back afterwards: the other tests here expect them empty.
+    struct Saved {
+        int model = Q_Synth;
+        QString type = SYNTH_TYPE;
+        decltype(SndParDes) des = SndParDes;
+        decltype(SndParFX) fx = SndParFX;
+        decltype(SndGroup) group = SndGroup;
+        decltype(SndLab) lab = SndLab;
+        decltype(SP_Min) min = SP_Min;
+        decltype(SP_Max) max = SP_Max;
+        decltype(SP_LSB) lsb = SP_LSB;
+        decltype(SP_MSB) msb = SP_MSB;
+        decltype(MltParDes) multi = MltParDes;
+        decltype(AsssDes) a1 = AsssDes;
+        decltype(AaaaDes) a2 = AaaaDes;
+        decltype(AlllDes) a3 = AlllDes;
+        decltype(AtttDes) a4 = AtttDes;
+        decltype(PatParNote) notes = PatParNote;
+        ~Saved()
+        {
+            Q_Synth = model;
+            SYNTH_TYPE = type;
+            SndParDes = des;
+            SndParFX = fx;
+            SndGroup = group;
+            SndLab = lab;
+            SP_Min = min;
+            SP_Max = max;
+            SP_LSB = lsb;
+            SP_MSB = msb;
+            MltParDes = multi;
+            AsssDes = a1;
+            AaaaDes = a2;
+            AlllDes = a3;
+            AtttDes = a4;
+            PatParNote = notes;
+        }
+    };
+    const auto saved = std::make_unique<Saved>();
+    for (auto& row : SndParFX)
+        for (QString& s : row)
+            s.clear();
+    Q_Synth = ModelQ;
+    Q__Micro::LoadQMicroPar();
+    Par_SND[CUR_INS][128] = 4; // DELAY on the Q
+    auto c = makeFx<ParameterFX>(Parameter::Knob, 3);
+    c->SetValue(127);
+    EXPECT_EQ(c->ValueLabel, "1.48 S");
+    c->SetValue(0);
+    EXPECT_EQ(c->ValueLabel, "1.4 mS");
+    Par_SND[CUR_INS][128] = 0;
 }
 
 TEST(ParameterFX, CaptionRepaintsOnlyWhenAsked)

@@ -1,5 +1,7 @@
 // The sound and multi parameter controls driven with real mouse, wheel and key events.
+#include <QLineF>
 #include <QSignalSpy>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -127,16 +129,17 @@ TEST(Parameter, DragsByLook)
         int expected;
         int raised;
     };
-    // Knob 70 wide: the turning centre is at (30, 30). Slider thumbs at 50 lie at x 87-107
-    // (horizontal) and y 85-105 (vertical).
+    // Knob 70 x 68: the picture, its dot and the drag turn around (35, 34). Min's dot
+    // stands at the lower left, Max's at the lower right, 290 degrees apart over the top.
+    // Slider thumbs at 50 lie at x 87-107 (horizontal) and y 85-105 (vertical).
     const Case cases[] = {
-        {"knob straight up", knob, 64, {30, 30}, {{30, 10}}, 63, 1},
-        {"knob straight left", knob, 64, {30, 30}, {{10, 30}}, 21, 1},
-        {"knob straight right", knob, 64, {30, 30}, {{50, 30}}, 106, 1},
-        {"knob straight down", knob, 64, {30, 30}, {{30, 50}}, 0, 1},
-        {"knob below the lower-right diagonal", knob, 64, {30, 30}, {{50, 55}}, 127, 1},
-        {"knob below the lower-left diagonal", knob, 64, {30, 30}, {{10, 55}}, 0, 1},
-        {"knob back and forth", knob, 64, {30, 30}, {{30, 10}, {10, 30}, {30, 10}}, 63, 3},
+        {"knob straight up", knob, 64, {35, 34}, {{35, 10}}, 66, 1},
+        {"knob straight left", knob, 64, {35, 34}, {{11, 34}}, 26, 1},
+        {"knob straight right", knob, 64, {35, 34}, {{59, 34}}, 105, 1},
+        {"knob straight down", knob, 64, {35, 34}, {{35, 58}}, 0, 1},
+        {"knob below the lower-right dot", knob, 64, {35, 34}, {{50, 70}}, 127, 1},
+        {"knob below the lower-left dot", knob, 64, {35, 34}, {{20, 70}}, 0, 1},
+        {"knob back and forth", knob, 64, {35, 34}, {{35, 10}, {11, 34}, {35, 10}}, 66, 3},
         {"slider thumb past the left end", hslider, 50, {95, 25}, {{0, 25}}, 0, 1},
         {"slider thumb past the right end", hslider, 50, {95, 25}, {{400, 25}}, 127, 1},
         {"slider within one step", hslider, 50, {95, 25}, {{96, 25}, {96, 26}}, 47, 1},
@@ -156,6 +159,48 @@ TEST(Parameter, DragsByLook)
         release(c.get(), k.path.back());
         EXPECT_EQ(c->Value, k.expected);
         EXPECT_EQ(changed.count(), k.raised);
+    }
+}
+
+TEST(Parameter, KnobValueUnderThePointerIsTheValueDrawn)
+{
+    // For each value: the dot drawn for it lies where a drag reads that value back.
+    const QPointF centre(35, 34);
+    const auto dotAt = [](int v) { return (330.0 - 290.0 * v / 127) * 3.14159265358979 / 180; };
+    const auto picture = [](int v) {
+        auto c = knob();
+        c->SetValue(v);
+        return c->grab().toImage();
+    };
+    for (int v : {0, 1, 20, 63, 64, 100, 126, 127}) {
+        SCOPED_TRACE(v);
+        // The dot: the pixels that differ from the knob drawn with its dot far away, on the
+        // side of this value's dot.
+        const int far = (v + 64) % 128;
+        const QImage here = picture(v), there = picture(far);
+        const QPointF expected = centre + 12 * QPointF(std::sin(dotAt(v)), std::cos(dotAt(v)));
+        const QPointF other = centre + 12 * QPointF(std::sin(dotAt(far)), std::cos(dotAt(far)));
+        QPointF sum;
+        int n = 0;
+        for (int y = 16; y < 52; ++y)
+            for (int x = 17; x < 53; ++x) {
+                const QPointF p(x + 0.5, y + 0.5);
+                if (here.pixel(x, y) != there.pixel(x, y)
+                    && QLineF(p, expected).length() < QLineF(p, other).length()) {
+                    sum += p;
+                    ++n;
+                }
+            }
+        ASSERT_GT(n, 0);
+        const QPointF dot = sum / n;
+        EXPECT_LT(QLineF(dot, expected).length(), 1.0) << "the dot is drawn around the drag's centre";
+
+        // Pointing along the dot's direction, inside or outside the knob, gives the value.
+        auto c = knob();
+        c->SetValue(v == 64 ? 0 : 64);
+        const QPointF pointer = centre + 60 * QPointF(std::sin(dotAt(v)), std::cos(dotAt(v)));
+        drag(c.get(), centre.toPoint(), {pointer.toPoint()});
+        EXPECT_EQ(c->Value, v);
     }
 }
 

@@ -26,9 +26,10 @@ std::unique_ptr<SliderBar> bars(int mode = 0, int preset = 3)
 
 TEST(SliderBar, DragHeightGivesTheValue)
 {
-    // Ten pixels a step above the base line at 100, held within 0-7.
+    // Twelve pixels a step above the base line at 100, as the bars are drawn: the bar's top
+    // goes to the step nearest the pointer, held within 0-7.
     for (auto [y, expected] : std::vector<std::pair<int, int>>{
-             {100, 0}, {91, 0}, {90, 1}, {50, 5}, {30, 7}, {20, 7}, {105, 0}, {115, 0}}) {
+             {100, 0}, {95, 0}, {94, 1}, {71, 2}, {70, 3}, {40, 5}, {16, 7}, {4, 7}, {105, 0}, {115, 0}}) {
         auto b = bars();
         QSignalSpy changed(b.get(), &SliderBar::ValueChanged);
         drag(b.get(), {20, y}, {{21, y}});
@@ -46,7 +47,7 @@ TEST(SliderBar, PointerPicksTheBarUnderIt)
     for (const Case& k : {Case{14, -1}, Case{15, 0}, Case{44, 0}, Case{45, 1}, Case{494, 15}, Case{495, -1}}) {
         auto b = bars();
         QSignalSpy changed(b.get(), &SliderBar::ValueChanged);
-        drag(b.get(), {k.x, 50}, {{k.x, 50}});
+        drag(b.get(), {k.x, 40}, {{k.x, 40}});
         ASSERT_EQ(changed.count(), k.bar >= 0 ? 1 : 0) << k.x;
         if (k.bar >= 0) {
             EXPECT_EQ(changed.at(0).at(0).toInt(), k.bar);
@@ -59,10 +60,10 @@ TEST(SliderBar, SweepSetsEveryBarItCrossesOnce)
 {
     auto b = bars();
     QSignalSpy changed(b.get(), &SliderBar::ValueChanged);
-    press(b.get(), {20, 50});
+    press(b.get(), {20, 40});
     EXPECT_EQ(changed.count(), 0); // the press alone changes nothing
     for (int x = 20; x < 495; x += 5)
-        moveHeld(b.get(), {x, 50});
+        moveHeld(b.get(), {x, 40});
     moveHeld(b.get(), {482, 45}); // same step again inside the last bar
     release(b.get(), {482, 45});
     EXPECT_EQ(changed.count(), 16);
@@ -77,7 +78,7 @@ TEST(SliderBar, SingleBarModeEditsOnlyThePickedBar)
         auto b = bars(1);
         QSignalSpy changed(b.get(), &SliderBar::ValueChanged);
         drag(b.get(), {80, y}, {{300, 40}, {400, 30}});
-        EXPECT_EQ(b->Value[2], accepted ? 7 : 3) << y;
+        EXPECT_EQ(b->Value[2], accepted ? 6 : 3) << y;
         EXPECT_EQ(b->Value[9], 3);
         EXPECT_EQ(b->Value[12], 3);
         EXPECT_EQ(changed.count(), accepted ? 2 : 0) << y;

@@ -128,3 +128,21 @@ TEST(VelZoneClass, ValuesFromCodeNeverActAsUserEdits)
     z->SetValueT(5, 110);
     EXPECT_GT(paints.paintsNow(), 0);
 }
+
+TEST(VelZoneClass, ADragRaisesOnlyRealChangesAndWhatItSetsIsWhatCodeIsComparedWith)
+{
+    auto z = zones();
+    z->SetValueB(0, 64);
+    z->SetValueT(0, 64);
+    QSignalSpy top(z.get(), &VelZoneClass::ValueChangedT);
+    // Sideways moves keep the value: one change for the first move only.
+    drag(z.get(), {10, 150}, {{10, 60}, {12, 60}, {8, 60}, {10, 60}});
+    EXPECT_EQ(top.count(), 1);
+    const int dragged = z->ValueT[0];
+    ASSERT_NE(dragged, 64);
+    PaintCounter paints(z.get());
+    z->SetValueT(0, 64); // back to the value code set last: shown
+    EXPECT_GT(paints.paintsNow(), 0);
+    EXPECT_EQ(z->ValueT[0], 64);
+    EXPECT_EQ(top.count(), 1);
+}

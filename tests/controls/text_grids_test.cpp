@@ -230,24 +230,42 @@ TEST(TextGrids, WheelAndDragPastTheEdgeScrollOneRowAndLeaveTheSelection)
     }
 }
 
-TEST(TextGrids, ArrowKeysMoveOnlyTheHighlight)
+TEST(TextGrids, ArrowKeysSelectLikeAClickWithinTheRows)
 {
+    struct Case {
+        int from;
+        int key;
+        int to; // the row afterwards; a change is reported like a click
+    };
+    const Case cases[] = {
+        {2, Qt::Key_Up, 1},   {2, Qt::Key_Left, 1}, {2, Qt::Key_Down, 3}, {2, Qt::Key_Right, 3},
+        {0, Qt::Key_Up, 0},   {0, Qt::Key_Left, 0}, {4, Qt::Key_Down, 4}, {4, Qt::Key_Right, 4},
+        {-1, Qt::Key_Down, -1}, {2, Qt::Key_A, 2},
+    };
+    for (Kind kind : {Kind::Bank, Kind::Pattern, Kind::Keys})
+        for (const Case& k : cases) {
+            AnyGrid g = makeGrid(kind, QSize(150, 100), 5, 16);
+            g.setRow(k.from);
+            QTest::keyClick(g.widget.get(), Qt::Key(k.key));
+            EXPECT_EQ(g.row(), k.to) << name(kind) << " from " << k.from << " key " << k.key;
+            ASSERT_EQ(g.spy->count(), k.to != k.from ? 1 : 0) << name(kind) << " from " << k.from;
+            if (k.to != k.from)
+                EXPECT_EQ(g.spy->at(0).at(0).toInt(), k.to);
+        }
+
+    // Past the last row in view the grid scrolls so the picked row shows.
     for (Kind kind : {Kind::Bank, Kind::Pattern, Kind::Keys}) {
-        AnyGrid g = makeGrid(kind, QSize(150, 100), 5, 16);
-        g.setRow(0);
-        QTest::keyClick(g.widget.get(), Qt::Key_Up);
-        EXPECT_EQ(g.row(), -1) << name(kind);
-        QTest::keyClick(g.widget.get(), Qt::Key_Left);
-        EXPECT_EQ(g.row(), -2) << name(kind);
+        AnyGrid g = makeGrid(kind, QSize(150, 100), 20, 16);
         g.setRow(4);
-        QTest::keyClick(g.widget.get(), Qt::Key_Down);
-        EXPECT_EQ(g.row(), 4) << name(kind);
-        QTest::keyClick(g.widget.get(), Qt::Key_Left);
-        QTest::keyClick(g.widget.get(), Qt::Key_Left);
-        QTest::keyClick(g.widget.get(), Qt::Key_Right);
-        EXPECT_EQ(g.row(), 3) << name(kind);
-        EXPECT_EQ(g.top(), 0) << name(kind);
-        EXPECT_EQ(g.spy->count(), 0) << name(kind);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(g.widget.get(), Qt::Key_Down);
+        EXPECT_EQ(g.row(), 10) << name(kind);
+        EXPECT_GT(g.top(), 0) << name(kind);
+        EXPECT_LE(g.top(), 10) << name(kind);
+        EXPECT_EQ(g.spy->count(), 6) << name(kind);
+        g.topIndex(15);
+        QTest::keyClick(g.widget.get(), Qt::Key_Up);
+        EXPECT_EQ(g.top(), 9) << name(kind);
     }
 }
 

@@ -161,3 +161,36 @@ TEST(MidiLayer, ChangingTheOutputDropsWhatWasQueuedForTheOldOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MidiLayer, AHandlerThatThrowsCostsOnlyItsOwnMessage)
+{
+    LoopbackSession session;
+    QList<QByteArray> handled;
+    SysexReceiver = [&](const QByteArray& message) {
+        if (message == Hex("F07E01F7"))
+            throw std::runtime_error("bad message");
+        handled.append(message);
+    };
+    // The throwing message and the next one arrive in one delivery, then another delivery.
+    Loopback::Deliver(session.synth, Hex("F07E01F7F07E02F7"));
+    Loopback::Deliver(session.synth, Hex("F07E03F7"));
+    ASSERT_TRUE(session.settle());
+    EXPECT_EQ(handled, (QList<QByteArray>{Hex("F07E02F7"), Hex("F07E03F7")}));
+
+    // The controller keyboard's relay is contained the same way.
+    session.connectKeyboard(QStringLiteral("Keys"));
+    MC_SysexOn = true;
+    int relayed = 0;
+    Midi_OSX_Module::MidiOSXPortKbd->VmidiMes.onShort = [&](const QByteArray&) {
+        if (relayed++ == 0)
+            throw std::logic_error("relay failed");
+    };
+    Loopback::Deliver(QStringLiteral("Keys"), Hex("903C64803C00"));
+    ASSERT_TRUE(session.settle());
+    MC_SysexOn = false;
+    EXPECT_EQ(relayed, 2);
+}
+
+} // namespace

@@ -1,22 +1,20 @@
 #include "midi/port/JackBackend.h"
 
+#include "midi/port/InputRing.h"
 #include "midi/port/JackCalls.h"
 #include "midi/port/RtMidiBackend.h"
 
-#include <QSocketNotifier>
 #include <QtDebug>
 
-#include <fcntl.h>
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
-#include <unistd.h>
 
 namespace MidiPort {
 
 namespace {
 
-// Room for a few seconds of MIDI at the wire rate in each direction.
+// Room for many seconds of output at the wire rate.
 constexpr size_t RingSize = 1 << 16;
 // How long opening a port waits for the server to carry the new connection.
 constexpr int ConnectionWaitMs = 2000;
@@ -79,19 +77,16 @@ struct JackBackend::Calls {
     }
 };
 
-// What the process thread shares with the GUI thread. Each ring has one writer and one
-// reader; messages in it are [quint32 size][bytes].
+// What the process thread shares with the GUI thread. The output ring has one writer (the
+// GUI thread) and one reader (the process thread); messages in it are [quint32 size][bytes].
+// Received messages cross through the inputs' InputRings.
 struct JackBackend::Realtime {
     const Calls* calls = nullptr;
     std::array<jack_port_t*, 3> ports{};
     jack_ringbuffer_t* out = nullptr;
-    std::array<jack_ringbuffer_t*, InputSlots> in{};
-    std::array<std::atomic<bool>, 3> connected{}; // the GUI thread's view of each port
-    std::atomic<bool> wakePending{false};
+    std::array<InputRing*, InputSlots> in{};
+    std::atomic<bool> outConnected{false};
     std::atomic<bool> serverGone{false};
-    std::atomic<int> dropped{0};
-    int wakeRead = -1;
-    int wakeWrite = -1;
 
     static int Process(jack_nframes_t frames, void* data)
     {
@@ -109,8 +104,8 @@ struct JackBackend::Realtime {
             calls->peek(out, reinterpret_cast<char*>(&size), sizeof size);
             if (calls->readSpace(out) < sizeof size + size)
                 break;
-            jack_midi_data_t* event = connected[OutPort] ? calls->eventReserve(outBuffer, 0, size) : nullptr;
-            if (!event && connected[OutPort])
+            jack_midi_data_t* event = outConnected ? calls->eventReserve(outBuffer, 0, size) : nullptr;
+            if (!event && outConnected)
                 break; // this cycle's buffer is full: the rest goes next cycle
             calls->readAdvance(out, sizeof size);
             if (event)
@@ -118,27 +113,14 @@ struct JackBackend::Realtime {
             else
                 calls->readAdvance(out, size);
         }
-        bool received = false;
         for (int slot = 0; slot < InputSlots; ++slot) {
             void* inBuffer = calls->portBuffer(ports[1 + slot], frames);
             const jack_nframes_t count = calls->eventCount(inBuffer);
             for (jack_nframes_t i = 0; i < count; ++i) {
                 jack_midi_event_t event;
-                if (calls->eventGet(&event, inBuffer, i) != 0 || !connected[1 + slot])
-                    continue;
-                const quint32 length = quint32(event.size);
-                if (calls->writeSpace(in[slot]) < sizeof length + length) {
-                    ++dropped;
-                    continue;
-                }
-                calls->write(in[slot], reinterpret_cast<const char*>(&length), sizeof length);
-                calls->write(in[slot], reinterpret_cast<const char*>(event.buffer), length);
-                received = true;
+                if (calls->eventGet(&event, inBuffer, i) == 0)
+                    in[slot]->push(event.buffer, event.size); // taken only while the input is open
             }
-        }
-        if (received && !wakePending.exchange(true)) {
-            const char byte = 1;
-            [[maybe_unused]] const ssize_t written = ::write(wakeWrite, &byte, 1);
         }
     }
 };
@@ -167,16 +149,13 @@ JackBackend::JackBackend(std::unique_ptr<Calls> calls, void* client)
 bool JackBackend::init()
 {
     auto* c = static_cast<jack_client_t*>(client_);
-    int fds[2];
-    if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0)
-        return false;
-    rt_->wakeRead = fds[0];
-    rt_->wakeWrite = fds[1];
     rt_->out = calls_->ringCreate(RingSize);
-    for (auto& ring : rt_->in)
-        ring = calls_->ringCreate(RingSize);
-    if (!rt_->out || !rt_->in[0] || !rt_->in[1])
+    if (!rt_->out)
         return false;
+    for (int slot = 0; slot < InputSlots; ++slot) {
+        rings_[slot] = std::make_unique<InputRing>();
+        rt_->in[slot] = rings_[slot].get();
+    }
     for (int p = 0; p < 3; ++p) {
         rt_->ports[p] = calls_->portRegister(c, PortNames[p], JACK_DEFAULT_MIDI_TYPE,
                                              p == OutPort ? JackPortIsOutput : JackPortIsInput, 0);
@@ -192,8 +171,6 @@ bool JackBackend::init()
         return false;
     }
     active_ = true;
-    wake_ = std::make_unique<QSocketNotifier>(rt_->wakeRead, QSocketNotifier::Read);
-    QObject::connect(wake_.get(), &QSocketNotifier::activated, wake_.get(), [this] { readInputs(); });
     graph_ = JackConnections::Open(RtMidiBackend::ClientName);
     return true;
 }
@@ -201,19 +178,11 @@ bool JackBackend::init()
 JackBackend::~JackBackend()
 {
     auto* c = static_cast<jack_client_t*>(client_);
-    wake_.reset();
     if (active_)
         calls_->deactivate(c);
     calls_->clientClose(c); // the process thread is gone from here on
     if (rt_->out)
         calls_->ringFree(rt_->out);
-    for (auto* ring : rt_->in)
-        if (ring)
-            calls_->ringFree(ring);
-    if (rt_->wakeRead >= 0)
-        ::close(rt_->wakeRead);
-    if (rt_->wakeWrite >= 0)
-        ::close(rt_->wakeWrite);
 }
 
 QByteArray JackBackend::clientName() const
@@ -251,7 +220,8 @@ QList<Endpoint> JackBackend::sources()
 
 void JackBackend::disconnect(int port)
 {
-    rt_->connected[port] = false;
+    if (port == OutPort)
+        rt_->outConnected = false;
     if (!rt_->serverGone)
         calls_->portDisconnect(static_cast<jack_client_t*>(client_), rt_->ports[port]);
 }
@@ -265,7 +235,8 @@ bool JackBackend::connect(const QByteArray& from, const QByteArray& to, const QB
     const QByteArray ownPort(calls_->portName(rt_->ports[port]));
     if (graph_ && !graph_->waitConnected(peer, [&](const QByteArray& name) { return name == ownPort; }, ConnectionWaitMs))
         qWarning("MIDI: JACK has not connected %s yet", peer.constData());
-    rt_->connected[port] = true;
+    if (port == OutPort)
+        rt_->outConnected = true;
     return true;
 }
 
@@ -293,7 +264,7 @@ bool JackBackend::outputOpen() const
 
 bool JackBackend::inputOpen(InputSlot slot) const
 {
-    return handlers_[slot] && !rt_->serverGone && calls_->portConnected(rt_->ports[InPort(slot)]) > 0;
+    return inputSet_[slot] && !rt_->serverGone && calls_->portConnected(rt_->ports[InPort(slot)]) > 0;
 }
 
 bool JackBackend::openInput(InputSlot slot, const Endpoint& source, InputHandler handler)
@@ -302,18 +273,21 @@ bool JackBackend::openInput(InputSlot slot, const Endpoint& source, InputHandler
     if (!handler)
         return false;
     const int port = InPort(slot);
+    rings_[slot]->setHandler(std::move(handler));
     const QByteArray own(calls_->portName(rt_->ports[port]));
-    if (!connect(source.id, own, source.id, port))
+    if (!connect(source.id, own, source.id, port)) {
+        rings_[slot]->clearHandler();
         return false;
-    handlers_[slot] = std::move(handler);
+    }
+    inputSet_[slot] = true;
     return true;
 }
 
 void JackBackend::closeInput(InputSlot slot)
 {
     disconnect(InPort(slot));
-    handlers_[slot] = nullptr;
-    readInputs(); // what came from the old source is dropped
+    rings_[slot]->clearHandler(); // what came from the old source is dropped
+    inputSet_[slot] = false;
 }
 
 void JackBackend::send(const QByteArray& message)
@@ -327,33 +301,6 @@ void JackBackend::send(const QByteArray& message)
     }
     calls_->write(rt_->out, reinterpret_cast<const char*>(&size), sizeof size);
     calls_->write(rt_->out, message.constData(), size);
-}
-
-void JackBackend::readInputs()
-{
-    // Cleared before reading, so bytes arriving meanwhile wake us again.
-    rt_->wakePending = false;
-    char bytes[64];
-    while (::read(rt_->wakeRead, bytes, sizeof bytes) > 0) {
-    }
-    for (int slot = 0; slot < InputSlots; ++slot) {
-        jack_ringbuffer_t* ring = rt_->in[slot];
-        quint32 size = 0;
-        while (calls_->readSpace(ring) >= sizeof size) {
-            calls_->peek(ring, reinterpret_cast<char*>(&size), sizeof size);
-            if (calls_->readSpace(ring) < sizeof size + size)
-                break;
-            calls_->readAdvance(ring, sizeof size);
-            QByteArray message(qsizetype(size), Qt::Uninitialized);
-            calls_->read(ring, message.data(), size);
-            // A handler may close or reopen this input: take a copy.
-            const InputHandler handler = handlers_[slot];
-            if (handler)
-                handler(message);
-        }
-    }
-    if (const int lost = rt_->dropped.exchange(0))
-        qWarning("MIDI: %d incoming JACK messages lost, the input buffer was full", lost);
 }
 
 } // namespace MidiPort

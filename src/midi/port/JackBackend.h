@@ -1,19 +1,18 @@
 #pragma once
 #include "midi/port/Backend.h"
+#include "midi/port/InputRing.h"
 #include "midi/port/JackConnections.h"
 
 #include <array>
 #include <atomic>
 #include <memory>
 
-class QSocketNotifier;
-
 namespace MidiPort {
 
 // JACK through libjack itself: one client, "QForge", holding the output and both inputs
 // as its ports, so the server wakes one client per cycle instead of one per port. The
-// process callback only moves bytes between the ports and lock-free ring buffers; the GUI
-// thread is woken through a pipe to read what came in.
+// process callback only moves bytes between the ports and lock-free rings (out: a JACK
+// ring the GUI thread fills; in: each input's InputRing, which wakes the GUI thread).
 //
 // libjack is already in the process (RtMidi brings it), so its calls are looked up there.
 class JackBackend : public Backend {
@@ -45,14 +44,13 @@ private:
     QList<Endpoint> list(unsigned long direction);
     void disconnect(int port);
     bool connect(const QByteArray& from, const QByteArray& to, const QByteArray& peer, int port);
-    void readInputs();
 
     std::unique_ptr<Calls> calls_;
     void* client_;
     std::unique_ptr<Realtime> rt_;
-    std::array<InputHandler, InputSlots> handlers_;
+    std::array<std::unique_ptr<InputRing>, InputSlots> rings_;
+    std::array<bool, InputSlots> inputSet_{};
     QByteArray output_; // the destination the output is connected to
-    std::unique_ptr<QSocketNotifier> wake_;
     std::unique_ptr<JackConnections> graph_;
     bool active_ = false;
 };

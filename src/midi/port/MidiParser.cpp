@@ -1,8 +1,24 @@
 #include "midi/port/MidiParser.h"
 
+#include <QtDebug>
+#include <exception>
+
 #include "midi/port/MidiBytes.h"
 
 namespace MidiPort {
+
+bool Contain(const char* what, const std::function<void()>& handle)
+{
+    try {
+        handle();
+        return true;
+    } catch (const std::exception& e) {
+        qWarning("MIDI: handling %s failed: %s", what, e.what());
+    } catch (...) {
+        qWarning("MIDI: handling %s failed", what);
+    }
+    return false;
+}
 
 void MidiParser::reset()
 {
@@ -17,7 +33,7 @@ void MidiParser::reset()
 void MidiParser::emitShort(const QByteArray& message) const
 {
     if (onShort)
-        onShort(message);
+        Contain("a received message", [&] { onShort(message); });
 }
 
 void MidiParser::feed(const char* data, qsizetype size)
@@ -68,7 +84,7 @@ void MidiParser::statusByte(quint8 b)
         oversize_ = false;
         if (complete) {
             if (onSysex)
-                onSysex(message);
+                Contain("a received message", [&] { onSysex(message); });
             return;
         }
         if (b == SysexEnd)

@@ -4,6 +4,11 @@
 
 namespace MidiPort {
 
+// Runs the handling of one received message; an exception from it is logged and goes no
+// further, so it neither ends the program from the event loop nor stops the messages after
+// it. Returns false when the handler threw.
+bool Contain(const char* what, const std::function<void()>& handle);
+
 // Splits a MIDI byte stream, delivered in chunks of any size and cut anywhere, into
 // complete messages.
 // - SysEx runs from F0 to F7. Real-time bytes (F8-FF) inside it are taken out and
@@ -11,6 +16,7 @@ namespace MidiPort {
 //   F0 starts over. A message that grows past the bound is dropped whole.
 // - Short messages are rebuilt with their status byte, running status included.
 // - Data bytes or an F7 with no message open are dropped.
+// - A handler that throws costs only its own message (see Contain).
 class MidiParser {
 public:
     // Longest SysEx message passed on, F0 and F7 included.

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QtDebug>
 
+#include <climits>
+
 using namespace Midi_Module;
 
 namespace Midi_OSX_Module {
@@ -15,9 +17,9 @@ namespace {
 
 bool noClientTold = true;
 
-// Queued messages get this long to go out when MIDI stops; a bank still queued at quit
-// would otherwise hold the quit for many seconds.
-constexpr int StopDrainMs = 2000;
+// Beyond the time the wire needs for what is queued, MIDI waits this long at stop before
+// it gives up on a stalled output.
+constexpr int StopGraceMs = 1000;
 
 void Say(const QString& text)
 {
@@ -102,8 +104,10 @@ void Initialize_Midi_OSX()
 void KillMidi_OSX()
 {
     ReadWriteMidi(QStringLiteral("W"));
-    if (outport && !outport->drain(StopDrainMs))
-        qWarning("MIDI: %d queued messages not sent at stop", int(outport->pending()));
+    // Everything queued leaves before the ports close; the quit dialog has shown it leave,
+    // or the user has stopped it there.
+    if (outport && !outport->drain(int(std::min<qint64>(outport->pendingMs() + StopGraceMs, INT_MAX))))
+        qWarning("MIDI: the output stalled; %d queued messages not sent at stop", int(outport->pending()));
     MIDI_OUT_OSX_DEACTIVATE();
     MIDI_IN_OSX_DEACTIVATE();
     MIDI_KBD_OSX_DEACTIVATE();

@@ -37,8 +37,8 @@ inline std::function<void(const QString&)> ShowMessage;
 // Start: reads the settings file, opens the MIDI service, lists the ports and re-opens
 // the saved ones by name. Without a MIDI service it says so and the editor runs on.
 void Initialize_Midi_OSX();
-// Stop: writes the settings file, lets the queued messages go out (for a bounded time)
-// and closes everything.
+// Stop: writes the settings file, lets every queued message go out (waiting as long as the
+// wire needs for them) and closes everything.
 void KillMidi_OSX();
 
 void GetDeviceNamesOSX();

@@ -1,10 +1,8 @@
 #include "midi/port/RtMidiBackend.h"
 
-#include <QMetaObject>
 #include <QRegularExpression>
 #include <QtDebug>
 
-#include <mutex>
 
 namespace MidiPort {
 
@@ -35,14 +33,10 @@ bool IsOwnPort(const QByteArray& name)
 
 struct RtMidiBackend::Input {
     std::unique_ptr<RtMidiIn> port;
-    InputHandler handler;
-    // Queued deliveries go through this object; deleting it when the port closes drops
-    // any that are still waiting.
-    std::unique_ptr<QObject> context;
+    // Received bytes cross to the GUI thread here; closing the port empties it.
+    InputRing ring;
     bool failed = false;
     bool callbackSet = false;
-    // Guards handler and context against a delivery racing a close.
-    std::mutex mutex;
 };
 
 RtMidiBackend::RtMidiBackend(RtMidi::Api api) : api_(api) {}
@@ -198,16 +192,9 @@ bool RtMidiBackend::outputOpen() const
 
 void RtMidiBackend::Received(double, std::vector<unsigned char>* message, void* data)
 {
-    // RtMidi's own thread: hand the bytes to the GUI thread before anything looks at them.
-    auto* input = static_cast<Input*>(data);
-    QByteArray bytes(reinterpret_cast<const char*>(message->data()), qsizetype(message->size()));
-    std::lock_guard lock(input->mutex);
-    if (!input->context)
-        return;
-    InputHandler handler = input->handler;
-    QMetaObject::invokeMethod(
-        input->context.get(), [handler = std::move(handler), bytes] { handler(bytes); },
-        Qt::QueuedConnection);
+    // RtMidi's own thread, on JACK the real-time one: only copy the bytes into the ring,
+    // which wakes the GUI thread; nothing here allocates, locks or waits.
+    static_cast<Input*>(data)->ring.push(message->data(), message->size());
 }
 
 bool RtMidiBackend::openInput(InputSlot slot, const Endpoint& source, InputHandler handler)
@@ -217,11 +204,7 @@ bool RtMidiBackend::openInput(InputSlot slot, const Endpoint& source, InputHandl
     const int index = find(*input.port, source);
     if (index < 0 || !handler)
         return false;
-    {
-        std::lock_guard lock(input.mutex);
-        input.handler = std::move(handler);
-        input.context = std::make_unique<QObject>();
-    }
+    input.ring.setHandler(std::move(handler));
     input.failed = false;
     input.port->setCallback(&RtMidiBackend::Received, &input);
     input.callbackSet = true;
@@ -245,16 +228,13 @@ void RtMidiBackend::closeInput(InputSlot slot)
     Input* input = inputs_[slot].get();
     if (!input)
         return;
-    {
-        std::lock_guard lock(input->mutex);
-        input->context.reset();
-        input->handler = nullptr;
-    }
     if (input->port->isPortOpen())
         input->port->closePort();
     if (input->callbackSet)
         input->port->cancelCallback();
     input->callbackSet = false;
+    // Whatever is still waiting came from the port just closed.
+    input->ring.clearHandler();
 }
 
 void RtMidiBackend::send(const QByteArray& message)

@@ -1,5 +1,6 @@
 #pragma once
 #include "midi/port/Backend.h"
+#include "midi/port/InputRing.h"
 #include "midi/port/JackConnections.h"
 
 #include <QObject>
