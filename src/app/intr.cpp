@@ -9,8 +9,8 @@
 #include "app/App_Module.h"
 #include "app/AppServices.h"
 #include "app/QMain.h"
-#include "app/pictures/Pictures.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
+#include "ui/pictures/Pictures.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 
@@ -139,7 +139,7 @@ void intr::runStep()
         main.raise();
         main.activateWindow();
         // Without a MIDI service the user hears why only now: no box holds up start-up.
-        QTimer::singleShot(0, &main, [] { Midi_OSX_Module::TellNoClient(); });
+        QTimer::singleShot(0, &main, [] { MidiSession::TellNoClient(); });
         for (int i = 128; i <= 255; ++i)
             SP_LSB[i] = 1;
         for (int i = 256; i <= 383; ++i)

@@ -1,7 +1,7 @@
 #include "setup/MIDI_IO.h"
 
-#include "midi/Midi_Module.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/Midi_Module.h"
+#include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 #include "setup/MidiSetup.h"
 #include "setup/PortChoice.h"
@@ -354,8 +354,8 @@ void MIDI_IO::FollowPorts()
 
 void MIDI_IO::ShowService()
 {
-    const QString reason = Midi_OSX_Module::client ? QString() : Midi_OSX_Module::NoClientReason;
-    Captions(1)->setText(QStringLiteral("Midi System: ") + Midi_OSX_Module::ServiceName());
+    const QString reason = MidiSession::client ? QString() : MidiSession::NoClientReason;
+    Captions(1)->setText(QStringLiteral("Midi System: ") + MidiSession::ServiceName());
     Captions(2)->setText(reason.isEmpty() ? ServiceHint() : reason);
     ResBut()->setVisible(!reason.isEmpty());
 }
@@ -431,8 +431,8 @@ void MIDI_IO::Gtt_Action(QObject*)
 
 void MIDI_IO::ResBut_Action(QObject*)
 {
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    MidiSession::KillMidi_OSX();
+    MidiSession::Initialize_Midi_OSX();
     Form_Open();
     Form_Activate();
 }

@@ -1,7 +1,7 @@
 #include "setup/MidiSetup.h"
 
 #include "global/Global_Module.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/SysexViews.h"
 #include "setup/MIDI_IO.h"
 

@@ -1,6 +1,6 @@
 // The "Midi Setup" window's members, in the order they are built (which is also the order
 // they stack in where they overlap), with their places, looks and handlers.
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "setup/MIDI_IO.h"
 
 using K = MIDI_IO::Kind;

@@ -1,7 +1,7 @@
 #include "setup/PortChoice.h"
 
-#include "midi/Midi_Module.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/Midi_Module.h"
+#include "midi/port/MidiSession.h"
 
 using namespace Midi_Module;
 
@@ -16,14 +16,14 @@ int Row(int number, int count)
 
 bool ControllerConnected()
 {
-    return Midi_OSX_Module::currentSourceKBD.has_value() && Row(MIDI_KBD_NUMBER, MIDIPORT_IN_COUNT) >= 0;
+    return MidiSession::currentSourceKBD.has_value() && Row(MIDI_KBD_NUMBER, MIDIPORT_IN_COUNT) >= 0;
 }
 
 void ControllerOff()
 {
     // A negative number closes the input and clears the saved name: the port is forgotten.
     MIDI_KBD_NUMBER = -1;
-    Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    MidiSession::MIDI_KBD_OSX_ACTIVATE();
     MC_Enabled = false;
 }
 
@@ -43,7 +43,7 @@ Lists Current()
 
 bool Relist()
 {
-    const bool changed = Midi_OSX_Module::FollowPorts();
+    const bool changed = MidiSession::FollowPorts();
     MC_Enabled = ControllerConnected();
     return changed;
 }
@@ -56,7 +56,7 @@ void ChooseInput(int row)
     if (ControllerConnected() && MIDI_KBD_NUMBER == row)
         ControllerOff();
     MIDI_IN_NUMBER = row;
-    Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MidiSession::MIDI_IN_OSX_ACTIVATE();
     POLL();
 }
 
@@ -65,7 +65,7 @@ void ChooseOutput(int row)
     if (Row(row, MIDIPORT_OUT_COUNT) < 0)
         return;
     MIDI_OUT_NUMBER = row;
-    Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MidiSession::MIDI_OUT_OSX_ACTIVATE();
     POLL();
 }
 
@@ -75,7 +75,7 @@ bool ChooseController(int row, bool enabled)
         return false;
     if (enabled) {
         MIDI_KBD_NUMBER = row;
-        Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+        MidiSession::MIDI_KBD_OSX_ACTIVATE();
         MC_Enabled = ControllerConnected();
     }
     return true;

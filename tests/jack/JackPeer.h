@@ -1,23 +1,18 @@
 #pragma once
-// The simulated synth as its own JACK client (the qforge_jack_peer program): it prints
-// "READY", then "RX <size> <sha1>" for every message it receives, and answers as FakeSynth.
+// The simulated synth as a separate JACK client (qforge_jack_peer), started and read by
+// the JACK tests: it prints "READY", then "RX <size> <sha1>" for every message it gets.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QProcess>
-#include <QStringList>
-
-#include "midi/port/OutputQueue.h"
-
-namespace jacktest {
 
 #ifdef QFORGE_JACK_PEER
 class Peer {
 public:
-    bool start(const QString& name)
+    bool start(const QString& name, int rate, int model = 15)
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(QFORGE_JACK_PEER), {name, QString::number(MidiPort::WireRate)});
+        process.start(QStringLiteral(QFORGE_JACK_PEER), {name, QString::number(rate), QString::number(model)});
         return waitForLines(1, 10000) && lines.first() == "READY";
     }
     bool waitForLines(int count, int timeoutMs)
@@ -41,7 +36,4 @@ public:
     QProcess process;
     QList<QByteArray> lines;
 };
-
 #endif
-
-} // namespace jacktest

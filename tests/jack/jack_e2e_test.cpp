@@ -10,11 +10,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "midi/Midi_Module.h"
-#include "midi/port/JackConnections.h"
-#include "midi/port/Midi_OSX_Module.h"
-#include "model/Public_Properties_Module.h"
 #include "JackPeer.h"
+#include "midi/port/Midi_Module.h"
+#include "midi/port/JackConnections.h"
+#include "midi/port/MidiSession.h"
+#include "model/Public_Properties_Module.h"
 
 using namespace Midi_Module;
 
@@ -63,22 +63,22 @@ TEST(JackEndToEnd, BankOfDumpsBothWaysIntactAndInOrder)
     QTemporaryDir data;
     qputenv("QFORGE_DATA_DIR", data.path().toUtf8());
     const QString name = QStringLiteral("qforge-peer-%1").arg(QCoreApplication::applicationPid());
-    jacktest::Peer peer;
-    ASSERT_TRUE(peer.start(name)) << "the peer did not come up";
+    Peer peer;
+    ASSERT_TRUE(peer.start(name, TestRate)) << "the peer did not come up";
 
     QStringList shown;
-    Midi_OSX_Module::ShowMessage = [&](const QString& text) { shown.append(text); };
+    MidiSession::ShowMessage = [&](const QString& text) { shown.append(text); };
     MidiPort::SelectBackend(MidiPort::BackendChoice::Jack);
-    Midi_OSX_Module::SetOutputRate(TestRate);
+    MidiSession::SetOutputRate(TestRate);
     QList<QByteArray> received;
     SysexReceiver = [&](const QByteArray& message) { received.append(message); };
     MIDI_OUT_STRING = (name + ":in").toUtf8();
     MIDI_IN_STRING = (name + ":out").toUtf8();
     MIDI_KBD_STRING.clear();
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    MidiSession::Initialize_Midi_OSX();
     ASSERT_TRUE(shown.isEmpty()) << shown.join(", ").toStdString();
-    ASSERT_TRUE(Midi_OSX_Module::OutputReady()) << "output " << MIDI_OUT_STRING.constData() << " not found";
-    ASSERT_TRUE(Midi_OSX_Module::currentSource) << "input " << MIDI_IN_STRING.constData() << " not found";
+    ASSERT_TRUE(MidiSession::OutputReady()) << "output " << MIDI_OUT_STRING.constData() << " not found";
+    ASSERT_TRUE(MidiSession::currentSource) << "input " << MIDI_IN_STRING.constData() << " not found";
 
     // No pause after opening: opening waits until JACK carries the connections, which
     // needs the graph reader (it silently does without one).
@@ -113,10 +113,10 @@ TEST(JackEndToEnd, BankOfDumpsBothWaysIntactAndInOrder)
     }
     EXPECT_EQ(Public_Properties_Module::minm, received.last());
 
-    Midi_OSX_Module::KillMidi_OSX();
+    MidiSession::KillMidi_OSX();
     SysexReceiver = nullptr;
-    Midi_OSX_Module::ShowMessage = nullptr;
-    Midi_OSX_Module::SetOutputRate(MidiPort::WireRate);
+    MidiSession::ShowMessage = nullptr;
+    MidiSession::SetOutputRate(MidiPort::WireRate);
     MidiPort::SelectBackend(MidiPort::BackendChoice::Auto);
     qunsetenv("QFORGE_DATA_DIR");
 #endif

@@ -9,9 +9,9 @@
 #include <QTreeWidget>
 
 #include "JackPeer.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 #include "setup/MIDI_IO.h"
 #include "setup/MidiSetup.h"
@@ -45,8 +45,8 @@ TEST(JackSetupWindow, ThePeersPortsAreListedByNameAndAChoiceBringsItsAnswer)
     QTemporaryDir data;
     qputenv("QFORGE_DATA_DIR", data.path().toUtf8());
     const QString name = QStringLiteral("qforge-setup-peer-%1").arg(QCoreApplication::applicationPid());
-    jacktest::Peer peer;
-    ASSERT_TRUE(peer.start(name)) << "the peer did not come up";
+    Peer peer;
+    ASSERT_TRUE(peer.start(name, MidiPort::WireRate)) << "the peer did not come up";
 
     Q_Synth = ModelQ;
     Dev_Num = 0;
@@ -54,7 +54,7 @@ TEST(JackSetupWindow, ThePeersPortsAreListedByNameAndAChoiceBringsItsAnswer)
     MIDI_IN_STRING.clear();
     MIDI_OUT_STRING.clear();
     MIDI_KBD_STRING.clear();
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    MidiSession::Initialize_Midi_OSX();
     SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
     MidiSetup::Install();
     MidiSetup::Open();
@@ -83,11 +83,11 @@ TEST(JackSetupWindow, ThePeersPortsAreListedByNameAndAChoiceBringsItsAnswer)
     peer.process.closeWriteChannel();
     ASSERT_TRUE(peer.process.waitForFinished(5000));
     QTRY_VERIFY_WITH_TIMEOUT(RowOf(w.Cbo(0), name + ":in") < 0, 3000);
-    EXPECT_FALSE(Midi_OSX_Module::OutputReady());
-    jacktest::Peer back;
-    ASSERT_TRUE(back.start(name));
-    QTRY_VERIFY_WITH_TIMEOUT(Midi_OSX_Module::OutputReady(), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(Midi_OSX_Module::client->inputOpen(MidiPort::SynthInput), 3000);
+    EXPECT_FALSE(MidiSession::OutputReady());
+    Peer back;
+    ASSERT_TRUE(back.start(name, MidiPort::WireRate));
+    QTRY_VERIFY_WITH_TIMEOUT(MidiSession::OutputReady(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(MidiSession::client->inputOpen(MidiPort::SynthInput), 3000);
     w.Gtt_Action(nullptr); // "Poll -Q-"
     EXPECT_EQ(w.Stat()->text(), "Not Connected");
     QTRY_COMPARE_WITH_TIMEOUT(w.Stat()->text(), QStringLiteral("-Q- Rom Software Version Q / 2.22"), 5000);
@@ -95,7 +95,7 @@ TEST(JackSetupWindow, ThePeersPortsAreListedByNameAndAChoiceBringsItsAnswer)
     EXPECT_EQ(back.lines[1], seen);
 
     MidiSetup::Reset();
-    Midi_OSX_Module::KillMidi_OSX();
+    MidiSession::KillMidi_OSX();
     SysexReceiver = nullptr;
     MidiPort::SelectBackend(MidiPort::BackendChoice::Auto);
     qunsetenv("QFORGE_DATA_DIR");

@@ -15,9 +15,11 @@
 #include "app/QMain.h"
 #include "app/bars/mQMultiBarCon.h"
 #include "app/bars/mQSoundBarCon.h"
-#include "app/screens/MultiEditCon.h"
-#include "app/screens/MultiInstCon.h"
-#include "app/screens/SndEdit.h"
+#include "multi/MultiEditCon.h"
+#include "multi/MultiInstCon.h"
+#include "sound/SNDdsp.h"
+#include "sound/SndEdit.h"
+#include "sound/writesnd.h"
 #include "files/FileHooks.h"
 #include "files/UserMessage.h"
 #include "files/ZAV_FileM_Module.h"
@@ -27,8 +29,6 @@
 #include "model/Q_Declar.h"
 #include "model/Qinitial.h"
 #include "setup/MidiSetup.h"
-#include "sound/SNDdsp.h"
-#include "sound/writesnd.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
 
@@ -89,7 +89,7 @@ protected:
                 top->hide();
         Win::destroyQMain();
         MidiSetup::Reset();
-        // Windows a command opened stay out of the next test.
+        // Single-instance windows a test opened end with it.
         if (Win::writesndExists())
             delete &Win::writesnd();
         if (Win::SNDdspExists())

@@ -17,7 +17,7 @@
 #include "app/Menu_Module.h"
 #include "global/Global_Module.h"
 #include "midi/port/LoopbackBackend.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 #include "setup/MIDI_IO.h"
 #include "setup/MidiSetup.h"
 #include "support/FakeSynth.h"
@@ -74,8 +74,8 @@ protected:
         if (newUser) {
             using namespace Midi_Module;
             MIDI_IN_NUMBER = MIDI_OUT_NUMBER = -1;
-            Midi_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-            Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+            MidiSession::MIDI_IN_OSX_ACTIVATE();
+            MidiSession::MIDI_OUT_OSX_ACTIVATE();
         }
         App_Module::wireSubsystems();
         // The main window, as at start-up: the synth's first message would open it.

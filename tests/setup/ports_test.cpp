@@ -56,12 +56,12 @@ TEST_F(PortsTest, NewUserPicksInputAndOutputAndSeesTheSynthAnswer)
         EXPECT_EQ(selected(w.Cbo(0)), 0);
 
         // Quit and start again: both ports are open by name.
-        Midi_OSX_Module::KillMidi_OSX();
+        MidiSession::KillMidi_OSX();
         MIDI_IN_STRING.clear();
         MIDI_OUT_STRING.clear();
-        Midi_OSX_Module::Initialize_Midi_OSX();
-        EXPECT_EQ(connected(Midi_OSX_Module::currentSource), "Synth:out");
-        EXPECT_EQ(connected(Midi_OSX_Module::currentDest), "Synth:in");
+        MidiSession::Initialize_Midi_OSX();
+        EXPECT_EQ(connected(MidiSession::currentSource), "Synth:out");
+        EXPECT_EQ(connected(MidiSession::currentDest), "Synth:in");
         EXPECT_EQ(MIDI_IN_NUMBER, 0);
         EXPECT_EQ(MIDI_OUT_NUMBER, 0);
     }
@@ -85,7 +85,7 @@ TEST_F(PortsTest, EveryActivationPollsOnceAndTheFillConnectsNothing)
 
     // A quiet synth leaves "Not Connected" in view.
     Loopback::Attach(QStringLiteral("Synth")); // same name, no answers
-    Midi_OSX_Module::FollowPorts();
+    MidiSession::FollowPorts();
     w.Gtt_Action(nullptr);
     settle();
     EXPECT_EQ(w.Stat()->text(), "Not Connected");
@@ -124,11 +124,11 @@ TEST_P(PortFollowing, ListsSelectionsNumbersAndConnectionsFollowThePorts)
     EXPECT_EQ(MC_Enabled, c.controller >= 0) << c.what;
     EXPECT_EQ(MIDI_IN_NUMBER, c.input) << c.what;
     EXPECT_EQ(MIDI_OUT_NUMBER, c.output) << c.what;
-    EXPECT_EQ(connected(Midi_OSX_Module::currentSource), c.in) << c.what;
-    EXPECT_EQ(connected(Midi_OSX_Module::currentDest), c.out) << c.what;
-    EXPECT_EQ(connected(Midi_OSX_Module::currentSourceKBD), c.kbd) << c.what;
-    EXPECT_EQ(Midi_OSX_Module::OutputReady(), c.out != "-") << c.what;
-    EXPECT_EQ(Midi_OSX_Module::client->inputOpen(MidiPort::SynthInput), c.in != "-") << c.what;
+    EXPECT_EQ(connected(MidiSession::currentSource), c.in) << c.what;
+    EXPECT_EQ(connected(MidiSession::currentDest), c.out) << c.what;
+    EXPECT_EQ(connected(MidiSession::currentSourceKBD), c.kbd) << c.what;
+    EXPECT_EQ(MidiSession::OutputReady(), c.out != "-") << c.what;
+    EXPECT_EQ(MidiSession::client->inputOpen(MidiPort::SynthInput), c.in != "-") << c.what;
     EXPECT_EQ(polls(), c.polls) << c.what;
 }
 
@@ -137,11 +137,11 @@ void detach(const char* name) { Loopback::Detach(QString::fromLatin1(name)); }
 void keyboard(const char* name)
 {
     attach(name);
-    Midi_OSX_Module::GetDeviceNamesOSX();
+    MidiSession::GetDeviceNamesOSX();
     for (int i = 0; i < MIDIPORT_IN_COUNT; ++i)
         if (MIDIPORT_IN_NAME[i + 1] == Loopback::SourceName(QString::fromLatin1(name)))
             MIDI_KBD_NUMBER = i;
-    Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    MidiSession::MIDI_KBD_OSX_ACTIVATE();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlugCase{"the synth unplugged: no selection, names kept",
                  {}, [] { detach("Synth"); }, {}, -1, -1, -1, "-", "-", "-", 0},
         PlugCase{"unplugged and plugged in again: opened again by name",
-                 {}, [] { detach("Synth"); Midi_OSX_Module::FollowPorts(); attach("Synth"); },
+                 {}, [] { detach("Synth"); MidiSession::FollowPorts(); attach("Synth"); },
                  {"1 Synth:out"}, 0, 0, -1, "Synth:out", "Synth:in", "-", 0},
         PlugCase{"unplugged and back between two listings: opened again",
                  {}, [] { detach("Synth"); attach("Synth"); },
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlugCase{"a port inserted before it: the selection moves with the name",
                  {}, [] { attach("Alpha"); }, {"1 Alpha:out", "2 Synth:out"}, 1, 1, -1, "Synth:out", "Synth:in", "-", 0},
         PlugCase{"the controller keyboard unplugged and back",
-                 [] { keyboard("Keys"); }, [] { detach("Keys"); Midi_OSX_Module::FollowPorts(); attach("Keys"); },
+                 [] { keyboard("Keys"); }, [] { detach("Keys"); MidiSession::FollowPorts(); attach("Keys"); },
                  {"1 Keys:out", "2 Synth:out"}, 1, 1, 0, "Synth:out", "Synth:in", "Keys:out", 0},
         PlugCase{"stale numbers are found again by name",
                  [] { MIDI_IN_NUMBER = 7; MIDI_OUT_NUMBER = -1; MIDI_KBD_NUMBER = 3; }, [] {},
@@ -178,17 +178,17 @@ TEST_F(PortsTest, ControllerSwitchShowsTheTruthAndARefusedRowGoesBack)
     // The switch without a row stays off.
     w.MCEnable()->click();
     EXPECT_FALSE(w.MCEnable()->isChecked());
-    EXPECT_EQ(connected(Midi_OSX_Module::currentSourceKBD), "-");
+    EXPECT_EQ(connected(MidiSession::currentSourceKBD), "-");
 
     // The input's row is refused; the row before comes back.
     pick(w.cbk(), 1);
     EXPECT_EQ(selected(w.cbk()), -1);
     pick(w.cbk(), 0);
     EXPECT_EQ(selected(w.cbk()), 0);
-    EXPECT_EQ(connected(Midi_OSX_Module::currentSourceKBD), "-") << "a pick with the switch off connects nothing";
+    EXPECT_EQ(connected(MidiSession::currentSourceKBD), "-") << "a pick with the switch off connects nothing";
     w.MCEnable()->click();
     EXPECT_TRUE(w.MCEnable()->isChecked());
-    EXPECT_EQ(connected(Midi_OSX_Module::currentSourceKBD), "Keys:out");
+    EXPECT_EQ(connected(MidiSession::currentSourceKBD), "Keys:out");
     EXPECT_EQ(MIDI_KBD_STRING, "Keys:out");
     pick(w.cbk(), 1);
     EXPECT_EQ(selected(w.cbk()), 0) << "refused while connected too";
@@ -198,8 +198,8 @@ TEST_F(PortsTest, ControllerSwitchShowsTheTruthAndARefusedRowGoesBack)
     pick(w.cbi(), 0);
     EXPECT_FALSE(w.MCEnable()->isChecked());
     EXPECT_EQ(selected(w.cbk()), -1);
-    EXPECT_EQ(connected(Midi_OSX_Module::currentSourceKBD), "-");
-    EXPECT_EQ(connected(Midi_OSX_Module::currentSource), "Keys:out");
+    EXPECT_EQ(connected(MidiSession::currentSourceKBD), "-");
+    EXPECT_EQ(connected(MidiSession::currentSource), "Keys:out");
     EXPECT_TRUE(MIDI_KBD_STRING.isEmpty()) << "the settings file keeps no controller";
     EXPECT_EQ(polls(), 1);
 
@@ -207,11 +207,11 @@ TEST_F(PortsTest, ControllerSwitchShowsTheTruthAndARefusedRowGoesBack)
     pick(w.cbi(), 1);
     pick(w.cbk(), 0);
     w.MCEnable()->click();
-    ASSERT_EQ(connected(Midi_OSX_Module::currentSourceKBD), "Keys:out");
+    ASSERT_EQ(connected(MidiSession::currentSourceKBD), "Keys:out");
     w.MCEnable()->click();
     EXPECT_FALSE(w.MCEnable()->isChecked());
     EXPECT_EQ(selected(w.cbk()), -1);
-    EXPECT_EQ(connected(Midi_OSX_Module::currentSourceKBD), "-");
+    EXPECT_EQ(connected(MidiSession::currentSourceKBD), "-");
     EXPECT_EQ(MIDI_KBD_NUMBER, -1);
     EXPECT_TRUE(MIDI_KBD_STRING.isEmpty());
 }

@@ -227,13 +227,13 @@ TEST_F(WindowTest, WithoutMidiTheReasonShowsAndResetMidiPicksUpANewService)
         GTEST_SKIP() << "this machine has an ALSA sequencer";
     session.reset();
     QStringList told;
-    Midi_OSX_Module::ShowMessage = [&](const QString& text) { told << text; };
+    MidiSession::ShowMessage = [&](const QString& text) { told << text; };
     MidiPort::SelectBackend(MidiPort::BackendChoice::Auto);
     qputenv("JACK_DEFAULT_SERVER", "qforge-no-such-server");
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    MidiSession::Initialize_Midi_OSX();
     qunsetenv("JACK_DEFAULT_SERVER");
     EXPECT_TRUE(told.isEmpty()) << "start-up is not held up";
-    Midi_OSX_Module::TellNoClient();
+    MidiSession::TellNoClient();
     EXPECT_EQ(told, QStringList{"Couldn't create a MIDI Client...\nNo ALSA sequencer (/dev/snd/seq) could be "
                                 "opened and no JACK server is running."});
 
@@ -250,8 +250,8 @@ TEST_F(WindowTest, WithoutMidiTheReasonShowsAndResetMidiPicksUpANewService)
     EXPECT_EQ(rows(w.Cbo(0)), QStringList{"1 Later:in"});
     EXPECT_EQ(w.Captions(1)->text(), "Midi System: Loopback");
     EXPECT_TRUE(w.ResBut()->isHidden());
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::ShowMessage = nullptr;
+    MidiSession::KillMidi_OSX();
+    MidiSession::ShowMessage = nullptr;
     Loopback::DetachAll();
 }
 
@@ -261,12 +261,12 @@ TEST_F(WindowTest, WithoutMidiStartUpGoesOnAndTheUserIsToldOnceTheMainWindowShow
     Win::destroyQMain();
     QStringList told;
     bool mainShown = false;
-    Midi_OSX_Module::ShowMessage = [&](const QString& text) {
+    MidiSession::ShowMessage = [&](const QString& text) {
         told << text;
         mainShown = Win::QMainExists() && Win::QMain().isVisible();
     };
     MidiPort::SelectBackend(MidiPort::BackendChoice::None);
-    Midi_OSX_Module::Initialize_Midi_OSX(); // the start-up step
+    MidiSession::Initialize_Midi_OSX(); // the start-up step
     EXPECT_TRUE(told.isEmpty());
     AppServices::services().loadEditorData = {};
     intr& splash = Win::intr();
@@ -277,8 +277,8 @@ TEST_F(WindowTest, WithoutMidiStartUpGoesOnAndTheUserIsToldOnceTheMainWindowShow
     QTRY_COMPARE(told.size(), 1);
     EXPECT_TRUE(mainShown);
     EXPECT_TRUE(told.first().startsWith("Couldn't create a MIDI Client...\n"));
-    Midi_OSX_Module::KillMidi_OSX();
-    Midi_OSX_Module::ShowMessage = nullptr;
+    MidiSession::KillMidi_OSX();
+    MidiSession::ShowMessage = nullptr;
 }
 
 TEST_F(WindowTest, PicturesOfTheFourPages)
