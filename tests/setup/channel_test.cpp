@@ -1,6 +1,7 @@
 // The channel and device number chosen in the "Midi Setup" window reach the next messages
 // the editor sends: a pick in the bank browser, a dump request.
 #include "banks/BanksFixture.h"
+#include "app/Menu_Module.h"
 #include "midi/qmidi.h"
 #include "setup/MIDI_IO.h"
 #include "setup/MidiSetup.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QSlider>
 
+namespace setupchannel {
 using namespace bankstest;
 
 namespace {
@@ -48,3 +50,4 @@ TEST_F(ChannelTest, Channel16AndDevice9ReachTheNextMessages)
 }
 
 } // namespace
+} // namespace setupchannel

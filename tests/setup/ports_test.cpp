@@ -7,6 +7,8 @@
 
 #include "app/TooBarItemClass.h"
 
+
+namespace setupports {
 using namespace setuptest;
 using namespace Midi_Module;
 
@@ -241,3 +243,4 @@ TEST_F(PortsTest, ListsFollowPluggingByThemselvesWhileShown)
 }
 
 } // namespace
+} // namespace setupports

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+
+namespace setupwindow {
 using namespace setuptest;
 using namespace Midi_Module;
 
@@ -295,3 +297,4 @@ TEST_F(WindowTest, PicturesOfTheFourPages)
 }
 
 } // namespace
+} // namespace setupwindow
