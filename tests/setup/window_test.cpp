@@ -287,7 +287,9 @@ TEST_F(WindowTest, PicturesOfTheFourPages)
 {
     start(ModelQ, false);
     Loopback::Attach(QStringLiteral("Keys"));
-    synth->globals()[21] = 1; // every row shows
+    synth->globals().fill(0); // every row shows
+    synth->globals()[21] = 1;
+    synth->globals()[36] = 1; // channel 1
     Loopback::Deliver(QStringLiteral("Synth"), synth->globalDump());
     MIDI_IO& w = open();
     for (int page = 0; page < 4; ++page) {
