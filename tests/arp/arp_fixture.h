@@ -4,7 +4,7 @@
 #include "sections/sections_fixture.h"
 
 #include "controls/SliderBar.h"
-#include "sound/ValueMenuApply.h"
+#include "drum/Drum_Module.h"
 #include "sound/sections/ArpPanel.h"
 #include "model/QLoadStr.h"
 #include "support/Screenshots.h"
@@ -31,7 +31,6 @@ protected:
     {
         closeArp();
         DrumON = false;
-        PopUP_Module::Drum_Parameter = {};
         SectionsTest::TearDown();
     }
 

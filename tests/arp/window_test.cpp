@@ -65,16 +65,12 @@ TEST_F(ArpTest, CompareTwiceRestoresEditorAndSynth)
 TEST_F(ArpTest, DrumModeEditsAndComparesTheDrumMapOnly)
 {
     start(ModelQ, 0, 0, false);
-    for (int p = 320; p <= 371; ++p)
+    for (int p = 0; p < 384; ++p)
         Par_drm[p] = 0;
     Par_drm[324] = 40; // "Length" of the drum map
     Par_drm[336] = 16 * 4;
     const auto sound = Par_SND[0];
-    QList<std::pair<int, int>> routed;
-    PopUP_Module::Drum_Parameter = [&](int p, int v) {
-        Par_drm[p] = v;
-        routed.append({p, v});
-    };
+    // The drum map editor's arpeggiator button: DrumON only while the window is opened.
     DrumON = true;
     Q_Sound::Show_CNR(29);
     DrumON = false;
@@ -84,25 +80,33 @@ TEST_F(ArpTest, DrumModeEditsAndComparesTheDrumMapOnly)
     EXPECT_EQ(panel().ParC(316)->Value, 40);
     EXPECT_EQ(panel().StepS()->Value[0], 4);
     screenshot(w, QStringLiteral("arp-window-drum"));
+    settle();
+    synth->clearLog();
 
+    // Each edit sends the whole drum map once, holding the new value at number + 8.
     wheel(panel().ParC(316), 2);
     dragBar(panel().StepA(), 0, 3);
-    ASSERT_EQ(routed.size(), 3);
-    EXPECT_EQ(routed[1], std::make_pair(324, 42));
-    EXPECT_EQ(routed[2], std::make_pair(336, 16 * 4 + 3));
+    QTest::mouseClick(panel().AgggLamp(0), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(received().size(), 4);
+    EXPECT_EQ(Par_drm[324], 42);
+    EXPECT_EQ(Par_drm[336], 16 * 4 + 8 + 3);
+    EXPECT_TRUE(panel().AgggLamp(0)->Lit());
+    EXPECT_EQ(synth->drumEdit(), Drum_Module::Collect_DRM());
 
-    routed.clear();
+    synth->clearLog();
     w.PushButton1()->click();
-    EXPECT_EQ(routed.size(), 1); // the map goes out once
+    EXPECT_EQ(received().size(), 1); // the map goes out once
     EXPECT_EQ(Par_drm[324], 40);
     EXPECT_EQ(Par_drm[336], 16 * 4);
     EXPECT_EQ(panel().ParC(316)->Value, 40);
+    EXPECT_FALSE(panel().AgggLamp(0)->Lit());
+    EXPECT_EQ(synth->drumEdit(), Drum_Module::Collect_DRM());
     w.PushButton1()->click();
     EXPECT_EQ(Par_drm[324], 42);
     EXPECT_EQ(panel().StepA()->Value[0], 3);
-    // The sound's block never took a drum value and nothing went out as a sound change.
+    // A later activation keeps the drum mode; the sound's block never took a drum value.
+    EXPECT_EQ(w.Title(), QStringLiteral("Drum Map Arp"));
     EXPECT_EQ(Par_SND[0], sound);
-    EXPECT_TRUE(received().isEmpty());
 }
 
 TEST_F(ArpTest, ValuesFromTheSynthMoveTheControlsAlsoWhileHidden)
@@ -210,21 +214,18 @@ TEST_F(ArpTest, SectionCopyIntoADrumMapKeepsItsNameAndSendsOnce)
     start(ModelQ, 0, 0, false);
     for (int p = 320; p <= 371; ++p)
         Par_drm[p] = 1;
-    int sends = 0;
-    PopUP_Module::Drum_Parameter = [&](int p, int v) {
-        Par_drm[p] = v;
-        ++sends;
-    };
     DrumON = true;
     Sections::Arp::CopySection(patternedRecord(384), true);
     DrumON = false;
-    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(received().size(), 1);
+    EXPECT_EQ(synth->drumEdit(), Drum_Module::Collect_DRM());
     EXPECT_EQ(Par_drm[320], 1);
     for (int p = 321; p <= 367; ++p)
         EXPECT_EQ(Par_drm[p], (p * 7) % 128) << p;
     for (int p = 368; p <= 371; ++p)
         EXPECT_EQ(Par_drm[p], 1) << p;
     // A short record changes nothing.
+    synth->clearLog();
     Sections::Arp::CopySection(QByteArray(100, 0), false);
     EXPECT_TRUE(received().isEmpty());
 }

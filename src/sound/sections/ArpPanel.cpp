@@ -9,12 +9,12 @@
 #include "controls/Parameter.h"
 #include "controls/PopUP_Module.h"
 #include "controls/SliderBar.h"
+#include "drum/Drum_Module.h"
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/PanelRegistry.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
-#include "sound/ValueMenuApply.h"
 #include "sound/sections/SectionFrame.h"
 #include "ui/pictures/Pictures.h"
 
@@ -118,10 +118,7 @@ void CopySection(const QByteArray& record, bool fromDrumMap)
     constexpr int DrumCount = 47; // 321-367: the block without the name bytes
     for (int k = 0; k < DrumCount - 1; ++k)
         Par_drm[321 + k] = value(k);
-    if (PopUP_Module::Drum_Parameter)
-        PopUP_Module::Drum_Parameter(321 + DrumCount - 1, value(DrumCount - 1));
-    else
-        Par_drm[321 + DrumCount - 1] = value(DrumCount - 1);
+    Drum_Module::Drum_Parameter(321 + DrumCount - 1, value(DrumCount - 1));
     if (Cont_Arp_ON && Win::CNT_ARPExists() && Win::CNT_ARP().ARP()->Drum()) {
         GonotGuard quiet;
         Win::CNT_ARP().ARP()->DisplayCNT();
@@ -359,8 +356,8 @@ void Cont_Arp::ResetAll()
             changed = j;
     }
     DisplayCNT();
-    if (changed >= 0 && PopUP_Module::Drum_Parameter)
-        PopUP_Module::Drum_Parameter(changed, Par_drm[changed]);
+    if (changed >= 0)
+        Drum_Module::Drum_Parameter(changed, Par_drm[changed]);
 }
 
 void Cont_Arp::PATTERN_TYPE(int n)
@@ -387,8 +384,13 @@ void Cont_Arp::Aggg(int step, bool lit)
 void Cont_Arp::route(int p, int v)
 {
     if (drum_) {
-        if (PopUP_Module::Drum_Parameter)
-            PopUP_Module::Drum_Parameter(p + Arp::DrumOffset, v);
+        // The drum map is stored and sent whole; the panel shows the value as the sound
+        // routing would.
+        Drum_Module::Drum_Parameter(p + Arp::DrumOffset, v);
+        if (p <= 327)
+            Q_Sound::Sound_ParG(p, v);
+        else
+            Q_Sound::Sound_ParH(p, v);
         return;
     }
     Q_Sound::Sound_Parameter(p, v);
