@@ -13,6 +13,7 @@
 #include "model/Public_Properties_Module.h"
 #include "sound/PanelRegistry.h"
 #include "sound/SNDdsp.h"
+#include "sound/sections/ArpPanel.h"
 
 using namespace Public_Properties_Module;
 using PanelRegistry::Find;
@@ -452,6 +453,8 @@ void Install()
     SysexViews::HideView = [previous = SysexViews::HideView](const QString& name) {
         if (name == QLatin1String("SNDdsp"))
             Win::hideSNDdsp();
+        else if (name == QLatin1String("CNT_ARP"))
+            Win::hideArp();
         else if (previous)
             previous(name);
     };

@@ -113,8 +113,11 @@ TEST_F(ArpTest, ValuesFromTheSynthMoveTheControlsAlsoWhileHidden)
 {
     for (bool hidden : {false, true}) {
         open(ModelMicroQ, 1, 2);
-        if (hidden)
-            Win::CNT_ARP().hide();
+        if (hidden) {
+            Q_Midi::CleanAfterMode(QMODE);
+            ASSERT_TRUE(Win::CNT_ARP().isHidden());
+            ASSERT_TRUE(Cont_Arp_ON);
+        }
         QByteArray burst;
         for (auto [p, v] : {std::pair{316, 77}, {324, 5}, {313, 15}, {332, 16 * 3 + 8 + 6}, {350, 16 * 7 + 2}})
             burst += synth->soundParameterChange(CUR_INS, p - 1, v);

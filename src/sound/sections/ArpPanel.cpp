@@ -526,6 +526,12 @@ bool CNT_ARPExists()
     return !arpInstance.isNull();
 }
 
+void hideArp()
+{
+    if (arpInstance)
+        arpInstance->hide();
+}
+
 void OpenArp(int number)
 {
     Sections::CNT_ARP& w = CNT_ARP();
