@@ -10,6 +10,7 @@
 #include "banks/TransferDialogs.h"
 #include "files/File_Module.h"
 #include "global/Global_Module.h"
+#include "global/QGlb.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/Q_Multi.h"
@@ -84,6 +85,7 @@ void wireSubsystems()
             play(key);
     };
     Global_Module::Install();
+    EditorActions::set(111, [] { GlobalSettings::Open(); });
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
     // Bank transfers and the multi arrangement transfer (110 and 122 reach the registry in
