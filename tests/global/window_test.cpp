@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "banks/BanksFixture.h"
+#include "banks/TransfersFixture.h"
 #include "app/Menu_Module.h"
 #include "global/GlobalClass.h"
 #include "global/GlobalLayout.h"
@@ -23,7 +23,7 @@ QByteArray globalRequest(int model, int device)
     return QByteArray::fromHex("F03E").append(char(model)).append(char(device)).append(QByteArray::fromHex("04000000F7"));
 }
 
-class GlobalWindow : public BanksTest {
+class GlobalWindow : public TransfersTest {
 protected:
     void TearDown() override
     {
@@ -31,7 +31,7 @@ protected:
         QGlb::NoAnswerMs = 2500;
         Global_Module::Global_ON = false;
         Par_GLB.fill(0);
-        BanksTest::TearDown();
+        TransfersTest::TearDown();
     }
 
     // The synth's globals: 1 almost everywhere (a text on every list), a few chosen values.
@@ -47,15 +47,6 @@ protected:
         for (auto [n, v] : values)
             g[n] = char(v);
         window();
-    }
-
-    static bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < timeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return done();
     }
 
     // Action 111, then every exchange with the synth.
