@@ -12,6 +12,7 @@
 #include "files/FileHooks.h"
 #include "ui/NameBoxClass.h"
 #include "global/Global_Module.h"
+#include "global/QGlb.h"
 #include "keyboard/GrandPiano_Module.h"
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/port/Midi_Module.h"
@@ -73,6 +74,7 @@ void wireSubsystems()
     // routing (the queues' decoders reach it through the SysEx layer's hooks).
     Q_Sound::Install();
     Global_Module::Install();
+    EditorActions::set(111, [] { GlobalSettings::Open(); });
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
     // Bank transfers and the multi arrangement transfer (110 and 122 reach the registry in

@@ -50,6 +50,8 @@ inline WarningRows Warnings;
 inline std::function<void(const WarningRows&)> ShowWarnings;
 inline std::function<void(int number, int value, bool repaint)> Global_ParRQ;
 inline std::function<void(int number, int value, bool repaint)> Global_ParMQ;
+// Told after a global dump has been applied (the global parameters window's answer check).
+inline std::function<void()> DumpApplied;
 
 // Value texts of the warning rows.
 QString ControlSendText(int value, bool microQ);
