@@ -111,7 +111,7 @@ void MultiBankCon::Suv_ValueChanged(int index, int value)
 void MultiBankCon::MlGrid_ValueChanged(int index, int row)
 {
     BankGrid* grid = MlGrid(index);
-    if (go == 1 || !grid || grid->Row == -1 || row < 0 || row >= Programs)
+    if (!grid || grid->Row == -1 || row < 0 || row >= Programs)
         return;
     Cur_MBn = index;
     Cur_MPr = row;

@@ -173,7 +173,7 @@ void SoundBankCon::clearOtherSelections(int bank)
 void SoundBankCon::PrGrid_ValueChanged(int index, int row)
 {
     BankGrid* grid = PrGrid(index);
-    if (go == 1 || row == -1 || !grid)
+    if (row == -1 || !grid)
         return;
     // A right-click in multi mode or on the drum-slot picker selects the row for its menu
     // only: opening the menu to copy must not rewrite the multi or the drum map.

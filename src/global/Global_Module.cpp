@@ -153,4 +153,10 @@ void Install()
     ParamQueues::routing.globalParaMicro = Global_ParaMicro;
 }
 
+void ResetState()
+{
+    Global_ON = false;
+    Warnings = {};
+}
+
 } // namespace Global_Module

@@ -418,4 +418,11 @@ void Install()
     };
 }
 
+void ResetState()
+{
+    InstrumentON = false;
+    for (EnvelSmClass& thumb : SMEnv)
+        thumb = EnvelSmClass{};
+}
+
 } // namespace Q_Sound
