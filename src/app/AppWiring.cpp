@@ -2,16 +2,19 @@
 
 #include "app/AppServices.h"
 #include "app/App_Module.h"
+#include "app/EditorActions.h"
 #include "app/Menu_Module.h"
 #include "midi/ParamQueues.h"
 #include "app/QMain.h"
 #include "app/BankBrowsers.h"
+#include "banks/TransferDialogs.h"
 #include "files/File_Module.h"
 #include "global/Global_Module.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/Q_Multi.h"
 #include "midi/SysexViews.h"
+#include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
@@ -83,6 +86,15 @@ void wireSubsystems()
     Global_Module::Install();
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
+    // Bank transfers and the multi arrangement transfer (110 and 122 reach the registry in
+    // multi mode only): their chains, then their windows' actions.
+    Transfers::Install();
+    for (int n : {130, 131, 140, 141, 142, 143, 144, 145, 180, 181})
+        EditorActions::set(n, [] { TransferDialogs::Receive(); });
+    for (int n : {150, 151, 160, 161, 162, 163, 164, 165, 170, 171})
+        EditorActions::set(n, [n] { TransferDialogs::Transmit(Transfers::KindOfAction(n)); });
+    EditorActions::set(110, [] { TransferDialogs::ArrangementReceive(); });
+    EditorActions::set(122, [] { TransferDialogs::ArrangementSend(); });
 }
 
 } // namespace App_Module

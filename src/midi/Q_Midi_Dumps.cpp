@@ -44,6 +44,18 @@ QString received(int row)
     return QStringLiteral("Bank ") + letter(row) + QStringLiteral(" Received");
 }
 
+// Multi banks are A and X, whatever their row.
+QString multiLetter(int row)
+{
+    return row == 0 ? QStringLiteral("A") : QStringLiteral("X");
+}
+
+// Only the dump a running bank receive asked for moves it on; others are just stored.
+bool answers(int kind, int location, int program)
+{
+    return !SysexViews::ReceiveAnswer || SysexViews::ReceiveAnswer(kind, location, program);
+}
+
 void status(const QString& text) { SysexViews::call(SysexViews::ReceiveStatus, text); }
 void fire(int kind, int location, int program) { SysexViews::call(SysexViews::ReceiveFireReq, kind, location, program); }
 void closeDialog() { SysexViews::call(SysexViews::ReceiveClose); }
@@ -180,6 +192,8 @@ void Sound_RECEIVE(const QByteArray& message)
         SysexViews::call(SysexViews::SetSoundBarName, record.Name());
         return;
     }
+    if (!answers(0, L, P))
+        return;
     SysexViews::call(SysexViews::ReceiveProgress, P + 1);
     const bool all = Receive_TYPE == 11;
     if (!(Receive_TYPE >= 1 && Receive_TYPE <= 4) && !all)
@@ -222,6 +236,8 @@ void Drum_RECEIVE(const QByteArray& message)
         SysexViews::call(SysexViews::SetSoundBarName, record.Name());
         return;
     }
+    if (!answers(2, location, P))
+        return;
     SysexViews::call(SysexViews::ReceiveProgressMaximum, DrumPrograms);
     SysexViews::call(SysexViews::ReceiveProgress, P + 1);
     const bool all = Receive_TYPE == 11;
@@ -257,15 +273,17 @@ void Multi_RECEIVE(const QByteArray& message)
         Multi_Dump(message);
         return;
     }
+    if (!answers(1, L, P))
+        return;
     SysexViews::call(SysexViews::ReceiveProgressMaximum, Programs);
     SysexViews::call(SysexViews::ReceiveProgress, P + 1);
     if (Receive_TYPE != 7 && Receive_TYPE != 8)
         return;
     if (P < 99) {
-        status(receiving(L, " Multi: ", P + 1));
+        status(QStringLiteral("Receiving Bank ") + multiLetter(L) + QStringLiteral(" Multi: ") + QString::number(P + 1));
         fire(1, L, P + 1);
     } else {
-        status(received(L));
+        status(QStringLiteral("Bank ") + multiLetter(L) + QStringLiteral(" Received"));
         closeDialog();
     }
 }

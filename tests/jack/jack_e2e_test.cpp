@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "JackPeer.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/port/JackConnections.h"
 #include "midi/port/MidiSession.h"
@@ -51,36 +52,6 @@ QByteArray SoundRequest(int program)
     return Framed(QByteArray::fromHex("3E0F000000") + QByteArray(1, char(program)) + QByteArray(1, 0));
 }
 
-class Peer {
-public:
-    bool start(const QString& name)
-    {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(QFORGE_JACK_PEER), {name, QString::number(TestRate)});
-        return waitForLines(1, 10000) && lines.first() == "READY";
-    }
-    bool waitForLines(int count, int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (lines.size() < count && clock.elapsed() < timeoutMs) {
-            process.waitForReadyRead(20);
-            while (process.canReadLine())
-                lines.append(process.readLine().trimmed());
-            QCoreApplication::processEvents();
-        }
-        return lines.size() >= count;
-    }
-    ~Peer()
-    {
-        process.closeWriteChannel();
-        if (!process.waitForFinished(5000))
-            process.kill();
-    }
-    QProcess process;
-    QList<QByteArray> lines;
-};
-
 TEST(JackEndToEnd, BankOfDumpsBothWaysIntactAndInOrder)
 {
 #ifndef QFORGE_JACK_PEER
@@ -93,7 +64,7 @@ TEST(JackEndToEnd, BankOfDumpsBothWaysIntactAndInOrder)
     qputenv("QFORGE_DATA_DIR", data.path().toUtf8());
     const QString name = QStringLiteral("qforge-peer-%1").arg(QCoreApplication::applicationPid());
     Peer peer;
-    ASSERT_TRUE(peer.start(name)) << "the peer did not come up";
+    ASSERT_TRUE(peer.start(name, TestRate)) << "the peer did not come up";
 
     QStringList shown;
     MidiSession::ShowMessage = [&](const QString& text) { shown.append(text); };

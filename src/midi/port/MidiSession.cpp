@@ -2,6 +2,7 @@
 
 #include "midi/port/Midi_Module.h"
 #include "midi/port/MidiBytes.h"
+#include "midi/port/OutputWatch.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -61,6 +62,8 @@ void Send(const QByteArray& message)
 {
     if (client)
         client->send(message);
+    if (outport && outport->pending() == 0)
+        emit MidiPort::OutputWatch::instance().drained();
 }
 
 } // namespace

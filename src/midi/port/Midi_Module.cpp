@@ -39,6 +39,11 @@ bool Send_CC(int status, int data1, int data2)
     return true;
 }
 
+qsizetype OutputPending()
+{
+    return MidiSession::outport ? MidiSession::outport->pending() : 0;
+}
+
 void Set_Silence()
 {
     for (int channel = 0; channel < 16; ++channel)

@@ -73,6 +73,10 @@ bool Send_sysex(const QByteArray& message);
 // False, and nothing sent, when no output is open or a byte is out of range.
 bool Send_CC(int status, int data1 = 0, int data2 = 0);
 
+// Messages waiting in the output queue; 0 when none or no output. When the last one
+// leaves, MidiPort::OutputWatch says so.
+qsizetype OutputPending();
+
 // All notes off on the sixteen channels.
 void Set_Silence();
 
@@ -83,8 +87,9 @@ void POLL();
 void SysexFilter(const QByteArray& bytes);
 
 // "R" reads the MIDI settings file into the globals above, "W" writes them; any other
-// mode does nothing. False when the file could not be written.
-bool ReadWriteMidi(const QString& mode);
+// mode does nothing. False when the file could not be written (the previous file is
+// kept); error then names the file and gives the system's reason.
+bool ReadWriteMidi(const QString& mode, QString* error = nullptr);
 QString SettingsFilePath();
 
 // Port lists empty, no ports chosen, the set-up window's flags off, the assembler empty.
