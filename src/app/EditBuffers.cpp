@@ -9,14 +9,13 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Qinitial.h"
 #include "model/Records.h"
+#include "model/Actions.h"
 
 using namespace Public_Properties_Module;
 
 namespace Menu_Module {
 
 namespace {
-constexpr int SoundEditScreen = 125;
-constexpr int MultiEditScreen = 126;
 
 // A damaged image is never parsed or sent: the default image of its kind stands in.
 mQ_SND usable(const mQ_SND& snd)
@@ -44,9 +43,9 @@ void Edit_Sound_Buffer(const mQ_SND& snd, bool send)
     // The switch (and its dump request) comes first, so the synth's answer to the
     // request leaves before this program does.
     if (QMODE == 0)
-        EditorAction(SoundEditScreen);
+        EditorAction(Actions::SoundEditScreen);
     else if (QMODE == 1)
-        EditorAction(MultiEditScreen);
+        EditorAction(Actions::MultiEditScreen);
 
     if (rec.Type == 0) {
         const QByteArray message = Q_Midi::SoundBufferMessage(rec, CUR_INS);

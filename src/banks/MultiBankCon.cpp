@@ -10,6 +10,7 @@
 #include "midi/SysexViews.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
+#include "model/Actions.h"
 
 using namespace Public_Properties_Module;
 
@@ -146,10 +147,10 @@ void MultiBankCon::MlGrid_Pop(int index, int row)
 void MultiBankCon::PopMenu(const QString& text)
 {
     switch (BankRows::commandOf(text)) {
-    case BankRows::Command::Copy: BankBrowsers::runAction(400); break;
-    case BankRows::Command::Paste: BankBrowsers::runAction(489); break;
-    case BankRows::Command::Rename: BankBrowsers::runAction(499); break;
-    case BankRows::Command::Edit: BankBrowsers::runAction(126); break;
+    case BankRows::Command::Copy: BankBrowsers::runAction(Actions::CopyMulti); break;
+    case BankRows::Command::Paste: BankBrowsers::runAction(Actions::PasteMulti); break;
+    case BankRows::Command::Rename: BankBrowsers::runAction(Actions::RenameMulti); break;
+    case BankRows::Command::Edit: BankBrowsers::runAction(Actions::MultiEditScreen); break;
     default: break;
     }
 }
