@@ -78,7 +78,10 @@ void sendEdited()
             buffer.Data = Q___FIX::Collect_SND();
             A_____Aq::Send_Bfr_Snd(buffer, CUR_INS);
         } else {
+            // The drum-map buffer holds a drum map even before the first load; a sound
+            // record would build no drum-map message and nothing would leave.
             Q_Declar::eQ_DRM.Data = Drum_Module::Collect_DRM();
+            Q_Declar::eQ_DRM.Type = 1;
             A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
         }
     } else if (QMODE == 1) {
@@ -204,6 +207,8 @@ void EditorAction(qint64 n)
 bool ActionAvailable(qint64 n)
 {
     switch (n) {
+    case Actions::SendEditBuffer: // in multi mode the arrangement's sender does it
+        return QMODE != 1 || EditorActions::has(Actions::SendEditBuffer);
     case Actions::WriteSound:
     case Actions::SaveBank:
     case Actions::SaveEditorAs:
@@ -213,7 +218,6 @@ bool ActionAvailable(qint64 n)
     case Actions::TakeSnapshot:
     case Actions::MultiMode:
     case Actions::SoundMode:
-    case Actions::SendEditBuffer:
     case Actions::SoundEditScreen:
     case Actions::MultiEditScreen:
     case Actions::MultiBankScreen:
