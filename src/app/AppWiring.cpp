@@ -24,6 +24,7 @@
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
 #include "sound/writesnd.h"
+#include "ui/ScreenPart.h"
 
 using namespace Public_Properties_Module;
 
@@ -37,9 +38,8 @@ void showComponent(const QString& name, bool show)
     QWidget* w = Win::QMain().component(name);
     if (!w)
         return;
-    const char* method = show ? "RestoreME" : "HideMe";
-    if (w->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
-        QMetaObject::invokeMethod(w, method);
+    if (auto* part = dynamic_cast<ScreenPart*>(w))
+        show ? part->RestoreME() : part->HideMe();
     else
         w->setVisible(show);
 }

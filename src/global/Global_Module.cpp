@@ -157,4 +157,10 @@ void Install()
     SysexViews::GlobalParameter = Global_Any;
 }
 
+void ResetState()
+{
+    Global_ON = false;
+    Warnings = {};
+}
+
 } // namespace Global_Module

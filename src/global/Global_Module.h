@@ -60,4 +60,7 @@ QString ProgramChangeText(int value);
 // Connects the routing to the SysEx layer's hooks. Called once at start-up (and by tests).
 void Install();
 
+// The global editor closed, no warnings.
+void ResetState();
+
 } // namespace Global_Module
