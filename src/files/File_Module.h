@@ -31,7 +31,8 @@ void Load_Editor(const QString& path);
 void Load_Editor_As();
 // Writes the eight bank sections to path; a failure is told. True on success.
 bool Save_Editor(const QString& path);
-void Save_Editor_As();
+// True when the file was written.
+bool Save_Editor_As();
 
 // Writes "qdata.dat" (banks, then the library when PF_LIBSAVE is 1). Tells nothing.
 ZAV_FileM_Module::WriteResult PreSave_Editor();
@@ -49,8 +50,9 @@ void Load_SoundLib(const QString& path);
 // do nothing, so edits in memory are never replaced by the stored copy.
 void Load_SoundLib_Stored();
 void Load_SoundLib_As();
-void Save_SoundLib_as();
-void Save_SoundLib();
+// True when the file was written.
+bool Save_SoundLib_as();
+bool Save_SoundLib();
 
 // ---- bank files
 void Save_Sound_Bank(int bank);
