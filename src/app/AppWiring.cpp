@@ -1,11 +1,13 @@
 #include <QMetaObject>
 
 #include "app/AppServices.h"
+#include "app/EditorActions.h"
 #include "app/App_Module.h"
 #include "app/Menu_Module.h"
 #include "app/ParamQueues.h"
 #include "app/QMain.h"
 #include "banks/BankBrowsers.h"
+#include "banks/MBANK.h"
 #include "files/File_Module.h"
 #include "global/Global_Module.h"
 #include "midi/Midi_Module.h"
@@ -77,6 +79,10 @@ void wireSubsystems()
     Global_Module::Install();
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
+    // The bank manager (action 120), shown only while a sound bank is current.
+    BankManager::Install();
+    BankManager::ActionAvailable = [](int action) { return Menu_Module::ActionAvailable(action); };
+    EditorActions::set(120, [] { BankManager::Open(); });
 }
 
 } // namespace App_Module

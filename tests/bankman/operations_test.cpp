@@ -131,8 +131,9 @@ TEST_P(OperationsTest, DropMatrix)
             ? LM::DragFromBank({2, 3, 9})
             : LM::DragFromLibrary(c.selection.isEmpty() ? 0 : c.selection.last());
         ASSERT_TRUE(dragged);
-        if (payload == LM::PayloadBank || payload == LM::PayloadLibrary)
+        if (payload == LM::PayloadBank || payload == LM::PayloadLibrary) {
             EXPECT_EQ(LM::DRAG_PATCH_COUNT, payload == LM::PayloadBank ? 3 : 1);
+        }
 
         switch (c.target) {
         case Label5: LM::DropOnCategory(payload, 5, c.selection); break;
