@@ -1,6 +1,6 @@
 // Start-up load and quit save of "qdata.dat" with every bank full and a library of
 // 10,000 sounds.
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 #include "files/File_Module.h"
 #include "model/Public_Properties_Module.h"
 

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/port/LoopbackBackend.h"
 #include "midi/port/MidiParser.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 
 namespace {
 
@@ -48,10 +48,10 @@ void BM_LoopbackRoundTrip(benchmark::State& state)
     qputenv("QFORGE_DATA_DIR", data.path().toUtf8());
     MidiPort::SelectBackend(MidiPort::BackendChoice::Loopback);
     MidiPort::Loopback::Attach(QStringLiteral("Echo"), [](const QByteArray& m) { return QList<QByteArray>{m}; });
-    Midi_OSX_Module::SetOutputRate(0);
+    MidiSession::SetOutputRate(0);
     Midi_Module::MIDI_OUT_STRING = MidiPort::Loopback::DestinationName(QStringLiteral("Echo"));
     Midi_Module::MIDI_IN_STRING = MidiPort::Loopback::SourceName(QStringLiteral("Echo"));
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    MidiSession::Initialize_Midi_OSX();
     int back = 0;
     Midi_Module::SysexReceiver = [&](const QByteArray&) { ++back; };
     const QByteArray dump = SoundDump(1);
@@ -66,10 +66,10 @@ void BM_LoopbackRoundTrip(benchmark::State& state)
         }
         MidiPort::Loopback::ClearReceived(QStringLiteral("Echo"));
     }
-    Midi_OSX_Module::KillMidi_OSX();
+    MidiSession::KillMidi_OSX();
     Midi_Module::SysexReceiver = nullptr;
     MidiPort::Loopback::DetachAll();
-    Midi_OSX_Module::SetOutputRate(MidiPort::WireRate);
+    MidiSession::SetOutputRate(MidiPort::WireRate);
     qunsetenv("QFORGE_DATA_DIR");
 }
 BENCHMARK(BM_LoopbackRoundTrip);

@@ -1,7 +1,7 @@
 // Arbitrary file contents through the section readers: no crash, a bank body is either
 // empty or exactly its kind's length, and the library never holds more than a category's
 // capacity or an image of the wrong length.
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 #include "files/File_Module.h"
 #include "files/LibraryScan.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "midi/A_____Aq_Transfer.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
 #include "midi/SysexViews.h"

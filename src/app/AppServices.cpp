@@ -1,9 +1,9 @@
 #include "app/AppServices.h"
 
 #include "files/File_Module.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 #include "model/QLoadStr.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q__Micro.h"
@@ -15,7 +15,7 @@ Services defaults()
     Services s;
     s.loadStrings = [] { QLoadStr::LoadStrings(); };
     s.buildVocabulary = [] { Q__Micro::LoadQMicroPar(); };
-    s.openMidi = [] { Midi_OSX_Module::Initialize_Midi_OSX(); };
+    s.openMidi = [] { MidiSession::Initialize_Midi_OSX(); };
     s.saveMidiSettings = [](QString* why) {
         if (Midi_Module::ReadWriteMidi(QStringLiteral("W")))
             return true;
@@ -23,7 +23,7 @@ Services defaults()
             *why = QStringLiteral("%1 could not be written.").arg(Midi_Module::SettingsFilePath());
         return false;
     };
-    s.closeMidi = [] { Midi_OSX_Module::KillMidi_OSX(); };
+    s.closeMidi = [] { MidiSession::KillMidi_OSX(); };
     s.loadEditorData = [] { File_Module::StartupLoad(); };
     s.saveEditorData = [](QString* why) {
         const auto result = File_Module::PreSave_Editor();

@@ -1,21 +1,25 @@
 #include <QMetaObject>
 
 #include "app/AppServices.h"
-#include "app/EditorActions.h"
 #include "app/App_Module.h"
+#include "app/EditorActions.h"
 #include "app/Menu_Module.h"
-#include "app/ParamQueues.h"
+#include "midi/ParamQueues.h"
 #include "app/QMain.h"
-#include "banks/BankBrowsers.h"
+#include "app/BankBrowsers.h"
 #include "banks/MBANK.h"
+#include "banks/SoundBankCon.h"
+#include "banks/TransferDialogs.h"
 #include "files/File_Module.h"
 #include "global/Global_Module.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/Q_Multi.h"
 #include "midi/SysexViews.h"
+#include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/Q_Sound.h"
+#include "sound/SNDdsp.h"
 
 using namespace Public_Properties_Module;
 
@@ -76,13 +80,37 @@ void wireSubsystems()
     // Sound and global edits, from the screen and from the synth, go through their
     // routing; these take over the queue hooks set above.
     Q_Sound::Install();
+    // A computer key played in the sound editor window.
+    SNDdsp::PlayNoteON = [](const QString& key) {
+        if (const auto& play = AppServices::services().playNoteOn)
+            play(key);
+    };
     Global_Module::Install();
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
+    // Bank transfers and the multi arrangement transfer (110 and 122 reach the registry in
+    // multi mode only): their chains, then their windows' actions.
+    Transfers::Install();
+    for (int n : {130, 131, 140, 141, 142, 143, 144, 145, 180, 181})
+        EditorActions::set(n, [] { TransferDialogs::Receive(); });
+    for (int n : {150, 151, 160, 161, 162, 163, 164, 165, 170, 171})
+        EditorActions::set(n, [n] { TransferDialogs::Transmit(Transfers::KindOfAction(n)); });
+    EditorActions::set(110, [] { TransferDialogs::ArrangementReceive(); });
+    EditorActions::set(122, [] { TransferDialogs::ArrangementSend(); });
     // The bank manager (action 120), shown only while a sound bank is current.
     BankManager::Install();
     BankManager::ActionAvailable = [](int action) { return Menu_Module::ActionAvailable(action); };
     EditorActions::set(120, [] { BankManager::Open(); });
+    BankManager::SelectInBrowser = [](int bank, int prog) {
+        if (!Win::QMainExists())
+            return;
+        if (auto* browser = qobject_cast<SoundBankCon*>(Win::QMain().SoundBank()))
+            browser->SelectProgram(bank, prog);
+    };
+    BankManager::PlayNoteON = [](const QString& key) {
+        if (const auto& play = AppServices::services().playNoteOn)
+            play(key);
+    };
 }
 
 } // namespace App_Module

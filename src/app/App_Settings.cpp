@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/DataFolder.h"
+#include "model/DataFolder.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;

@@ -11,7 +11,7 @@
 #include "app/QMain.h"
 #include "app/SelectQ.h"
 #include "midi/Q___FIX.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 
@@ -156,8 +156,8 @@ bool saveAndClose(bool interactive)
 
 void sendQueuedMidi()
 {
-    auto* queue = Midi_OSX_Module::outport.get();
-    if (!queue || queue->pending() == 0 || !Midi_OSX_Module::OutputReady())
+    auto* queue = MidiSession::outport.get();
+    if (!queue || queue->pending() == 0 || !MidiSession::OutputReady())
         return;
     // What is still queued (a bank being written, say) leaves in sight, and only the user
     // may cut it short.

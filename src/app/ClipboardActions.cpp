@@ -5,7 +5,7 @@
 #include "app/Menu_Module.h"
 
 #include "app/QMain.h"
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 #include "banks/RenWin.h"
 #include "drum/Drum_Module.h"
 #include "midi/A_____Aq_Transfer.h"

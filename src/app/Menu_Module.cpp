@@ -9,6 +9,7 @@
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/Q_Midi.h"
 #include "midi/Q___FIX.h"
+#include "midi/Transfers.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
@@ -31,24 +32,9 @@ void bringUp(QWidget& w)
     w.activateWindow();
 }
 
-// The bank transfer kind of a receive or transmit action, 0 for any other number.
 int transferKind(qint64 n)
 {
-    if (n >= 130 && n <= 131)
-        return int(n - 123);
-    if (n >= 140 && n <= 144)
-        return int(n - 139);
-    if (n >= 150 && n <= 151)
-        return int(n - 143);
-    if (n >= 160 && n <= 164)
-        return int(n - 159);
-    if (n >= 170 && n <= 171)
-        return int(n - 165);
-    if (n >= 180 && n <= 181)
-        return int(n - 175);
-    if (n == 145 || n == 165)
-        return 11;
-    return 0;
+    return Transfers::KindOfAction(n);
 }
 
 // Actions whose window comes with a later subsystem: performed by whoever registered it.
@@ -70,12 +56,14 @@ bool isWindowAction(qint64 n)
 }
 
 // The transfer dialogs read the kind when they start. Without a dialog nothing may
-// be left in Receive_TYPE: the dump handlers read it too.
+// be left in Receive_TYPE: the dump handlers read it too. While a transfer runs its kind
+// stays (changing it would stall the chain); the action only brings its dialog up.
 void transfer(qint64 n)
 {
-    if (!EditorActions::has(int(n)))
+    if (!EditorActions::has(int(n)) || !Transfers::KindExists(transferKind(n)))
         return;
-    Receive_TYPE = transferKind(n);
+    if (!Transfers::Running())
+        Receive_TYPE = transferKind(n);
     EditorActions::perform(int(n));
 }
 
@@ -224,6 +212,8 @@ bool ActionAvailable(qint64 n)
     case 201:
         return bool(FileHooks::SaveMultiArrangement);
     default:
+        if (transferKind(n) != 0 && !Transfers::KindExists(transferKind(n)))
+            return false; // a bank the model lacks
         return isWindowAction(n) && EditorActions::has(int(n));
     }
 }

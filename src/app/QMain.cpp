@@ -9,10 +9,11 @@
 #include "app/App_Module.h"
 #include "app/AppServices.h"
 #include "app/EditorActions.h"
-#include "app/ParamQueues.h"
+#include "ui/ScreenComponents.h"
+#include "midi/ParamQueues.h"
 #include "app/intr.h"
 #include "app/menus/Menu_QMain.h"
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;
@@ -21,7 +22,7 @@ namespace {
 
 const QColor Background(0x22, 0x23, 0x24);
 
-class Canvas : public QWidget {
+class MainCanvas : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -64,6 +65,7 @@ QMain::QMain(QWidget* parent) : QMainWindow(parent)
     // The opening steps may already reach the window through its accessor.
     if (!instance)
         instance = this;
+    ScreenComponents::Lookup = [](const QString& name) { return instance ? instance->component(name) : nullptr; };
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -82,7 +84,7 @@ void QMain::Layout()
     menuBar_ = &Win::Menu_QMain();
     setMenuBar(menuBar_);
     setWindowTitle(QStringLiteral("QForge"));
-    canvas_ = new Canvas(this);
+    canvas_ = new MainCanvas(this);
     canvas_->setObjectName(QStringLiteral("canvas"));
     canvas_->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(canvas_);

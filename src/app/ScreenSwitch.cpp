@@ -3,9 +3,9 @@
 #include "app/EditorActions.h"
 #include "app/QMain.h"
 #include "app/bars/mQBarCon.h"
-#include "app/screens/MultiEditCon.h"
-#include "app/screens/ScreenContainer.h"
-#include "app/screens/SndEdit.h"
+#include "multi/MultiEditCon.h"
+#include "ui/ScreenContainer.h"
+#include "sound/SndEdit.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 namespace {
 struct ItemDef {
@@ -20,7 +20,7 @@ constexpr ItemDef Items[] = {
     {"MIDI", "TB_midi.bmp", 11, 4},
 };
 constexpr int DefinedShown = int(std::size(Items));
-const QColor Background(0x22, 0x23, 0x24);
+const QColor ToolBarBackground(0x22, 0x23, 0x24);
 }
 
 TooBarItemClass::TooBarItemClass(QWidget* parent, int butCount) : QWidget(parent)
@@ -76,7 +76,7 @@ void TooBarItemClass::initBuffer()
     const qreal dpr = devicePixelRatioF();
     buffer_ = QImage(wanted * dpr, QImage::Format_ARGB32_Premultiplied);
     buffer_.setDevicePixelRatio(dpr);
-    buffer_.fill(Background);
+    buffer_.fill(ToolBarBackground);
     for (int i = 0; i <= butCount_; ++i)
         drawItem(i, value_[i]);
 }

@@ -8,7 +8,7 @@
 #include "app/App_Module.h"
 #include "app/AppServices.h"
 #include "app/QMain.h"
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 

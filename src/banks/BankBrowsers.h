@@ -1,34 +1,51 @@
 #pragma once
-// Plugs the main window's two bank browsers into the rest of the editor: their screen
-// factories, the protocol's grid hooks and the file module's refresh hooks.
+// The seams of the two bank browsers toward the rest of the editor. The application's
+// wiring (app/BankBrowsers.h) connects them to the editor's commands.
 #include <QByteArray>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
 
-#include "app/Menu_Module.h"
+#include "files/Library_Module.h"
 #include "model/Records.h"
 
 namespace BankBrowsers {
 
-// Registers the "SoundBank" and "MultiBank" components and sets the hooks. Call before
-// the main window is created.
-void Install();
-
 // Where the browsers' clicks and menu commands go. They are the editor's own commands;
-// tests swap in spies to see what a click asked for.
-inline std::function<void(qint64 action)> RunAction = [](qint64 n) { Menu_Module::EditorAction(n); };
-inline std::function<void(const mQ_SND&, bool send)> EditSound = [](const mQ_SND& r, bool send) {
-    Menu_Module::Edit_Sound_Buffer(r, send);
-};
-inline std::function<void(const mQ_MLT&, bool send)> EditMulti = [](const mQ_MLT& r, bool send) {
-    Menu_Module::Edit_Multi_Buffer(r, send);
-};
-// Puts the seams above back to the editor's commands (tests).
-void ResetCommands();
+// tests swap in spies to see what a click asked for. Unset, a click asks for nothing.
+inline std::function<void(qint64 action)> RunAction;
+inline std::function<void(const mQ_SND&, bool send)> EditSound;
+inline std::function<void(const mQ_MLT&, bool send)> EditMulti;
+
+inline void runAction(qint64 action)
+{
+    if (RunAction)
+        RunAction(action);
+}
+inline void editSound(const mQ_SND& record, bool send)
+{
+    if (EditSound)
+        EditSound(record, send);
+}
+inline void editMulti(const mQ_MLT& record, bool send)
+{
+    if (EditMulti)
+        EditMulti(record, send);
+}
 
 // Names of the first clipboard entries, empty when the clipboard holds none.
-std::optional<QByteArray> firstClipboardSound();
-std::optional<QByteArray> firstClipboardMulti();
+inline std::optional<QByteArray> firstClipboardSound()
+{
+    if (Library_Module::COPY_PATCH_COUNT <= 0)
+        return std::nullopt;
+    return Library_Module::COPY_PATCH[0].Name();
+}
+
+inline std::optional<QByteArray> firstClipboardMulti()
+{
+    if (Library_Module::COPY_MULTI_COUNT <= 0)
+        return std::nullopt;
+    return Library_Module::COPY_MULTI[0].Name();
+}
 
 } // namespace BankBrowsers

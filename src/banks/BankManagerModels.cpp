@@ -92,10 +92,13 @@ PanelList::PanelList(QWidget* parent) : QTableView(parent)
     setDefaultDropAction(Qt::CopyAction);
     setEditTriggers(NoEditTriggers);
     setShowGrid(false);
+    setFrameShape(QFrame::NoFrame);
     setWordWrap(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(16);
     verticalHeader()->setDefaultSectionSize(16);
+    horizontalHeader()->setFixedHeight(18);
     horizontalHeader()->setHighlightSections(false);
     // Cyan on black; the selected rows stay readable in dark blue on light cyan.
     setStyleSheet(QStringLiteral("QTableView { background: #000000; color: #00FFFF; selection-background-color: "

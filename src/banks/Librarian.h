@@ -3,7 +3,7 @@
 // buffer, the confirmation question, and the writes of sounds into the bank shown and the
 // synth. The window passes what the user picked (program numbers and library positions,
 // in row order) and follows the stores through the hooks at the end.
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 #include "model/Public_Properties_Module.h"
 
 #include <QList>

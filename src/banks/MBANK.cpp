@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,7 +25,7 @@
 #include "files/File_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;
@@ -33,71 +34,71 @@ namespace LM = Library_Module;
 namespace {
 
 // ---- the control inventory (content area 828 x 670)
-enum class Kind { Label, Check, Push, Tool, List, Line, Separator };
-struct ControlSpec {
+enum class ControlKind { Label, Check, Push, Tool, List, Line, Separator };
+struct BankManagerControlSpec {
     const char* name;
     int index; // -1: not in an array
-    Kind kind;
+    ControlKind kind;
     int left, top, width, height;
     const char* text;
 };
-constexpr ControlSpec Inventory[] = {
-    {"AutoA", -1, Kind::Check, 8, 25, 14, 14, ""},
-    {"Stat", -1, Kind::Label, 8, 605, 320, 13, "-"},
-    {"BankLab", 0, Kind::Label, 7, 69, 70, 13, "USER BANK:"},
-    {"LbGrid", -1, Kind::List, 607, 180, 215, 18, ""},
-    {"PrGrid", -1, Kind::List, 7, 90, 302, 511, ""},
-    {"Separator1", -1, Kind::Separator, 313, 45, 3, 556, ""},
-    {"PushButton1", -1, Kind::Push, 762, 126, 60, 20, "Edit"},
-    {"AutoL", -1, Kind::Check, 8, 45, 14, 14, ""},
-    {"PushBB", 0, Kind::Push, 607, 126, 138, 20, "Add Current Preset"},
-    {"PushBB", 4, Kind::Push, 152, 1, 73, 20, "Transmit"},
-    {"PushBB", 1, Kind::Push, 7, 1, 60, 20, "Load"},
-    {"PushBB", 2, Kind::Push, 78, 1, 60, 20, "Save"},
-    {"PushBB", 3, Kind::Push, 237, 1, 73, 20, "Receive"},
-    {"PushBB", 7, Kind::Push, 607, 152, 60, 20, "New"},
-    {"PushBB", 5, Kind::Push, 685, 152, 60, 20, "Load"},
-    {"PushBB", 6, Kind::Push, 762, 152, 60, 20, "Save"},
-    {"BankNo", 0, Kind::Push, 77, 63, 32, 22, "A"},
-    {"BankNo", 1, Kind::Push, 117, 63, 32, 22, "B"},
-    {"BankNo", 2, Kind::Push, 157, 63, 32, 22, "C"},
-    {"BankNo", 3, Kind::Push, 197, 63, 32, 22, "X"},
-    {"SSCommand1", 0, Kind::Tool, 317, 147, 28, 141, ""},
-    {"SSCommand1", 1, Kind::Tool, 317, 300, 28, 141, ""},
-    {"SSCommand1", 2, Kind::Tool, 571, 156, 30, 14, ""},
-    {"EditCat", -1, Kind::Line, 564, 462, 80, 22, ""},
-    {"AutoAL", -1, Kind::Label, 27, 26, 88, 12, "Use loaded data"},
-    {"AutoLL", -1, Kind::Label, 27, 45, 88, 12, "Auto Dump"},
-    {"RadioButton1L", 0, Kind::Label, 144, 27, 88, 12, "Drag and Drop"},
-    {"RadioButton1L", 1, Kind::Label, 144, 45, 88, 12, "Multi Select"},
-    {"RadioB", 0, Kind::Check, 127, 25, 14, 14, ""},
-    {"RadioB", 1, Kind::Check, 127, 45, 14, 14, ""},
+constexpr BankManagerControlSpec BankManagerControls[] = {
+    {"AutoA", -1, ControlKind::Check, 8, 25, 14, 14, ""},
+    {"Stat", -1, ControlKind::Label, 8, 605, 320, 13, "-"},
+    {"BankLab", 0, ControlKind::Label, 7, 69, 70, 13, "USER BANK:"},
+    {"LbGrid", -1, ControlKind::List, 607, 180, 215, 18, ""},
+    {"PrGrid", -1, ControlKind::List, 7, 90, 302, 511, ""},
+    {"Separator1", -1, ControlKind::Separator, 313, 45, 3, 556, ""},
+    {"PushButton1", -1, ControlKind::Push, 762, 126, 60, 20, "Edit"},
+    {"AutoL", -1, ControlKind::Check, 8, 45, 14, 14, ""},
+    {"PushBB", 0, ControlKind::Push, 607, 126, 138, 20, "Add Current Preset"},
+    {"PushBB", 4, ControlKind::Push, 152, 1, 73, 20, "Transmit"},
+    {"PushBB", 1, ControlKind::Push, 7, 1, 60, 20, "Load"},
+    {"PushBB", 2, ControlKind::Push, 78, 1, 60, 20, "Save"},
+    {"PushBB", 3, ControlKind::Push, 237, 1, 73, 20, "Receive"},
+    {"PushBB", 7, ControlKind::Push, 607, 152, 60, 20, "New"},
+    {"PushBB", 5, ControlKind::Push, 685, 152, 60, 20, "Load"},
+    {"PushBB", 6, ControlKind::Push, 762, 152, 60, 20, "Save"},
+    {"BankNo", 0, ControlKind::Push, 77, 63, 32, 22, "A"},
+    {"BankNo", 1, ControlKind::Push, 117, 63, 32, 22, "B"},
+    {"BankNo", 2, ControlKind::Push, 157, 63, 32, 22, "C"},
+    {"BankNo", 3, ControlKind::Push, 197, 63, 32, 22, "X"},
+    {"SSCommand1", 0, ControlKind::Tool, 317, 147, 28, 141, ""},
+    {"SSCommand1", 1, ControlKind::Tool, 317, 300, 28, 141, ""},
+    {"SSCommand1", 2, ControlKind::Tool, 571, 156, 30, 14, ""},
+    {"EditCat", -1, ControlKind::Line, 564, 462, 80, 22, ""},
+    {"AutoAL", -1, ControlKind::Label, 27, 26, 88, 12, "Use loaded data"},
+    {"AutoLL", -1, ControlKind::Label, 27, 45, 88, 12, "Auto Dump"},
+    {"RadioButton1L", 0, ControlKind::Label, 144, 27, 88, 12, "Drag and Drop"},
+    {"RadioButton1L", 1, ControlKind::Label, 144, 45, 88, 12, "Multi Select"},
+    {"RadioB", 0, ControlKind::Check, 127, 25, 14, 14, ""},
+    {"RadioB", 1, ControlKind::Check, 127, 45, 14, 14, ""},
 };
 
 // ---- the category column's geometry
-struct CategoryColumnSpec {
+struct BankManagerColumnSpec {
     int nameLeft, firstNameLeft, nameTop, step, nameWidth, nameHeight;
     int countLeft, countTop, countWidth, countHeight;
     int arrowLeft, arrowBelowName, arrowWidth, arrowHeight;
     int editHeight;
 };
-constexpr CategoryColumnSpec Column = {358, 357, 154, 16, 158, 15, 530, 156, 34, 13, 349, 4, 8, 10, 22};
+constexpr BankManagerColumnSpec BankManagerColumn = {358, 357, 154, 16, 158, 15, 530, 156, 34, 13, 349, 4, 8, 10, 22};
 
 // ---- the menu bar
-struct MenuSpec {
+struct BankManagerMenuSpec {
     const char* name;
     const char* text;
 };
-struct MenuEntrySpec {
+struct BankManagerMenuEntry {
     const char* menu;
     const char* name;
     const char* text; // "-" a separator
-    const char* shortcut;
+    const char* menuShortcut;
 };
-constexpr MenuSpec Menus[] = {
+constexpr BankManagerMenuSpec BankManagerMenus[] = {
     {"FileMenu", "&Bank"}, {"LibrarianMenu", "Librarian"}, {"MidiMenu", "MIDI"}, {"Generator", "Generator"}, {"HelpMenu", "Help"},
 };
-constexpr MenuEntrySpec MenuEntries[] = {
+constexpr BankManagerMenuEntry BankManagerMenuEntries[] = {
     {"FileMenu", "BankNewBank", "New Bank", ""},
     {"FileMenu", "UntitledMenu8", "-", ""},
     {"FileMenu", "mnuLUD", "Load User Bank Data", "Cmd+O"},
@@ -140,9 +141,9 @@ constexpr MenuEntrySpec MenuEntries[] = {
     {"HelpMenu", "FileAbout", "About", ""},
 };
 
-QString key(const QString& name, int index) { return index < 0 ? name : name + QLatin1Char('#') + QString::number(index); }
+QString controlKey(const QString& name, int index) { return index < 0 ? name : name + QLatin1Char('#') + QString::number(index); }
 
-QKeySequence shortcut(const char* text)
+QKeySequence menuShortcut(const char* text)
 {
     QString s = QString::fromLatin1(text);
     s.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
@@ -150,7 +151,7 @@ QKeySequence shortcut(const char* text)
 }
 
 // The arrow pictures of the three move buttons, drawn once.
-QIcon arrowIcon(int which)
+QIcon moveArrowIcon(int which)
 {
     static QIcon icons[3];
     if (!icons[which].isNull())
@@ -187,14 +188,14 @@ QIcon arrowIcon(int which)
     return icons[which];
 }
 
-QPointer<MBANK>& instance()
+QPointer<MBANK>& bankManagerWindow()
 {
     static QPointer<MBANK> w;
     return w;
 }
 
 // Size of one sound write on the wire for the model.
-qint64 writeSize()
+qint64 soundWriteSize()
 {
     const QByteArray image(LM::BN_ProgLen, '\0');
     const QByteArray data = Q_Synth == ModelMicroQ ? Q_Midi::PackQMicro(image) : image;
@@ -268,19 +269,23 @@ void MBANK::Layout()
     setWindowTitle(QStringLiteral("Bank Manager"));
     area_ = new QWidget(this);
     area_->setFixedSize(828, 670);
+    // Sizes are laid out in pixels: the fonts follow in pixels too.
+    QFont font = area_->font();
+    font.setPixelSize(11);
+    area_->setFont(font);
     area_->installEventFilter(this);
     setCentralWidget(area_);
     auto* bar = new QMenuBar(this);
-    for (const MenuSpec& m : Menus) {
+    for (const BankManagerMenuSpec& m : BankManagerMenus) {
         QMenu* menu = bar->addMenu(QString::fromLatin1(m.text));
         menuItems_.insert(QString::fromLatin1(m.name).toLower(), menu->menuAction());
         connect(menu, &QMenu::aboutToShow, this, [this] { AddMenuHandlers(); });
-        for (const MenuEntrySpec& e : MenuEntries) {
+        for (const BankManagerMenuEntry& e : BankManagerMenuEntries) {
             if (qstrcmp(e.menu, m.name) != 0)
                 continue;
             QAction* a = qstrcmp(e.text, "-") == 0 ? menu->addSeparator() : menu->addAction(QString::fromLatin1(e.text));
-            if (*e.shortcut) {
-                a->setShortcut(shortcut(e.shortcut));
+            if (*e.menuShortcut) {
+                a->setShortcut(menuShortcut(e.menuShortcut));
                 a->setShortcutContext(Qt::WindowShortcut);
             }
             const QString name = QString::fromLatin1(e.name);
@@ -289,7 +294,7 @@ void MBANK::Layout()
         }
     }
     setMenuBar(bar);
-    setFixedSize(sizeHint().expandedTo(QSize(828, 670)));
+    setFixedSize(828, 670 + bar->sizeHint().height());
 }
 
 void MBANK::CreateControls()
@@ -297,24 +302,24 @@ void MBANK::CreateControls()
     // The category column, from its geometry rules.
     for (int i = 0; i < LM::Categories; ++i) {
         auto* count = new CatLabel(i, false, area_);
-        count->setGeometry(Column.countLeft, Column.countTop + Column.step * i, Column.countWidth, Column.countHeight);
+        count->setGeometry(BankManagerColumn.countLeft, BankManagerColumn.countTop + BankManagerColumn.step * i, BankManagerColumn.countWidth, BankManagerColumn.countHeight);
         count->setAlignment(Qt::AlignCenter);
         count->setText(QStringLiteral("-"));
         QFont f = count->font();
-        f.setPointSize(11);
+        f.setPixelSize(11);
         count->setFont(f);
-        controls_.insert(key(QStringLiteral("CatNu"), i), count);
+        controls_.insert(controlKey(QStringLiteral("CatNu"), i), count);
         connect(count, &CatLabel::pressed, this, [this](int index) {
             SSCommand1(2)->move(SSCommand1(2)->x(), CatNu(index)->y());
             Cur_MoveTo = index;
         });
 
         auto* name = new CatLabel(i, true, area_);
-        name->setGeometry(i == 0 ? Column.firstNameLeft : Column.nameLeft, Column.nameTop + Column.step * i,
-                          Column.nameWidth, Column.nameHeight);
+        name->setGeometry(i == 0 ? BankManagerColumn.firstNameLeft : BankManagerColumn.nameLeft, BankManagerColumn.nameTop + BankManagerColumn.step * i,
+                          BankManagerColumn.nameWidth, BankManagerColumn.nameHeight);
         name->setText(QStringLiteral("-"));
         name->setStyleSheet(QStringLiteral("color: #0F0F0F"));
-        controls_.insert(key(QStringLiteral("CatN"), i), name);
+        controls_.insert(controlKey(QStringLiteral("CatN"), i), name);
         connect(name, &CatLabel::pressed, this, [this](int index) {
             endCategoryEdit();
             LM::Libra_DisplayCat(index);
@@ -324,33 +329,33 @@ void MBANK::CreateControls()
                 [this](int index, const QString& payload) { LM::DropOnCategory(payload, index, lbGrid_->selectedNumbers()); });
     }
     auto* arrow = new CatLabel(-2147483647 - 1, false, area_);
-    arrow->setGeometry(Column.arrowLeft, Column.nameTop + Column.arrowBelowName, Column.arrowWidth, Column.arrowHeight);
+    arrow->setGeometry(BankManagerColumn.arrowLeft, BankManagerColumn.nameTop + BankManagerColumn.arrowBelowName, BankManagerColumn.arrowWidth, BankManagerColumn.arrowHeight);
     arrow->setText(QStringLiteral("\u25B8"));
     arrow->setAlignment(Qt::AlignCenter);
     controls_.insert(QStringLiteral("CatArr"), arrow);
     connect(arrow, &CatLabel::released, this, [this] { CatN_DblClick(LM::CUR_CAT); });
 
     // The other controls, from the inventory.
-    for (const ControlSpec& c : Inventory) {
+    for (const BankManagerControlSpec& c : BankManagerControls) {
         const QString name = QString::fromLatin1(c.name);
         QWidget* w = nullptr;
         switch (c.kind) {
-        case Kind::Label: {
+        case ControlKind::Label: {
             auto* l = new QLabel(QString::fromLatin1(c.text), area_);
             w = l;
             break;
         }
-        case Kind::Check: w = new QCheckBox(area_); break;
-        case Kind::Push: {
+        case ControlKind::Check: w = new QCheckBox(area_); break;
+        case ControlKind::Push: {
             auto* b = new QPushButton(QString::fromLatin1(c.text), area_);
             b->setAutoDefault(false);
             b->setFocusPolicy(Qt::TabFocus);
             w = b;
             break;
         }
-        case Kind::Tool: {
+        case ControlKind::Tool: {
             auto* b = new QToolButton(area_);
-            b->setIcon(arrowIcon(c.index));
+            b->setIcon(moveArrowIcon(c.index));
             b->setIconSize(c.index == 2 ? QSize(20, 10) : QSize(20, 40));
             b->setFocusPolicy(Qt::NoFocus);
             if (c.index == 2)
@@ -358,9 +363,9 @@ void MBANK::CreateControls()
             w = b;
             break;
         }
-        case Kind::List: w = new PanelList(area_); break;
-        case Kind::Line: w = new QLineEdit(area_); break;
-        case Kind::Separator: {
+        case ControlKind::List: w = new PanelList(area_); break;
+        case ControlKind::Line: w = new QLineEdit(area_); break;
+        case ControlKind::Separator: {
             auto* f = new QFrame(area_);
             f->setFrameShape(QFrame::VLine);
             f->setFrameShadow(QFrame::Sunken);
@@ -369,7 +374,7 @@ void MBANK::CreateControls()
         }
         }
         w->setGeometry(c.left, c.top, c.width, c.height);
-        controls_.insert(key(name, c.index), w);
+        controls_.insert(controlKey(name, c.index), w);
     }
 
     prGrid_ = qobject_cast<PanelList*>(control(QStringLiteral("PrGrid")));
@@ -433,7 +438,7 @@ void MBANK::CreateControls()
 void MBANK::AddMenuHandlers()
 {
     if (menuHandlers_.isEmpty()) {
-        auto run = [](int action) { return [action] { BankBrowsers::RunAction(action); }; };
+        auto run = [](int action) { return [action] { BankBrowsers::runAction(action); }; };
         menuHandlers_ = {
             {QStringLiteral("mnuLUD"), [] { File_Module::Load_Sound_Bank_As(LM::BN_Bank, QStringLiteral("BANK")); LM::BN_Bank_DisplayAll(LM::BN_Bank); }},
             {QStringLiteral("mnuSUD"), [] { File_Module::Save_Sound_Bank(LM::BN_Bank); }},
@@ -447,8 +452,8 @@ void MBANK::AddMenuHandlers()
             {QStringLiteral("mnuLibSave"), [] { File_Module::Save_SoundLib_as(); }},
             {QStringLiteral("mnuLibLoad"), [] { File_Module::Load_SoundLib_As(); }},
             {QStringLiteral("mnuNEWL"), [] { LM::Libra_NewLibrary(); }},
-            {QStringLiteral("mnuRC"), [] { BankBrowsers::RunAction(140 + LM::BN_Bank); }},
-            {QStringLiteral("mnuTR"), [] { BankBrowsers::RunAction(160 + LM::BN_Bank); }},
+            {QStringLiteral("mnuRC"), [] { BankBrowsers::runAction(140 + LM::BN_Bank); }},
+            {QStringLiteral("mnuTR"), [] { BankBrowsers::runAction(160 + LM::BN_Bank); }},
             {QStringLiteral("mnuLCopy"), [this] {
                  LM::LibraryCopy(lbGrid_->selectedNumbers());
                  menuItem(QStringLiteral("mnuPaste"))->setEnabled(true);
@@ -535,7 +540,7 @@ void MBANK::Event_Open()
     AutoL()->setChecked(!AutoL()->isChecked());
 }
 
-QWidget* MBANK::control(const QString& name, int index) const { return controls_.value(key(name, index)); }
+QWidget* MBANK::control(const QString& name, int index) const { return controls_.value(controlKey(name, index)); }
 QCheckBox* MBANK::AutoA() const { return qobject_cast<QCheckBox*>(control(QStringLiteral("AutoA"))); }
 QCheckBox* MBANK::AutoL() const { return qobject_cast<QCheckBox*>(control(QStringLiteral("AutoL"))); }
 QLabel* MBANK::CatN(int i) const { return qobject_cast<QLabel*>(control(QStringLiteral("CatN"), i)); }
@@ -562,10 +567,10 @@ void MBANK::showCategory(int cat)
     for (int i = 0; i < LM::Categories; ++i) {
         QFont f = CatN(i)->font();
         f.setBold(i == cat);
-        f.setPointSize(i == cat ? 13 : 12);
+        f.setPixelSize(i == cat ? 13 : 12);
         CatN(i)->setFont(f);
     }
-    CatArr()->move(Column.arrowLeft, CatN(cat)->y() + Column.arrowBelowName);
+    CatArr()->move(BankManagerColumn.arrowLeft, CatN(cat)->y() + BankManagerColumn.arrowBelowName);
     libModel_->refill();
     CatNu(cat)->setText(LM::CountText(cat));
     fitLibraryHeight();
@@ -639,8 +644,8 @@ void MBANK::PushBB_Action(int index)
         LM::BN_Bank_DisplayAll(LM::BN_Bank);
         break;
     case 2: File_Module::Save_Sound_Bank(LM::BN_Bank); break;
-    case 3: BankBrowsers::RunAction(140 + LM::BN_Bank); break;
-    case 4: BankBrowsers::RunAction(160 + LM::BN_Bank); break;
+    case 3: BankBrowsers::runAction(140 + LM::BN_Bank); break;
+    case 4: BankBrowsers::runAction(160 + LM::BN_Bank); break;
     case 5: File_Module::Load_SoundLib_As(); break;
     case 6: File_Module::Save_SoundLib_as(); break;
     case 7: LM::Libra_NewLibrary(); break;
@@ -653,7 +658,7 @@ void MBANK::PushButton1_Action()
     const QList<int> sel = lbGrid_->selectedNumbers();
     if (sel.isEmpty() || sel.first() < 0 || sel.first() >= LM::LIB_SIZE[LM::CUR_CAT])
         return;
-    BankBrowsers::EditSound(LM::LIB_PATCH[LM::CUR_CAT][sel.first()], true);
+    BankBrowsers::editSound(LM::LIB_PATCH[LM::CUR_CAT][sel.first()], true);
     hide();
 }
 
@@ -675,7 +680,7 @@ void MBANK::CatN_DblClick(int cat)
     if (cat < 0 || cat >= LM::Categories)
         return;
     QLabel* label = CatN(cat);
-    editCat_->setGeometry(label->x(), label->y(), label->width(), Column.editHeight);
+    editCat_->setGeometry(label->x(), label->y(), label->width(), BankManagerColumn.editHeight);
     RenTxTNo = cat;
     editCat_->setText(LM::CategoryName(cat).trimmed());
     editCat_->show();
@@ -722,6 +727,13 @@ void MBANK::changeEvent(QEvent* event)
     // One shown bank: the list follows the current sound bank.
     if (Cur_SBn != LM::BN_Bank)
         LM::BN_Bank_DisplayAll(Cur_SBn);
+}
+
+void MBANK::keyPressEvent(QKeyEvent* event)
+{
+    if (BankManager::PlayNoteON && !event->text().isEmpty())
+        BankManager::PlayNoteON(event->text());
+    QMainWindow::keyPressEvent(event);
 }
 
 bool MBANK::eventFilter(QObject* watched, QEvent* event)
@@ -773,7 +785,7 @@ bool MBANK::eventFilter(QObject* watched, QEvent* event)
 
 namespace BankManager {
 
-MBANK* Existing() { return instance().data(); }
+MBANK* Existing() { return bankManagerWindow().data(); }
 
 MBANK* Open()
 {
@@ -781,10 +793,10 @@ MBANK* Open()
         return nullptr;
     // Read once per run: reopening keeps what was edited in memory.
     File_Module::Load_SoundLib_Stored();
-    MBANK* w = instance();
+    MBANK* w = bankManagerWindow();
     if (!w) {
         w = new MBANK;
-        instance() = w;
+        bankManagerWindow() = w;
         w->Event_Open();
     }
     w->show();
@@ -813,8 +825,8 @@ void Install()
     };
     LM::MesQAsker = [](const QString& text) { return MesQ::Ask(text); };
     LM::OnTransferStarted = [](const QList<int>& programs) {
-        const qint64 size = writeSize();
-        const qint64 waiting = Midi_OSX_Module::outport ? Midi_OSX_Module::outport->pendingBytes() : 0;
+        const qint64 size = soundWriteSize();
+        const qint64 waiting = MidiSession::outport ? MidiSession::outport->pendingBytes() : 0;
         const QList<qint64> sizes(programs.size(), size);
         MsgTr::Follow(programs, sizes, std::max<qint64>(0, waiting - size * programs.size()), Existing());
     };

@@ -5,13 +5,13 @@
 #include <QPushButton>
 
 namespace {
-struct ButtonSpec {
+struct MesQButtonSpec {
     int index;
     int left;
     const char* text;
 };
 // Creation (tab) order; the index is the answer, not the place on screen.
-constexpr ButtonSpec Buttons[] = {{0, 43, "&Cancel"}, {2, 130, "&NO"}, {1, 217, "&OK"}};
+constexpr MesQButtonSpec MesQButtons[] = {{0, 43, "&Cancel"}, {2, 130, "&NO"}, {1, 217, "&OK"}};
 } // namespace
 
 MesQ::MesQ(QWidget* parent) : QDialog(parent)
@@ -20,7 +20,7 @@ MesQ::MesQ(QWidget* parent) : QDialog(parent)
     setFixedSize(327, 88);
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    for (const ButtonSpec& b : Buttons) {
+    for (const MesQButtonSpec& b : MesQButtons) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
         button->setGeometry(b.left, 59, 75, 23);
         button->setAutoDefault(false);

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 
 void TransferProgress::start(const QList<int>& programs, const QList<qint64>& sizes, qint64 waitingBefore)
 {
@@ -61,8 +61,8 @@ void MsgTr::poll()
     qint64 waiting = 0;
     if (Waiting)
         waiting = Waiting();
-    else if (Midi_OSX_Module::outport)
-        waiting = Midi_OSX_Module::outport->pendingBytes();
+    else if (MidiSession::outport)
+        waiting = MidiSession::outport->pendingBytes();
     if (progress_.done(waiting)) {
         timer_.stop();
         close();

@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
-#include "app/Migration_Module.h"
-#include "app/QMain.h"
+#include "ui/Migration_Module.h"
+#include "ui/ScreenComponents.h"
 #include "banks/BankBrowsers.h"
 #include "banks/BankRows.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/SysexViews.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
@@ -25,9 +25,7 @@ int channel() { return Midi_CH & 0x0F; }
 
 MultiBankCon* mainBrowser()
 {
-    if (!Win::QMainExists())
-        return nullptr;
-    return qobject_cast<MultiBankCon*>(Win::QMain().MultiBank());
+    return qobject_cast<MultiBankCon*>(ScreenComponents::find(QStringLiteral("MultiBank")));
 }
 
 } // namespace
@@ -119,7 +117,7 @@ void MultiBankCon::MlGrid_ValueChanged(int index, int row)
     Cur_MPr = row;
     Midi_Module::Send_CC(0xB0 + channel(), 32, MultiBankSelect);
     Midi_Module::Send_CC(0xC0 + channel(), row, row);
-    BankBrowsers::EditMulti(Q_MLT[size_t(index)][size_t(row)], false);
+    BankBrowsers::editMulti(Q_MLT[size_t(index)][size_t(row)], false);
     // Ask for the synth's copy of the bank the click was in, so the answer lands in the
     // row that was clicked.
     qmidi::Dump_reqest(1, index, row);
@@ -148,10 +146,10 @@ void MultiBankCon::MlGrid_Pop(int index, int row)
 void MultiBankCon::PopMenu(const QString& text)
 {
     switch (BankRows::commandOf(text)) {
-    case BankRows::Command::Copy: BankBrowsers::RunAction(400); break;
-    case BankRows::Command::Paste: BankBrowsers::RunAction(489); break;
-    case BankRows::Command::Rename: BankBrowsers::RunAction(499); break;
-    case BankRows::Command::Edit: BankBrowsers::RunAction(126); break;
+    case BankRows::Command::Copy: BankBrowsers::runAction(400); break;
+    case BankRows::Command::Paste: BankBrowsers::runAction(489); break;
+    case BankRows::Command::Rename: BankBrowsers::runAction(499); break;
+    case BankRows::Command::Edit: BankBrowsers::runAction(126); break;
     default: break;
     }
 }

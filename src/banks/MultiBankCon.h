@@ -4,7 +4,7 @@
 // the synth and loads it into the multi editor; a right-click adds its pop-up menu.
 #include <array>
 
-#include "app/screens/ScreenContainer.h"
+#include "ui/ScreenContainer.h"
 #include "banks/BankGrid.h"
 
 class MultiBankCon : public ScreenContainer {

@@ -8,14 +8,14 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/Migration_Module.h"
-#include "banks/Library_Module.h"
+#include "ui/Migration_Module.h"
+#include "files/Library_Module.h"
 #include "banks/RenameTargets.h"
 #include "model/Records.h"
 
 namespace {
 
-QPointer<RenWin> instance;
+QPointer<RenWin> renWinInstance;
 
 // The green rounded panel behind the name field and the category label.
 class RoundRect : public QWidget {
@@ -120,8 +120,8 @@ RenWin::RenWin(QWidget* parent)
 
     // However it closes (OK, Cancel, Escape), the next rename gets a new dialog.
     connect(this, &QDialog::finished, this, [this] {
-        if (instance == this)
-            instance = nullptr;
+        if (renWinInstance == this)
+            renWinInstance = nullptr;
     });
 
     setTabOrder(name_, cat_);
@@ -210,8 +210,8 @@ void RenWin::PushButton1_Action()
 void RenWin::closeEvent(QCloseEvent* event)
 {
     // Deletion follows later; from now on the next rename gets a new dialog.
-    if (instance == this)
-        instance = nullptr;
+    if (renWinInstance == this)
+        renWinInstance = nullptr;
     QDialog::closeEvent(event);
 }
 
@@ -219,14 +219,14 @@ namespace Win {
 
 ::RenWin& RenWin()
 {
-    if (!instance)
-        instance = new ::RenWin();
-    return *instance;
+    if (!renWinInstance)
+        renWinInstance = new ::RenWin();
+    return *renWinInstance;
 }
 
 ::RenWin* RenWinOpen()
 {
-    return instance.data();
+    return renWinInstance.data();
 }
 
 } // namespace Win

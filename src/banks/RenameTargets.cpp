@@ -14,7 +14,7 @@ using namespace Public_Properties_Module;
 namespace RenameTargets {
 
 namespace {
-constexpr int SoundGrid = 0;
+constexpr int RenameSoundGrid = 0;
 
 bool soundSlot(qint64 bank, qint64 prog)
 {
@@ -43,7 +43,7 @@ void renameBankProgram(const QByteArray& name, qint64 bank, qint64 prog, qint64 
     }
     A_____Aq::Send_Wrt_Drm(written, int(bank - DrumRowFirst), int(prog), true);
     // The drum write names the grid row only in sound mode; the browser shows it always.
-    SysexViews::call(SysexViews::SetGridName, SoundGrid, int(bank), int(prog), slot.Name());
+    SysexViews::call(SysexViews::SetGridName, RenameSoundGrid, int(bank), int(prog), slot.Name());
 }
 
 // The same choice the rename command made when it opened the dialog.

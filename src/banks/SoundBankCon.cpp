@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "app/Migration_Module.h"
-#include "app/QMain.h"
+#include "ui/Migration_Module.h"
+#include "ui/ScreenComponents.h"
 #include "banks/BankBrowsers.h"
 #include "banks/BankRows.h"
 #include "files/UserMessage.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/Q_Multi.h"
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
@@ -19,7 +19,7 @@ using namespace Public_Properties_Module;
 
 namespace {
 
-struct GridPlace {
+struct SoundGridPlace {
     const char* heading;
     QRect grid;
     int rows;
@@ -27,7 +27,7 @@ struct GridPlace {
     float yArea;
 };
 // The second drum grid keeps its "DRUM BANK X" heading although its labels read E001-E020.
-constexpr GridPlace Layout[SoundBankCon::Grids] = {
+constexpr SoundGridPlace Layout[SoundBankCon::Grids] = {
     {"BANK A", {12, 5, 176, 524}, 100, {189, 28, 16, 501}, 6.0f},
     {"BANK B", {207, 5, 176, 524}, 100, {384, 28, 16, 501}, 6.0f},
     {"BANK C", {402, 5, 176, 524}, 100, {579, 28, 16, 501}, 6.0f},
@@ -35,16 +35,14 @@ constexpr GridPlace Layout[SoundBankCon::Grids] = {
     {"DRUM BANK D", {792, 5, 176, 256}, 20, {969, 28, 16, 233}, 3.0f},
     {"DRUM BANK X", {792, 273, 176, 256}, 20, {969, 290, 16, 239}, 3.0f},
 };
-const QColor Backdrop(0x22, 0x23, 0x24);
+const QColor SoundBackdrop(0x22, 0x23, 0x24);
 
-int channel() { return Midi_CH & 0x0F; }
+int soundChannel() { return Midi_CH & 0x0F; }
 
 // The main window's browser, whose cells feed the sound bar whichever instance was clicked.
-SoundBankCon* mainBrowser()
+SoundBankCon* mainSoundBrowser()
 {
-    if (!Win::QMainExists())
-        return nullptr;
-    return qobject_cast<SoundBankCon*>(Win::QMain().SoundBank());
+    return qobject_cast<SoundBankCon*>(ScreenComponents::find(QStringLiteral("SoundBank")));
 }
 
 } // namespace
@@ -53,7 +51,7 @@ SoundBankCon::SoundBankCon(QWidget* parent)
     : ScreenContainer(QRect(100, -150, 20, 10), QSize(995, 540), QPoint(0, 75), parent)
 {
     auto makeGrid = [this](int i) {
-        const GridPlace& g = Layout[i];
+        const SoundGridPlace& g = Layout[i];
         auto* grid = new BankGrid(i, this);
         grid->setObjectName(QStringLiteral("PrGrid%1").arg(i));
         grid->setGeometry(g.grid);
@@ -69,7 +67,7 @@ SoundBankCon::SoundBankCon(QWidget* parent)
         grids_[size_t(i)] = grid;
     };
     auto makeThumb = [this](int i) {
-        const GridPlace& g = Layout[i];
+        const SoundGridPlace& g = Layout[i];
         auto* thumb = new BankThumb(i, this);
         thumb->setObjectName(QStringLiteral("Suv%1").arg(i));
         thumb->setGeometry(g.thumb);
@@ -153,7 +151,7 @@ void SoundBankCon::resizeEvent(QResizeEvent* event)
 void SoundBankCon::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Backdrop);
+    p.fillRect(rect(), SoundBackdrop);
 }
 
 void SoundBankCon::Suv_ValueChanged(int index, int value)
@@ -200,7 +198,7 @@ void SoundBankCon::PrGrid_ValueChanged(int index, int row)
     }
     SelectProgram(index, row);
     if (QMODE != 1)
-        BankBrowsers::RunAction(110); // ask for the edit buffer the synth now plays
+        BankBrowsers::runAction(110); // ask for the edit buffer the synth now plays
 }
 
 void SoundBankCon::SelectProgram(int bank, int program)
@@ -215,9 +213,9 @@ void SoundBankCon::SelectProgram(int bank, int program)
         return;
     Cur_SPr = program;
     Cur_SBn = bank;
-    Midi_Module::Send_CC(0xB0 + channel(), 32, bank);
-    Midi_Module::Send_CC(0xC0 + channel(), program, program);
-    const SoundBankCon* source = mainBrowser();
+    Midi_Module::Send_CC(0xB0 + soundChannel(), 32, bank);
+    Midi_Module::Send_CC(0xC0 + soundChannel(), program, program);
+    const SoundBankCon* source = mainSoundBrowser();
     if (!source)
         source = this;
     if (const BankGrid* grid = source->PrGrid(Cur_SBn)) {
@@ -263,15 +261,15 @@ void SoundBankCon::Pop_Action(const QString& text)
         }
     });
     switch (command) {
-    case BankRows::Command::Copy: BankBrowsers::RunAction(300); break;
-    case BankRows::Command::Paste: BankBrowsers::RunAction(389); break;
-    case BankRows::Command::Rename: BankBrowsers::RunAction(399); break;
+    case BankRows::Command::Copy: BankBrowsers::runAction(300); break;
+    case BankRows::Command::Paste: BankBrowsers::runAction(389); break;
+    case BankRows::Command::Rename: BankBrowsers::runAction(399); break;
     case BankRows::Command::Edit:
         if (Cur_SBn >= 0 && Cur_SBn < SoundRows && Cur_SPr >= 0 && Cur_SPr < Programs)
-            BankBrowsers::EditSound(Q_SND[size_t(Cur_SBn)][size_t(Cur_SPr)], false);
+            BankBrowsers::editSound(Q_SND[size_t(Cur_SBn)][size_t(Cur_SPr)], false);
         break;
-    case BankRows::Command::Load: BankBrowsers::RunAction(502); break;
-    case BankRows::Command::Save: BankBrowsers::RunAction(501); break;
+    case BankRows::Command::Load: BankBrowsers::runAction(502); break;
+    case BankRows::Command::Save: BankBrowsers::runAction(501); break;
     case BankRows::Command::None: break;
     }
 }

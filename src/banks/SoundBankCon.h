@@ -5,7 +5,7 @@
 // right-click adds the program's pop-up menu.
 #include <array>
 
-#include "app/screens/ScreenContainer.h"
+#include "ui/ScreenContainer.h"
 #include "banks/BankGrid.h"
 
 class SoundBankCon : public ScreenContainer {

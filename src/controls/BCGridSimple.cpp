@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int Band = 15;
+constexpr int SimpleBand = 15;
 const QColor BandColor(34, 35, 36);
 }
 
@@ -60,7 +60,7 @@ void BCGridSimple::RePaint(bool refresh)
     init_BUFF();
     const int W = width();
     const int H = height();
-    const QRect area(5, Band, W - 10, H);
+    const QRect area(5, SimpleBand, W - 10, H);
     if (area.width() <= 0 || H <= 0)
         return;
     QPainter p(&BUFF);
@@ -104,11 +104,11 @@ void BCGridSimple::beforeCopy(bool)
         p.setFont(f);
         p.setPen(QColor(242, 242, 242));
         p.drawText(14, 12, Heading);
-        p.fillRect(0, Band, W, H - Band, ColorBack);
+        p.fillRect(0, SimpleBand, W, H - SimpleBand, ColorBack);
         if (HasGrid && RowHeight > 0) {
             p.setPen(ColorGrid);
             for (int k = 0; k < lastSlot(); ++k) {
-                const int y = Band + (k + 1) * RowHeight;
+                const int y = SimpleBand + (k + 1) * RowHeight;
                 p.drawLine(0, y, W, y);
             }
         }
@@ -119,7 +119,7 @@ void BCGridSimple::beforeCopy(bool)
 void BCGridSimple::mousePressEvent(QMouseEvent* event)
 {
     const int y = event->position().toPoint().y();
-    const int d = RowHeight > 0 ? (y - Band) / RowHeight : y - Band;
+    const int d = RowHeight > 0 ? (y - SimpleBand) / RowHeight : y - SimpleBand;
     Row = std::max(0, IndexTop + d);
     if (Row > Rows - 1)
         Row = Rows - 1;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "controls/BufferedCanvas.h"
+#include "ui/BufferedCanvas.h"
 
 class BCGridSimple : public BufferedCanvas {
     Q_OBJECT

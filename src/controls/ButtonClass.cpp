@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 ButtonClass::ButtonClass(QWidget* parent)
     : BufferedCanvas(parent)

@@ -3,7 +3,7 @@
 // follows a press on it.
 #include <QString>
 
-#include "controls/BufferedCanvas.h"
+#include "ui/BufferedCanvas.h"
 
 class ButtonClass : public BufferedCanvas {
     Q_OBJECT

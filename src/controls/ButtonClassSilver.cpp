@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 ButtonClassSilver::ButtonClassSilver(QWidget* parent)
     : BufferedCanvas(parent)

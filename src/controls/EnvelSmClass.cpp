@@ -1,5 +1,5 @@
 #include "controls/EnvelSmClass.h"
-#include "controls/BufferedCanvas.h"
+#include "ui/BufferedCanvas.h"
 
 #include <QPainter>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <cmath>
 
 namespace {
-const QColor Back(41, 84, 84);
+const QColor EnvelopBack(41, 84, 84);
 const QColor GridGrey(107, 107, 107);
 const QColor MidGreen(0, 138, 35);
 const QColor Curve(128, 255, 255);
@@ -73,7 +73,7 @@ void Envelop::PaintMe(bool repaint)
     init_BUFF();
     const int W = width();
     const int H = height();
-    BUFF.fill(Back);
+    BUFF.fill(EnvelopBack);
     QPainter p(&BUFF);
 
     p.setPen(GridGrey);

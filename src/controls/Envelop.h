@@ -3,7 +3,7 @@
 // handle sideways to change the time of the segment ending there and up/down for its level.
 #include <array>
 
-#include "controls/BufferedCanvas.h"
+#include "ui/BufferedCanvas.h"
 
 class Envelop : public BufferedCanvas {
     Q_OBJECT

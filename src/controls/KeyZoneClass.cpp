@@ -1,6 +1,6 @@
 #include "controls/KeyZoneClass.h"
 
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 #include "model/Public_Properties_Module.h"
 
 #include <QMouseEvent>

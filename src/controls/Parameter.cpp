@@ -2,7 +2,7 @@
 
 #include "controls/ArrowKeys.h"
 
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 #include "controls/ParameterValues.h"
 
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // box, LED switch, horizontal slider, knob or vertical slider. Its index is the parameter
 // number. Values from code go through SetValue (never raising ValueChanged); the user's
 // clicks, drags, wheel turns and arrow keys raise ValueChanged.
-#include "controls/DrawnCanvas.h"
+#include "ui/DrawnCanvas.h"
 
 #include <QList>
 #include <QPointF>

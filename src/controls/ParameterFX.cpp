@@ -1,6 +1,6 @@
 #include "controls/ParameterFX.h"
 
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 #include "controls/ParameterValues.h"
 #include "model/Public_Properties_Module.h"
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <array>
 
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 namespace {
 struct Note {

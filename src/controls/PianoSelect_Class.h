@@ -1,6 +1,6 @@
 #pragma once
 // One-row piano keyboard of 128 keys on which the user picks one key with the mouse.
-#include "controls/BufferedCanvas.h"
+#include "ui/BufferedCanvas.h"
 
 class PianoSelect_Class : public BufferedCanvas {
     Q_OBJECT

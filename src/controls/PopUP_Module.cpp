@@ -1,29 +1,10 @@
 #include "controls/PopUP_Module.h"
 
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 #include "controls/ParameterValues.h"
-#include "model/Public_Properties_Module.h"
-#include "sound/Q_Sound.h"
 
-#include <algorithm>
-
-using namespace Public_Properties_Module;
 
 namespace PopUP_Module {
-namespace {
-void routeSound(int p, int v)
-{
-    if (Sound_Parameter)
-        Sound_Parameter(p, v);
-}
-
-int currentSound(int p)
-{
-    const int ins = std::clamp(CUR_INS, 0, int(Par_SND.size()) - 1);
-    return Par_SND[ins][p];
-}
-}
-
 int RealParameter(int pseudo)
 {
     switch (pseudo) {
@@ -83,37 +64,8 @@ void LoadProgMenus(int p)
     const int chosen = Migration_Module::PopMeMenu(rows);
     if (chosen < 0 || chosen >= rows.size())
         return;
-    Pop_Action_Snd(rows.at(chosen));
-}
-
-void Pop_Action_Snd(const QString& row)
-{
-    bool ok = false;
-    const int v = row.left(3).trimmed().toInt(&ok);
-    if (!ok || v < 0)
-        return; // not a row of this menu
-    const int p = IndexPop;
-    if (p == 1 || p == 17 || p == 33) {
-        qspvalue = Q_Sound::SubOctave_R(v);
-        routeSound(p, qspvalue);
-    } else if (p == 388 || p == 389 || (p >= 390 && p <= 397)) {
-        const int real = RealParameter(p);
-        qspvalue = v;
-        routeSound(real, MergePseudo(p, currentSound(real), v));
-    } else if (p == 128 || p == 144) {
-        qspvalue = v;
-        if (!DrumON) {
-            routeSound(p, v);
-        } else {
-            if (Drum_Parameter)
-                Drum_Parameter(p + 160, v);
-            if (Drum_FX)
-                Drum_FX(p + 160, v);
-        }
-    } else {
-        qspvalue = v;
-        routeSound(p, v);
-    }
+    if (Apply)
+        Apply(rows.at(chosen));
 }
 
 } // namespace PopUP_Module

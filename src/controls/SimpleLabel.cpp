@@ -1,6 +1,6 @@
 #include "controls/SimpleLabel.h"
 
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // A drawn one-line label: a rounded background in BackColor with left-aligned text in
 // ForeColor. It handles only painting; mouse presses, releases and the pointer entering or
 // leaving are passed on to its owner as signals (a column of labels serves as clickable rows).
-#include "controls/DrawnCanvas.h"
+#include "ui/DrawnCanvas.h"
 
 class SimpleLabel : public DrawnCanvas {
     Q_OBJECT

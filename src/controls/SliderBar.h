@@ -3,7 +3,7 @@
 // above and a value text below the base line. Mode 0: a sweep sets every bar it crosses to
 // the height under the pointer; mode 1: a press picks one bar and the drag edits only it;
 // any other mode: not editable.
-#include "controls/DrawnCanvas.h"
+#include "ui/DrawnCanvas.h"
 
 #include "model/Bounds.h"
 

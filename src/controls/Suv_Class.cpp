@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 namespace {
 const QString ThumbName = QStringLiteral("SuvTmb.bmp");

@@ -1,7 +1,7 @@
 #pragma once
 // Narrow vertical scroll thumb beside a bank grid: dragging it reports a row offset
 // (thumb travel in pixels divided by YArea) that the owner applies as the grid's top row.
-#include "controls/BufferedCanvas.h"
+#include "ui/BufferedCanvas.h"
 
 class Suv_Class : public BufferedCanvas {
     Q_OBJECT

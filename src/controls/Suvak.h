@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QString>
 
-#include "controls/BufferedCanvas.h"
+#include "ui/BufferedCanvas.h"
 
 class Suvak : public BufferedCanvas {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int Band = 15;
+constexpr int TextBand = 15;
 constexpr int AreaX = 3;
 }
 
@@ -110,7 +110,7 @@ void TextGridBase::RePaint(bool refresh)
     init_BUFF();
     const int W = width();
     const int H = height();
-    const QRect area(AreaX, Band, W - 8, H - 1);
+    const QRect area(AreaX, TextBand, W - 8, H - 1);
     if (area.width() <= 0 || area.height() <= 0)
         return;
     QPainter p(&BUFF);
@@ -173,7 +173,7 @@ void TextGridBase::beforeCopy(bool)
         if (HasGrid && rowHeight() > 0) {
             p.setPen(ColorGrid);
             for (int k = 0; k < lastSlot(); ++k) {
-                const int y = Band + (k + 1) * rowHeight();
+                const int y = TextBand + (k + 1) * rowHeight();
                 p.drawLine(0, y, W, y);
             }
         }
@@ -185,7 +185,7 @@ void TextGridBase::mousePressEvent(QMouseEvent* event)
 {
     const int y = event->position().toPoint().y();
     const int rh = rowHeight();
-    const int d = rh != 0 ? (y - Band) / rh : y - Band;
+    const int d = rh != 0 ? (y - TextBand) / rh : y - TextBand;
     Row = std::max(0, IndexTop + d);
     if (Row > Rows - 1)
         Row = Rows - 1;

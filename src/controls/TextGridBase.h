@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "controls/BufferedCanvas.h"
+#include "ui/BufferedCanvas.h"
 
 // Cell texts, rows 0-16383 by columns 0-5. Rows are stored only once they are written.
 class GridCells {

@@ -1,6 +1,6 @@
 #include "controls/VelZoneClass.h"
 
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,10 +8,10 @@
 namespace {
 constexpr int ColumnPitch = 36;
 constexpr int ControlHeight = 164;
-const QColor ScaleColor(21, 85, 124);
-const QColor ZoneColor(70, 186, 255);
-const QColor HandleColor(255, 127, 0);
-const QColor TextColor(255, 255, 240);
+const QColor VelScaleColor(21, 85, 124);
+const QColor VelZoneColor(70, 186, 255);
+const QColor VelHandleColor(255, 127, 0);
+const QColor VelTextColor(255, 255, 240);
 
 }
 
@@ -42,12 +42,12 @@ void VelZoneClass::PaintMe(int column, bool refresh)
     p.fillRect(0, 0, ColumnPitch, ControlHeight, backColor());
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    framed(p, 10, PP, 16, 131, ScaleColor);
+    framed(p, 10, PP, 16, 131, VelScaleColor);
     const int yb = GetPos(ValueB[column]);
     const int yt = GetPos(ValueT[column]);
-    framed(p, 10, yt, 16, yb - yt + 3, ZoneColor);
-    framed(p, 10, yb, 16, 5, HandleColor);
-    framed(p, 10, yt, 16, 5, HandleColor);
+    framed(p, 10, yt, 16, yb - yt + 3, VelZoneColor);
+    framed(p, 10, yb, 16, 5, VelHandleColor);
+    framed(p, 10, yt, 16, 5, VelHandleColor);
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -58,7 +58,7 @@ void VelZoneClass::PaintMe(int column, bool refresh)
     const QFont font = systemFont(11);
     const QFontMetrics fm(font);
     p.setFont(font);
-    p.setPen(TextColor);
+    p.setPen(VelTextColor);
     // Centred in their boxes.
     const QString top = QString::number(ValueT[column]);
     const QString bottom = QString::number(ValueB[column]);

@@ -2,7 +2,7 @@
 // Base of the zone editors: one range per multi instrument, each with a low and a high
 // end that can meet but not cross. Setting an end from code pushes the other end along
 // when it would cross; dragging an end stops at the other one.
-#include "controls/DrawnCanvas.h"
+#include "ui/DrawnCanvas.h"
 
 #include "model/Bounds.h"
 

@@ -4,7 +4,7 @@
 
 namespace FileTypes {
 namespace {
-enum Slot { QM, QS, Qbs, Qbm, Qls, Q, QD, SlotCount };
+enum FileSlot { QM, QS, Qbs, Qbm, Qls, Q, QD, SlotCount };
 
 struct Registry {
     std::array<FileType, SlotCount> types;
@@ -27,7 +27,7 @@ FileType make(const QString& ext, const QString& description)
     return t;
 }
 
-const FileType& slot(Slot s)
+const FileType& slot(FileSlot s)
 {
     _Initialize();
     return registry().types[s];

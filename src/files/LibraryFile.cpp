@@ -1,5 +1,5 @@
-#include "banks/Library_Module.h"
-#include "files/DataFolder.h"
+#include "files/Library_Module.h"
+#include "model/DataFolder.h"
 #include "files/File_Module.h"
 #include "files/LibraryScan.h"
 #include "files/UserMessage.h"

@@ -1,6 +1,6 @@
 #include "global/Global_Module.h"
 
-#include "app/ParamQueues.h"
+#include "midi/ParamQueues.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
 #include "midi/SysexViews.h"

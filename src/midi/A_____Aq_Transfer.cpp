@@ -67,16 +67,16 @@ void Send_Bfr_Drm(const mQ_SND& record)
     Q_Midi::Send(m);
 }
 
-void Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh)
+bool Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh)
 {
     if (record.Type == 1 || !record.isValid() || bank < 0 || bank > 3 || program < 0 || program >= Programs)
-        return;
+        return false;
     mQ_SND& slot = Q_SND[bank][program];
     slot.Data = record.Data;
     const QByteArray data = Q_Synth == ModelMicroQ ? Q_Midi::PackQMicro(record.Data) : record.Data;
     Q_Midi::Send(Sysex::dump(Q_Synth, Dev_Num, Sysex::SoundDump, bank, program, data));
     if (!refresh)
-        return;
+        return true;
     SysexViews::call(SysexViews::SetGridName, SoundGrid, bank, program, slot.Name());
     if (QMODE == 0) {
         SysexViews::call(SysexViews::RepaintGrid, SoundGrid, bank);
@@ -86,27 +86,29 @@ void Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh)
             if (bankByte(i) == bank && programByte(i) == program)
                 SysexViews::call(SysexViews::SetInstrumentRow, i, Q_Midi::ProgramLabel(bank, program, record.Name()));
     }
+    return true;
 }
 
-void Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh)
+bool Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh)
 {
     if (!record.isValid() || bank < 0 || bank >= MultiRows || program < 0 || program >= Programs)
-        return;
+        return false;
     mQ_MLT& slot = Q_MLT[bank][program];
     slot.Data = record.Data;
     const QByteArray m = Sysex::dump(Q_Synth, Dev_Num, Sysex::MultiDump, bank, program, record.Data);
     Q_Midi::Send(m);
     if (!refresh)
-        return;
+        return true;
     Q_Midi::Multi_Dump(m);
     SysexViews::call(SysexViews::SetGridName, MultiGrid, bank, program, slot.Name());
     SysexViews::call(SysexViews::RepaintGrid, MultiGrid, bank);
+    return true;
 }
 
-void Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
+bool Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
 {
     if (record.Type == 0 || !record.isValid() || bank < 0 || bank > 1 || program < 0 || program >= DrumPrograms)
-        return;
+        return false;
     const int row = bank + DrumRowFirst;
     mQ_SND& slot = Q_SND[row][program];
     slot.Data = record.Data;
@@ -114,7 +116,7 @@ void Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
     const QByteArray m = Sysex::dump(Q_Synth, Dev_Num, Sysex::DrumDump, bank, program, record.Data);
     Q_Midi::Send(m);
     if (!refresh)
-        return;
+        return true;
     SysexViews::call(SysexViews::RepaintGrid, SoundGrid, row);
     SysexViews::call(SysexViews::SetSoundBarName, record.Name());
     if (Q_Declar::DrumEdit_ON)
@@ -127,6 +129,7 @@ void Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
         relabelFirstDrumInstrument(record.Name());
     }
     Q_Midi::Send(m);
+    return true;
 }
 
 bool Save_File(const QString& path, const QByteArray& contents)

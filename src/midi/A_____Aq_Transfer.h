@@ -13,10 +13,11 @@ void Send_Bfr_Snd(const mQ_SND& record, int ins);
 void Send_Bfr_Mlt(const mQ_MLT& record);
 // Loads the drum map into the editor, then sends it to the drum-map edit buffer.
 void Send_Bfr_Drm(const mQ_SND& record);
-// Memory writes: store in the bank, send, and with refresh update the views.
-void Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh);
-void Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh);
-void Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh);
+// Memory writes: store in the bank, send, and with refresh update the views. False, and
+// nothing stored or sent, for a record of the wrong kind or length or a place out of range.
+bool Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh);
+bool Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh);
+bool Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh);
 
 // Writes a user file atomically: Save_File puts one 00 byte before the contents,
 // Save_File_0 writes the contents alone. False when the file could not be written.

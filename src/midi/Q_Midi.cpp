@@ -1,7 +1,7 @@
 // The incoming dispatcher, the mode change, queued parameter changes and sending.
 #include "midi/Q_Midi.h"
 
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/Q_Multi.h"
 #include "midi/SysexMessages.h"
 #include "midi/SysexViews.h"

@@ -13,8 +13,8 @@ using namespace Public_Properties_Module;
 namespace Q_Midi {
 
 namespace {
-constexpr int SoundGrid = 0;
-constexpr int MultiGrid = 1;
+constexpr int DumpSoundGrid = 0;
+constexpr int DumpMultiGrid = 1;
 constexpr int DataStart = 7;                                  // 0-based index of data byte 1
 constexpr int DataEnd = DataStart + Sysex::ImageSize;         // message holds all 384 bytes
 constexpr int PatternDataEnd = DataStart + Sysex::PatternSize;
@@ -42,6 +42,18 @@ QString receiving(int row, const char* kind, int count)
 QString received(int row)
 {
     return QStringLiteral("Bank ") + letter(row) + QStringLiteral(" Received");
+}
+
+// Multi banks are A and X, whatever their row.
+QString multiLetter(int row)
+{
+    return row == 0 ? QStringLiteral("A") : QStringLiteral("X");
+}
+
+// Only the dump a running bank receive asked for moves it on; others are just stored.
+bool answers(int kind, int location, int program)
+{
+    return !SysexViews::ReceiveAnswer || SysexViews::ReceiveAnswer(kind, location, program);
 }
 
 void status(const QString& text) { SysexViews::call(SysexViews::ReceiveStatus, text); }
@@ -174,12 +186,14 @@ void Sound_RECEIVE(const QByteArray& message)
     mQ_SND record;
     record.Data = soundImage(message);
     Q_SND[L][P] = record;
-    SysexViews::call(SysexViews::SetGridName, SoundGrid, L, P, record.Name());
+    SysexViews::call(SysexViews::SetGridName, DumpSoundGrid, L, P, record.Name());
     if (!Receive_ON) {
         SysexViews::call(SysexViews::SetSoundBarLabel, gridLabel(L, P));
         SysexViews::call(SysexViews::SetSoundBarName, record.Name());
         return;
     }
+    if (!answers(0, L, P))
+        return;
     SysexViews::call(SysexViews::ReceiveProgress, P + 1);
     const bool all = Receive_TYPE == 11;
     if (!(Receive_TYPE >= 1 && Receive_TYPE <= 4) && !all)
@@ -189,7 +203,7 @@ void Sound_RECEIVE(const QByteArray& message)
         fire(0, L, P + 1);
         return;
     }
-    repaint(SoundGrid, L);
+    repaint(DumpSoundGrid, L);
     if (!all) {
         status(received(Receive_TYPE - 1));
         closeDialog();
@@ -216,12 +230,14 @@ void Drum_RECEIVE(const QByteArray& message)
     mQ_SND& record = Q_SND[L][P];
     record.Data = window(message);
     record.Type = 1;
-    SysexViews::call(SysexViews::SetGridName, SoundGrid, L, P, record.Name());
+    SysexViews::call(SysexViews::SetGridName, DumpSoundGrid, L, P, record.Name());
     if (!Receive_ON) {
         SysexViews::call(SysexViews::SetSoundBarLabel, SoundFormat(L, P).left(4));
         SysexViews::call(SysexViews::SetSoundBarName, record.Name());
         return;
     }
+    if (!answers(2, location, P))
+        return;
     SysexViews::call(SysexViews::ReceiveProgressMaximum, DrumPrograms);
     SysexViews::call(SysexViews::ReceiveProgress, P + 1);
     const bool all = Receive_TYPE == 11;
@@ -232,7 +248,7 @@ void Drum_RECEIVE(const QByteArray& message)
         fire(2, L - DrumRowFirst, P + 1);
         return;
     }
-    repaint(SoundGrid, L);
+    repaint(DumpSoundGrid, L);
     if (!all) {
         status(received(L));
         closeDialog();
@@ -252,20 +268,22 @@ void Multi_RECEIVE(const QByteArray& message)
     mQ_MLT record;
     record.Data = window(message);
     Q_MLT[L][P] = record;
-    SysexViews::call(SysexViews::SetGridName, MultiGrid, L, P, record.Name());
+    SysexViews::call(SysexViews::SetGridName, DumpMultiGrid, L, P, record.Name());
     if (!Receive_ON) {
         Multi_Dump(message);
         return;
     }
+    if (!answers(1, L, P))
+        return;
     SysexViews::call(SysexViews::ReceiveProgressMaximum, Programs);
     SysexViews::call(SysexViews::ReceiveProgress, P + 1);
     if (Receive_TYPE != 7 && Receive_TYPE != 8)
         return;
     if (P < 99) {
-        status(receiving(L, " Multi: ", P + 1));
+        status(QStringLiteral("Receiving Bank ") + multiLetter(L) + QStringLiteral(" Multi: ") + QString::number(P + 1));
         fire(1, L, P + 1);
     } else {
-        status(received(L));
+        status(QStringLiteral("Bank ") + multiLetter(L) + QStringLiteral(" Received"));
         closeDialog();
     }
 }

@@ -25,6 +25,7 @@ void Reset()
     SetZoneValue = {};
     SetStripValue = {};
     ArmMultiDumpTimer = {};
+    ReceiveAnswer = {};
     ReceiveProgressMaximum = {};
     ReceiveProgress = {};
     ReceiveStatus = {};

@@ -50,7 +50,9 @@ inline std::function<void(int field, int instrument, int value)> SetZoneValue;
 inline std::function<void(const QString& control, int index, int value)> SetStripValue;
 inline std::function<void()> ArmMultiDumpTimer; // MultiInst.TimerPar, one shot
 
-// Bank receive dialog M_Rec.
+// Bank receive dialog M_Rec. ReceiveAnswer says whether a bank dump answers the pending
+// request of a running receive (unset: every dump does); only such a dump moves it on.
+inline std::function<bool(int kind, int location, int program)> ReceiveAnswer;
 inline std::function<void(int maximum)> ReceiveProgressMaximum;
 inline std::function<void(int value)> ReceiveProgress;
 inline std::function<void(const QString&)> ReceiveStatus;

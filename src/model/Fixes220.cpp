@@ -20,7 +20,7 @@ constexpr int DelayS100High[10] = {126, 128, 130, 132, 134, 137, 139, 141, 146, 
 
 // Filter frequencies: tenths of Hz for 0-78, hundredths of kHz for 79-118, tenths of
 // kHz for 119-127 (the equal-tempered scale, 440 Hz at 64; 108 is 5587.65 Hz rounded).
-constexpr int Frequency[128] = {
+constexpr int FilterFrequency[128] = {
     109,  115,  122,  129,  137,  145,  154,  163,  173,  183,  194,  206,  218,  231,  245,
     259,  275,  291,  308,  327,  346,  367,  388,  412,  436,  462,  490,  519,  550,  582,
     617,  654,  693,  734,  777,  824,  873,  925,  980,  1038, 1100, 1165, 1234, 1308, 1386,
@@ -121,10 +121,10 @@ QString D5LPHP(int v)
     if (v < 0 || v > 127)
         return QStringLiteral("0.0 kHz");
     if (v <= 78)
-        return withDecimals(Frequency[v], 1) + QStringLiteral(" Hz");
+        return withDecimals(FilterFrequency[v], 1) + QStringLiteral(" Hz");
     if (v <= 118)
-        return withDecimals(Frequency[v], 2) + QStringLiteral(" kHz");
-    return withDecimals(Frequency[v], 1) + QStringLiteral(" kHz");
+        return withDecimals(FilterFrequency[v], 2) + QStringLiteral(" kHz");
+    return withDecimals(FilterFrequency[v], 1) + QStringLiteral(" kHz");
 }
 
 QString D5DlyLR(int v)

@@ -10,6 +10,7 @@ inline mQ_SND eQ_DRM;          // drum-map edit buffer
 inline mQ_MLT eQ_MLT;          // multi edit buffer
 inline bool DrumEdit_ON = false;
 inline bool Rec_Multi_ON = false;
+inline bool Write_Multi_ON = false; // the arrangement write variant; nothing sets it yet
 inline bool AboutScreen = false;
 using Public_Properties_Module::notes; // held-key table, one entry per key character code
 

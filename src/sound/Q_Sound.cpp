@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/AppServices.h"
-#include "app/ParamQueues.h"
+#include "midi/ParamQueues.h"
 #include "controls/BCGridSimple.h"
 #include "controls/Parameter.h"
 #include "controls/ParameterFX.h"
-#include "controls/PopUP_Module.h"
+#include "sound/ValueMenuApply.h"
 #include "controls/SliderBar.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
@@ -406,6 +405,7 @@ void Install()
         }
     };
     PopUP_Module::Sound_Parameter = Sound_Parameter;
+    PopUP_Module::Apply = PopUP_Module::Pop_Action_Snd;
     ParamQueues::routing.soundParameter = Sound_Parameter;
 
     // The mode switch hides the sound editor window (other names go on to whoever
@@ -415,10 +415,6 @@ void Install()
             Win::hideSNDdsp();
         else if (previous)
             previous(name);
-    };
-    SNDdsp::PlayNoteON = [](const QString& key) {
-        if (const auto& play = AppServices::services().playNoteOn)
-            play(key);
     };
 }
 

@@ -30,7 +30,7 @@ const ButtonSpec buttonSpecs[] = {
 // The page's height in the window: taller than its rows, the strip below shows the page.
 constexpr int EmbeddedPageHeight = 2342;
 
-QPointer<SNDdsp> instance;
+QPointer<SNDdsp> snddspInstance;
 
 } // namespace
 
@@ -199,22 +199,22 @@ namespace Win {
 
 ::SNDdsp& SNDdsp()
 {
-    if (!instance) {
-        instance = new ::SNDdsp();
-        instance->show();
+    if (!snddspInstance) {
+        snddspInstance = new ::SNDdsp();
+        snddspInstance->show();
     }
-    return *instance;
+    return *snddspInstance;
 }
 
 bool SNDdspExists()
 {
-    return !instance.isNull();
+    return !snddspInstance.isNull();
 }
 
 void hideSNDdsp()
 {
-    if (instance && Q_Sound::InstrumentON)
-        instance->hide();
+    if (snddspInstance && Q_Sound::InstrumentON)
+        snddspInstance->hide();
 }
 
 } // namespace Win

@@ -17,7 +17,7 @@ using namespace Public_Properties_Module;
 
 namespace {
 
-QPointer<writesnd> instance;
+QPointer<writesnd> writesndInstance;
 
 constexpr int NameFirst = 364; // Par_SND entries 364-379 hold the name
 
@@ -44,7 +44,7 @@ QByteArray editedName()
 }
 
 // Names are shown as typed text: only what a record can hold.
-QString shown(const QByteArray& name)
+QString shownName(const QByteArray& name)
 {
     return QString::fromLatin1(toRecordText(QString::fromLatin1(name)));
 }
@@ -115,7 +115,7 @@ void writesnd::Form_Activate()
         name = SoundBarName ? SoundBarName() : editedName();
     }
     // Trailing blanks only pad the name; the write pads it again.
-    QString text = shown(name);
+    QString text = shownName(name);
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     name_->setText(text);
@@ -139,7 +139,7 @@ void writesnd::Combo2_Change()
         return;
     for (int i = 0; i < Programs; ++i) {
         const mQ_SND* r = storeRecord(bank, i);
-        program_->addItem(QStringLiteral("%1  %2").arg(i + 1, 3, 10, QLatin1Char('0')).arg(shown(r ? r->Name() : QByteArray())));
+        program_->addItem(QStringLiteral("%1  %2").arg(i + 1, 3, 10, QLatin1Char('0')).arg(shownName(r ? r->Name() : QByteArray())));
     }
     program_->setCurrentIndex(keep);
 }
@@ -166,14 +166,14 @@ namespace Win {
 
 ::writesnd& writesnd()
 {
-    if (!instance)
-        instance = new ::writesnd();
-    return *instance;
+    if (!writesndInstance)
+        writesndInstance = new ::writesnd();
+    return *writesndInstance;
 }
 
 bool writesndExists()
 {
-    return !instance.isNull();
+    return !writesndInstance.isNull();
 }
 
 } // namespace Win

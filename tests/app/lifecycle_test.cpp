@@ -11,8 +11,8 @@
 
 #include "AppFixture.h"
 #include "files/File_Module.h"
-#include "midi/Midi_Module.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/Midi_Module.h"
+#include "midi/port/MidiSession.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
 
@@ -26,7 +26,7 @@ protected:
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
                                                     [this](const QByteArray& m) { return synth.receive(m); });
         // Start-up opens MIDI itself; the session has chosen the loopback ports.
-        Midi_OSX_Module::KillMidi_OSX();
+        MidiSession::KillMidi_OSX();
         folder = QString::fromUtf8(qgetenv("QFORGE_DATA_DIR"));
         QFile f(folder + QStringLiteral("/tessaly141.ini"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -131,17 +131,17 @@ TEST_F(LifecycleTest, QueuedMessagesLeaveInSightAtQuit)
     ASSERT_TRUE(App_Module::Event_Open());
     runSplash();
     ASSERT_TRUE(session->settle());
-    Midi_OSX_Module::SetOutputRate(8000); // half a second of messages
+    MidiSession::SetOutputRate(8000); // half a second of messages
     for (int i = 1; i <= 10; ++i)
         Midi_Module::Send_sysex(Filler(i));
-    ASSERT_GT(Midi_OSX_Module::outport->pending(), 5);
+    ASSERT_GT(MidiSession::outport->pending(), 5);
 
     BoxAnswerer yes(QMessageBox::Yes);
     ProgressWatcher watcher(false);
     EXPECT_FALSE(App_Module::QuitApp());
     EXPECT_EQ(watcher.seen, QStringLiteral("Sending the last MIDI messages to the synthesizer..."));
     EXPECT_EQ(FillersReceived(*session), 10) << "nothing queued was dropped";
-    EXPECT_FALSE(Midi_OSX_Module::OutputReady()) << "MIDI closed after the queue emptied";
+    EXPECT_FALSE(MidiSession::OutputReady()) << "MIDI closed after the queue emptied";
 }
 
 TEST_F(LifecycleTest, StoppingTheLastMessagesAtQuitSaysWhatWasNotSent)
@@ -149,7 +149,7 @@ TEST_F(LifecycleTest, StoppingTheLastMessagesAtQuitSaysWhatWasNotSent)
     ASSERT_TRUE(App_Module::Event_Open());
     runSplash();
     ASSERT_TRUE(session->settle());
-    Midi_OSX_Module::SetOutputRate(400); // a message a second
+    MidiSession::SetOutputRate(400); // a message a second
     for (int i = 1; i <= 10; ++i)
         Midi_Module::Send_sysex(Filler(i));
 
@@ -169,7 +169,7 @@ TEST_F(LifecycleTest, ADesktopQuitSavesSendsTheQueueAndClosesWithoutAsking)
     ASSERT_TRUE(App_Module::Event_Open());
     runSplash();
     ASSERT_TRUE(session->settle());
-    Midi_OSX_Module::SetOutputRate(8000);
+    MidiSession::SetOutputRate(8000);
     for (int i = 1; i <= 6; ++i)
         Midi_Module::Send_sysex(Filler(i));
 
@@ -189,7 +189,7 @@ TEST_F(LifecycleTest, ADesktopQuitSavesSendsTheQueueAndClosesWithoutAsking)
         EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + QLatin1String(name))) << name;
     EXPECT_TRUE(QFile::exists(Midi_Module::SettingsFilePath()));
     EXPECT_EQ(FillersReceived(*session), 6);
-    EXPECT_FALSE(Midi_OSX_Module::OutputReady()) << "ports closed";
+    EXPECT_FALSE(MidiSession::OutputReady()) << "ports closed";
 
     // The desktop's later end of the event loop does not run the steps again.
     QFile::remove(folder + QStringLiteral("/qdata.dat"));

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "app/ParamQueues.h"
+#include "midi/ParamQueues.h"
 
 namespace {
 

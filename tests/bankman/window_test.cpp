@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "banks/BankBrowsers.h"
+#include "app/BankBrowsers.h"
 #include "banks/BankManagerModels.h"
 #include "banks/MBANK.h"
 #include "banks/MesQ.h"
@@ -182,7 +182,8 @@ TEST_F(WindowTest, CategoryColumnCountersAndRedArrow)
     EXPECT_EQ(w.LbGrid()->model()->rowCount(), 5);
     EXPECT_EQ(cell(w.LbGrid(), 0, 0), "001");
     EXPECT_TRUE(w.CatN(3)->font().bold());
-    EXPECT_EQ(w.CatN(3)->font().pointSize(), 13);
+    EXPECT_EQ(w.CatN(3)->font().pixelSize(), 13);
+    EXPECT_EQ(w.CatN(0)->font().pixelSize(), 12);
     EXPECT_FALSE(w.CatN(0)->font().bold());
     EXPECT_EQ(w.CatArr()->y(), 154 + 16 * 3 + 4);
     EXPECT_EQ(w.LbGrid()->height(), 16 * 5 + 18);

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "app/AppFixture.h"
-#include "app/Migration_Module.h"
-#include "banks/BankBrowsers.h"
+#include "ui/Migration_Module.h"
+#include "app/BankBrowsers.h"
 #include "banks/BankRows.h"
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 #include "banks/MultiBankCon.h"
 #include "banks/SoundBankCon.h"
 #include "files/FileHooks.h"

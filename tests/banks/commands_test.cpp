@@ -2,6 +2,7 @@
 // from the pop-up menu, and the bars, checked at the simulated synth and on the screen.
 #include "BanksFixture.h"
 
+#include "app/Menu_Module.h"
 #include "app/bars/mQMultiBarCon.h"
 #include "app/bars/mQSoundBarCon.h"
 

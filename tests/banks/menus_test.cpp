@@ -2,7 +2,7 @@
 // each item raises.
 #include "BanksFixture.h"
 
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 
 using namespace bankstest;
 

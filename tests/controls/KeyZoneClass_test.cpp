@@ -93,8 +93,9 @@ TEST(KeyZoneClass, DragGivesTheKeyUnderThePointer)
         // A move that leaves the end on its key changes and shows nothing; the release
         // always puts the pointer back.
         ASSERT_EQ(pointer.count(), k.key != 0 ? 2 : 1);
-        if (k.key != 0)
+        if (k.key != 0) {
             EXPECT_EQ(pointer.at(0).at(1).toInt(), 20 + 35 + KeyZoneClass::GetPos(k.key));
+        }
         EXPECT_FALSE(pointer.last().at(0).toBool());
         EXPECT_EQ(pointer.last().at(1).toInt(), 35);
     }

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 #include "controls/Parameter.h"
 #include "controls/ParameterFX.h"
 #include "controls/ParameterM.h"
 #include "controls/PopUP_Module.h"
+#include "sound/ValueMenuApply.h"
 #include "controls_a_kit.h"
 
 using namespace controls_a;
@@ -299,6 +300,7 @@ TEST(Parameter, ValueBoxOpensTheValueMenuAndShowsTheChoice)
         offered = items;
         return 2;
     };
+    PopUP_Module::Apply = PopUP_Module::Pop_Action_Snd;
     PopUP_Module::Sound_Parameter = [&](int p, int v) {
         if (p == c->Index)
             c->SetValue(v); // what the routing's refresh does
@@ -310,6 +312,7 @@ TEST(Parameter, ValueBoxOpensTheValueMenuAndShowsTheChoice)
 
     Migration_Module::PopMeMenuHook = nullptr;
     PopUP_Module::Sound_Parameter = nullptr;
+    PopUP_Module::Apply = nullptr;
     EXPECT_EQ(offered, (QStringList{"000  Wave 0", "001  Wave 1", "002  Wave 2", "003  Wave 3"}));
     EXPECT_EQ(c->Value, 2);
     EXPECT_EQ(c->ValueLabel, "Wave 2");

@@ -4,8 +4,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 #include "controls/PopUP_Module.h"
+#include "sound/ValueMenuApply.h"
 #include "controls_a_kit.h"
 
 using namespace controls_a;
@@ -27,6 +28,7 @@ struct MenuDriver {
             ++shown;
             return pick;
         };
+        PopUP_Module::Apply = PopUP_Module::Pop_Action_Snd;
         PopUP_Module::Sound_Parameter = [this](int p, int v) { sound = {p, v}; };
         PopUP_Module::Drum_Parameter = [this](int p, int v) { drum = {p, v}; };
         PopUP_Module::Drum_FX = [this](int p, int v) { drumFx = {p, v}; };
@@ -35,6 +37,7 @@ struct MenuDriver {
     {
         Migration_Module::PopMeMenuHook = nullptr;
         PopUP_Module::Sound_Parameter = PopUP_Module::Drum_Parameter = PopUP_Module::Drum_FX = nullptr;
+        PopUP_Module::Apply = nullptr;
         DrumON = false;
         for (int p : {58, 196, 208, 220, 232})
             Par_SND[CUR_INS][p] = 0;

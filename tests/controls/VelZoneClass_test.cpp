@@ -10,7 +10,7 @@
 using namespace controls_a;
 
 namespace {
-std::unique_ptr<VelZoneClass> zones()
+std::unique_ptr<VelZoneClass> velZones()
 {
     auto z = std::make_unique<VelZoneClass>();
     z->move(0, 21);
@@ -21,7 +21,7 @@ std::unique_ptr<VelZoneClass> zones()
 
 TEST(VelZoneClass, OpensAsColumnsFrom1To127)
 {
-    auto z = zones();
+    auto z = velZones();
     EXPECT_EQ(z->size(), QSize(642, 164));
     EXPECT_EQ(z->ValueB[0], 1);
     EXPECT_EQ(z->ValueT[15], 127);
@@ -40,7 +40,7 @@ TEST(VelZoneClass, PressGrabsTheHandleUnderIt)
         {{10, 141}, -1}, {{10, 150}, -1}, {{35, 16}, 1}, {{540, 16}, 1}, {{575, 142}, 0}, {{576, 16}, -1},
     };
     for (const Case& k : cases) {
-        auto z = zones();
+        auto z = velZones();
         QSignalSpy bottom(z.get(), &VelZoneClass::ValueChangedB);
         QSignalSpy top(z.get(), &VelZoneClass::ValueChangedT);
         drag(z.get(), k.at, {{k.at.x(), 80}});
@@ -71,7 +71,7 @@ TEST(VelZoneClass, DragCoversTheWholeScale)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        auto z = zones();
+        auto z = velZones();
         QSignalSpy pointer(z.get(), &VelZoneClass::ZonePointer);
         press(z.get(), {10, k.fromY});
         for (int y : k.path)
@@ -88,7 +88,7 @@ TEST(VelZoneClass, DragCoversTheWholeScale)
 
 TEST(VelZoneClass, BothEndsOnOneValue)
 {
-    auto z = zones();
+    auto z = velZones();
     z->SetValueB(0, 64);
     z->SetValueT(0, 64);
     drag(z.get(), {10, 150}, {{10, 40}}); // anywhere in the column: grabs the top end
@@ -110,7 +110,7 @@ TEST(VelZoneClass, BothEndsOnOneValue)
 
 TEST(VelZoneClass, ValuesFromCodeNeverActAsUserEdits)
 {
-    auto z = zones();
+    auto z = velZones();
     QSignalSpy bottom(z.get(), &VelZoneClass::ValueChangedB);
     QSignalSpy top(z.get(), &VelZoneClass::ValueChangedT);
     QSignalSpy pushedTop(z.get(), &VelZoneClass::PushedT);
@@ -131,7 +131,7 @@ TEST(VelZoneClass, ValuesFromCodeNeverActAsUserEdits)
 
 TEST(VelZoneClass, ADragRaisesOnlyRealChangesAndWhatItSetsIsWhatCodeIsComparedWith)
 {
-    auto z = zones();
+    auto z = velZones();
     z->SetValueB(0, 64);
     z->SetValueT(0, 64);
     QSignalSpy top(z.get(), &VelZoneClass::ValueChangedT);

@@ -24,7 +24,7 @@ using namespace drawn_fixtures;
 namespace {
 
 // Saves the image when asked to, and checks it is not a blank picture.
-void keep(const QImage& img, const QString& name)
+void keepSheet(const QImage& img, const QString& name)
 {
     ASSERT_FALSE(img.isNull()) << name.toStdString();
     const QColor first = img.pixelColor(0, 0);
@@ -70,11 +70,11 @@ TEST(DrawnEditorsGallery, EnvelopeEditorAndThumbnail)
 {
     Envelop env;
     setUpPanelEnvelope(env);
-    keep(shot(env), "envelope_idle");
+    keepSheet(shot(env), "envelope_idle");
     // Hold point 2 to show the readout.
     QTest::mousePress(&env, Qt::LeftButton, {}, QPoint(env.XX[2], env.YY[2]));
     QTest::mouseMove(&env, QPoint(env.XX[2] + 6, env.YY[2] - 10));
-    keep(shot(env), "envelope_held");
+    keepSheet(shot(env), "envelope_held");
     QTest::mouseRelease(&env, Qt::LeftButton, {}, QPoint(env.XX[2] + 6, env.YY[2] - 10));
 
     EnvelSmClass sm;
@@ -85,7 +85,7 @@ TEST(DrawnEditorsGallery, EnvelopeEditorAndThumbnail)
         sm.SetValueX(i, times[i - 1]);
         sm.SetValueY(i, levels[i - 1]);
     }
-    keep(sm.Pic.scaled(sm.Pic.size() * 3), "envelope_thumbnail_x3");
+    keepSheet(sm.Pic.scaled(sm.Pic.size() * 3), "envelope_thumbnail_x3");
 }
 
 TEST(DrawnEditorsGallery, Lists)
@@ -97,16 +97,16 @@ TEST(DrawnEditorsGallery, Lists)
     for (const char* t : {"Normal", "Single", "Repeat", "Reset", "Loop"})
         list.AddRow(QString::fromLatin1(t));
     list.SetValue(2);
-    keep(shot(list), "one_column_list");
+    keepSheet(shot(list), "one_column_list");
     list.HasGrid = true;
     list.Heading.clear();
-    keep(shot(list), "one_column_list_grid");
+    keepSheet(shot(list), "one_column_list_grid");
 
     BCGridVoice grid;
     grid.resize(190, 240);
     fillBank(grid, "A");
     grid.Row = 3;
-    keep(shot(grid), "bank_grid");
+    keepSheet(shot(grid), "bank_grid");
 
     PatGridCon pat;
     pat.resize(248, 160);
@@ -120,7 +120,7 @@ TEST(DrawnEditorsGallery, Lists)
         pat.Cell(r, 3) = r % 3 ? QStringLiteral("-") : QStringLiteral("*");
     }
     pat.Row = 1;
-    keep(shot(pat), "pattern_grid");
+    keepSheet(shot(pat), "pattern_grid");
 
     KeyGridCon keys;
     keys.resize(248, 100);
@@ -134,7 +134,7 @@ TEST(DrawnEditorsGallery, Lists)
         keys.Cell(r, 2) = QStringLiteral("note %1").arg(127 - r);
     }
     keys.ListIndex(2);
-    keep(shot(keys), "key_grid");
+    keepSheet(shot(keys), "key_grid");
 }
 
 TEST(DrawnEditorsGallery, Buttons)
@@ -142,16 +142,16 @@ TEST(DrawnEditorsGallery, Buttons)
     OnPanel<ButtonClass> plain(QSize(75, 21));
     plain.control->Caption = QStringLiteral("Key Zone");
     plain.control->offset = 10;
-    keep(shot(plain.panel), "push_button");
+    keepSheet(shot(plain.panel), "push_button");
 
     OnPanel<ButtonClassSilver> silver(QSize(60, 22));
     silver.control->Caption = QStringLiteral("Env 1-2");
-    keep(shot(silver.panel), "silver_button_raised");
+    keepSheet(shot(silver.panel), "silver_button_raised");
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(silver.control, &enter);
-    keep(shot(silver.panel), "silver_button_hover");
+    keepSheet(shot(silver.panel), "silver_button_hover");
     QTest::mousePress(silver.control, Qt::LeftButton, {}, QPoint(10, 10));
-    keep(shot(silver.panel), "silver_button_pressed");
+    keepSheet(shot(silver.panel), "silver_button_pressed");
     QTest::mouseRelease(silver.control, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
@@ -186,7 +186,7 @@ TEST(DrawnEditorsGallery, SlidersThumbAndPiano)
     pitch->SetValue(64, true);
     vel->SetValue(100, true);
     hor->SetValue(42, true);
-    keep(shot(panel), "sliders");
+    keepSheet(shot(panel), "sliders");
 
     Suv_Class thumb;
     thumb.resize(16, 233);
@@ -195,13 +195,13 @@ TEST(DrawnEditorsGallery, SlidersThumbAndPiano)
     QTest::mousePress(&thumb, Qt::LeftButton, {}, QPoint(8, 100));
     QTest::mouseMove(&thumb, QPoint(8, 100));
     QTest::mouseRelease(&thumb, Qt::LeftButton, {}, QPoint(8, 100));
-    keep(shot(thumb), "scroll_thumb");
+    keepSheet(shot(thumb), "scroll_thumb");
 
     PianoSelect_Class piano;
     piano.SetValue(60, true);
-    keep(shot(piano), "piano_c3");
+    keepSheet(shot(piano), "piano_c3");
     piano.SetValue(61, true);
-    keep(shot(piano).scaled(676 * 2, 100), "piano_c_sharp3_x2");
+    keepSheet(shot(piano).scaled(676 * 2, 100), "piano_c_sharp3_x2");
     piano.SetValue(64, true);
-    keep(shot(piano), "piano_e3");
+    keepSheet(shot(piano), "piano_e3");
 }

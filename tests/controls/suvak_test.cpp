@@ -10,7 +10,7 @@ using namespace drawn_fixtures;
 
 namespace {
 
-void wheel(QWidget* w, int dy)
+void turnWheel(QWidget* w, int dy)
 {
     const QPointF pos(w->width() / 2.0, w->height() / 2.0);
     QWheelEvent e(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
@@ -112,7 +112,7 @@ TEST_F(KeyboardSliders, ResetSliderSpringsBackOnEveryRelease)
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(reset.count(), 2);
     // The wheel does nothing on a reset slider.
-    wheel(&pitch, 120);
+    turnWheel(&pitch, 120);
     EXPECT_EQ(pitch.Value, 64);
     EXPECT_EQ(changed.count(), 3);
 }
@@ -139,8 +139,8 @@ TEST(SuvakSteps, ClicksBesideTheMarkWheelAndKeysStepByOne)
         {[&] { QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(41, 5)); }, 49, "click 9 left of the edge"},
         {[&] { QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(60, 5)); }, 50, "click right of the edge"},
         {[&] { QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(54, 5)); }, 50, "click at the edge: a drag start"},
-        {[&] { wheel(&bar, 120); }, 51, "wheel up"},
-        {[&] { wheel(&bar, -30); }, 50, "wheel down"},
+        {[&] { turnWheel(&bar, 120); }, 51, "wheel up"},
+        {[&] { turnWheel(&bar, -30); }, 50, "wheel down"},
         {[&] { QTest::keyClick(&bar, Qt::Key_Up); }, 49, "up arrow lowers"},
         {[&] { QTest::keyClick(&bar, Qt::Key_Right); }, 50, "right arrow raises"},
         {[&] { QTest::keyClick(&bar, Qt::Key_Down); }, 51, "down arrow raises"},
@@ -161,7 +161,7 @@ TEST(SuvakSteps, ClicksBesideTheMarkWheelAndKeysStepByOne)
     // At the ends a step does nothing and reports nothing.
     bar.SetValue(127, true);
     changed.clear();
-    wheel(&bar, 120);
+    turnWheel(&bar, 120);
     QTest::keyClick(&bar, Qt::Key_Down);
     EXPECT_EQ(bar.Value, 127);
     EXPECT_EQ(changed.count(), 0);

@@ -17,7 +17,7 @@ using namespace drawn_fixtures;
 
 namespace {
 
-void wheel(QWidget* w, int dy)
+void gridWheel(QWidget* w, int dy)
 {
     const QPointF pos(w->width() / 2.0, w->height() / 2.0);
     QWheelEvent e(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
@@ -207,13 +207,13 @@ TEST(TextGrids, WheelAndDragPastTheEdgeScrollOneRowAndLeaveTheSelection)
     for (Kind kind : AllKinds) {
         AnyGrid g = makeGrid(kind, QSize(150, 100), 30, 16);
         g.setRow(2);
-        wheel(g.widget.get(), 120); // up at the top: nothing
+        gridWheel(g.widget.get(), 120); // up at the top: nothing
         EXPECT_EQ(g.top(), 0) << name(kind);
-        wheel(g.widget.get(), -120); // down, whatever the size of the turn
+        gridWheel(g.widget.get(), -120); // down, whatever the size of the turn
         EXPECT_EQ(g.top(), 1) << name(kind);
-        wheel(g.widget.get(), -15);
+        gridWheel(g.widget.get(), -15);
         EXPECT_EQ(g.top(), 2) << name(kind);
-        wheel(g.widget.get(), 360);
+        gridWheel(g.widget.get(), 360);
         EXPECT_EQ(g.top(), 1) << name(kind);
 
         // Dragging below the bottom edge scrolls one row per drag event.
@@ -249,8 +249,9 @@ TEST(TextGrids, ArrowKeysSelectLikeAClickWithinTheRows)
             QTest::keyClick(g.widget.get(), Qt::Key(k.key));
             EXPECT_EQ(g.row(), k.to) << name(kind) << " from " << k.from << " key " << k.key;
             ASSERT_EQ(g.spy->count(), k.to != k.from ? 1 : 0) << name(kind) << " from " << k.from;
-            if (k.to != k.from)
+            if (k.to != k.from) {
                 EXPECT_EQ(g.spy->at(0).at(0).toInt(), k.to);
+            }
         }
 
     // Past the last row in view the grid scrolls so the picked row shows.

@@ -8,10 +8,10 @@
 
 #include "app/AppServices.h"
 #include "app/EditorActions.h"
-#include "app/Migration_Module.h"
+#include "ui/Migration_Module.h"
 #include "app/QMain.h"
-#include "app/screens/ScreenContainer.h"
-#include "banks/Library_Module.h"
+#include "ui/ScreenContainer.h"
+#include "files/Library_Module.h"
 #include "banks/RenWin.h"
 #include "banks/RenameTargets.h"
 #include "midi/Q_Midi.h"

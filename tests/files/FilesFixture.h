@@ -1,7 +1,7 @@
 #pragma once
 // A temporary data folder, recorded user messages, scripted file dialogs and stores
 // filled with recognisable images.
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 #include "files/FileHooks.h"
 #include "files/File_Module.h"
 #include "files/UserMessage.h"

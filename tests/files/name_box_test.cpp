@@ -1,5 +1,5 @@
-#include "app/pictures/Pictures.h"
-#include "files/NameBoxClass.h"
+#include "ui/pictures/Pictures.h"
+#include "ui/NameBoxClass.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "midi/Midi_Module.h"
+#include "JackPeer.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/port/JackConnections.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Midi_Module;
@@ -51,36 +52,6 @@ QByteArray SoundRequest(int program)
     return Framed(QByteArray::fromHex("3E0F000000") + QByteArray(1, char(program)) + QByteArray(1, 0));
 }
 
-class Peer {
-public:
-    bool start(const QString& name)
-    {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(QFORGE_JACK_PEER), {name, QString::number(TestRate)});
-        return waitForLines(1, 10000) && lines.first() == "READY";
-    }
-    bool waitForLines(int count, int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (lines.size() < count && clock.elapsed() < timeoutMs) {
-            process.waitForReadyRead(20);
-            while (process.canReadLine())
-                lines.append(process.readLine().trimmed());
-            QCoreApplication::processEvents();
-        }
-        return lines.size() >= count;
-    }
-    ~Peer()
-    {
-        process.closeWriteChannel();
-        if (!process.waitForFinished(5000))
-            process.kill();
-    }
-    QProcess process;
-    QList<QByteArray> lines;
-};
-
 TEST(JackEndToEnd, BankOfDumpsBothWaysIntactAndInOrder)
 {
 #ifndef QFORGE_JACK_PEER
@@ -93,21 +64,21 @@ TEST(JackEndToEnd, BankOfDumpsBothWaysIntactAndInOrder)
     qputenv("QFORGE_DATA_DIR", data.path().toUtf8());
     const QString name = QStringLiteral("qforge-peer-%1").arg(QCoreApplication::applicationPid());
     Peer peer;
-    ASSERT_TRUE(peer.start(name)) << "the peer did not come up";
+    ASSERT_TRUE(peer.start(name, TestRate)) << "the peer did not come up";
 
     QStringList shown;
-    Midi_OSX_Module::ShowMessage = [&](const QString& text) { shown.append(text); };
+    MidiSession::ShowMessage = [&](const QString& text) { shown.append(text); };
     MidiPort::SelectBackend(MidiPort::BackendChoice::Jack);
-    Midi_OSX_Module::SetOutputRate(TestRate);
+    MidiSession::SetOutputRate(TestRate);
     QList<QByteArray> received;
     SysexReceiver = [&](const QByteArray& message) { received.append(message); };
     MIDI_OUT_STRING = (name + ":in").toUtf8();
     MIDI_IN_STRING = (name + ":out").toUtf8();
     MIDI_KBD_STRING.clear();
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    MidiSession::Initialize_Midi_OSX();
     ASSERT_TRUE(shown.isEmpty()) << shown.join(", ").toStdString();
-    ASSERT_TRUE(Midi_OSX_Module::OutputReady()) << "output " << MIDI_OUT_STRING.constData() << " not found";
-    ASSERT_TRUE(Midi_OSX_Module::currentSource) << "input " << MIDI_IN_STRING.constData() << " not found";
+    ASSERT_TRUE(MidiSession::OutputReady()) << "output " << MIDI_OUT_STRING.constData() << " not found";
+    ASSERT_TRUE(MidiSession::currentSource) << "input " << MIDI_IN_STRING.constData() << " not found";
 
     // No pause after opening: opening waits until JACK carries the connections, which
     // needs the graph reader (it silently does without one).
@@ -142,10 +113,10 @@ TEST(JackEndToEnd, BankOfDumpsBothWaysIntactAndInOrder)
     }
     EXPECT_EQ(Public_Properties_Module::minm, received.last());
 
-    Midi_OSX_Module::KillMidi_OSX();
+    MidiSession::KillMidi_OSX();
     SysexReceiver = nullptr;
-    Midi_OSX_Module::ShowMessage = nullptr;
-    Midi_OSX_Module::SetOutputRate(MidiPort::WireRate);
+    MidiSession::ShowMessage = nullptr;
+    MidiSession::SetOutputRate(MidiPort::WireRate);
     MidiPort::SelectBackend(MidiPort::BackendChoice::Auto);
     qunsetenv("QFORGE_DATA_DIR");
 #endif

@@ -1,6 +1,6 @@
 // The simulated synth as a separate JACK MIDI client, for the end-to-end test.
 //
-//   qforge_jack_peer <client name> <bytes per second>
+//   qforge_jack_peer <client name> <bytes per second> [model: 15 Q (default), 16 microQ]
 //
 // Opens ports "<client name>:in" and ":out" and prints "READY". Every complete message
 // that arrives is answered by FakeSynth and reported on stdout as "RX <size> <sha1>".
@@ -93,8 +93,8 @@ bool Queue(const QByteArray& message)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <client name> <bytes per second>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <client name> <bytes per second> [model]\n", argv[0]);
         return 2;
     }
     const int rate = std::atoi(argv[2]);
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     std::printf("READY\n");
     std::fflush(stdout);
 
-    FakeSynth synth;
+    FakeSynth synth(argc == 4 ? std::atoi(argv[3]) : FakeSynth::ModelQ);
     std::deque<QByteArray> replies;
     MidiPort::MidiParser parser;
     parser.onSysex = [&](const QByteArray& message) {

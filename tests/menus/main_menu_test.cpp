@@ -217,10 +217,10 @@ TEST_F(MainMenuTest, MidiMenuReachesTheRealDispatcher)
     w.item(QStringLiteral("MidiReceiveMultiArrangement"))->trigger();
     EXPECT_EQ(sent, QList<QByteArray>{"f0 3e 0f 00 00 20 00 00 f7"});
 
-    // Bank transfers belong to the transfer dialogs: dimmed until they register, then the
-    // entry reaches them with its own number.
+    // Bank transfers belong to the transfer dialogs, which the wiring registers: the entry
+    // reaches them with its own number.
     QAction* drumX = w.item(QStringLiteral("ReceiveDrumBankX"));
-    EXPECT_FALSE(drumX->isEnabled());
+    EXPECT_TRUE(drumX->isEnabled());
     QList<int> reached;
     for (int n : {180, 181})
         EditorActions::set(n, [&reached, n] { reached << n; });

@@ -1,25 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "midi/Midi_Module.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/Midi_Module.h"
+#include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 #include "support/LoopbackSession.h"
 #include "support/PeerResponders.h"
+#include "support/Hex.h"
 
 using namespace Midi_Module;
 namespace Loopback = MidiPort::Loopback;
 
 namespace {
 
-QByteArray Hex(const char* hex)
-{
-    return QByteArray::fromHex(hex);
-}
-
 TEST(MidiLayer, SysexGoesOutWholeAndRepliesComeBackAssembled)
 {
     LoopbackSession session(QStringLiteral("Synth"), PeerResponders::Identity);
-    ASSERT_TRUE(Midi_OSX_Module::OutputReady());
+    ASSERT_TRUE(MidiSession::OutputReady());
     QString status;
     ShowStatus = [&](const QString& text) { status = text; };
 
@@ -76,8 +72,8 @@ TEST(MidiLayer, WithoutAnOutputNothingIsSentAndTheCallerGoesOn)
 {
     LoopbackSession session;
     MIDI_OUT_NUMBER = -1;
-    Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    EXPECT_FALSE(Midi_OSX_Module::OutputReady());
+    MidiSession::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_FALSE(MidiSession::OutputReady());
     EXPECT_TRUE(MIDI_OUT_STRING.isEmpty());
     EXPECT_FALSE(Send_sysex(Hex("F07E7F0601F7")));
     EXPECT_FALSE(Send_CC(0x90, 60, 100));
@@ -90,20 +86,20 @@ TEST(MidiLayer, WithoutAMidiServiceTheUserIsToldAndSendingFails)
     QTemporaryDir data;
     qputenv("QFORGE_DATA_DIR", data.path().toUtf8());
     QStringList shown;
-    Midi_OSX_Module::ShowMessage = [&](const QString& text) { shown.append(text); };
+    MidiSession::ShowMessage = [&](const QString& text) { shown.append(text); };
     MidiPort::SelectBackend(MidiPort::BackendChoice::None);
     MIDI_OUT_STRING = "Synth:in";
 
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    MidiSession::Initialize_Midi_OSX();
     EXPECT_EQ(shown, QStringList{"Couldn't create a MIDI Client..."});
     EXPECT_EQ(MIDIPORT_OUT_COUNT, 0);
     EXPECT_EQ(MIDIPORT_IN_COUNT, 0);
     EXPECT_EQ(MIDI_OUT_NUMBER, -1);
     EXPECT_FALSE(Send_sysex(Hex("F07E7F0601F7")));
-    Midi_OSX_Module::KillMidi_OSX();
+    MidiSession::KillMidi_OSX();
     EXPECT_EQ(MIDI_OUT_STRING, "Synth:in") << "the saved name is kept for the next start";
 
-    Midi_OSX_Module::ShowMessage = nullptr;
+    MidiSession::ShowMessage = nullptr;
     qunsetenv("QFORGE_DATA_DIR");
 }
 
@@ -115,13 +111,13 @@ TEST(MidiLayer, StartReopensSavedPortsByName)
     Loopback::Attach(QStringLiteral("Keys"));
 
     // What an earlier run saved: names in other letter case, one port that is gone.
-    Midi_OSX_Module::KillMidi_OSX();
+    MidiSession::KillMidi_OSX();
     MIDI_OUT_STRING = "BETA:IN";
     MIDI_IN_STRING = "beta:out";
     MIDI_KBD_STRING = "Gone:out";
     ASSERT_TRUE(ReadWriteMidi("W"));
     MIDI_OUT_STRING = MIDI_IN_STRING = MIDI_KBD_STRING = "";
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    MidiSession::Initialize_Midi_OSX();
 
     ASSERT_EQ(MIDIPORT_OUT_COUNT, 4);
     EXPECT_EQ(MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1], "beta:in") << "the last of equal names wins";
@@ -139,8 +135,8 @@ TEST(MidiLayer, ChangingTheOutputDropsWhatWasQueuedForTheOldOne)
 {
     LoopbackSession session;
     Loopback::Attach(QStringLiteral("Other"));
-    Midi_OSX_Module::GetDeviceNamesOSX();
-    Midi_OSX_Module::SetOutputRate(MidiPort::WireRate);
+    MidiSession::GetDeviceNamesOSX();
+    MidiSession::SetOutputRate(MidiPort::WireRate);
     const QByteArray dump = Hex("F0") + QByteArray(390, 0x01) + Hex("F7");
     for (int i = 0; i < 3; ++i)
         Send_sysex(dump);
@@ -149,9 +145,9 @@ TEST(MidiLayer, ChangingTheOutputDropsWhatWasQueuedForTheOldOne)
     for (int i = 0; i < MIDIPORT_OUT_COUNT; ++i)
         if (MIDIPORT_OUT_NAME[i + 1] == "Other:in")
             MIDI_OUT_NUMBER = i;
-    Midi_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MidiSession::MIDI_OUT_OSX_ACTIVATE();
     ASSERT_EQ(MIDI_OUT_STRING, "Other:in");
-    EXPECT_EQ(Midi_OSX_Module::outport->pending(), 0);
+    EXPECT_EQ(MidiSession::outport->pending(), 0);
     session.settle(300);
     EXPECT_TRUE(Loopback::Received(QStringLiteral("Other")).isEmpty());
 }
@@ -179,7 +175,7 @@ TEST(MidiLayer, AHandlerThatThrowsCostsOnlyItsOwnMessage)
     session.connectKeyboard(QStringLiteral("Keys"));
     MC_SysexOn = true;
     int relayed = 0;
-    Midi_OSX_Module::MidiOSXPortKbd->VmidiMes.onShort = [&](const QByteArray&) {
+    MidiSession::MidiOSXPortKbd->VmidiMes.onShort = [&](const QByteArray&) {
         if (relayed++ == 0)
             throw std::logic_error("relay failed");
     };

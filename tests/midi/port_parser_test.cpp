@@ -4,15 +4,11 @@
 
 #include "midi/port/MidiBytes.h"
 #include "midi/port/MidiParser.h"
+#include "support/Hex.h"
 
 using MidiPort::MidiParser;
 
 namespace {
-
-QByteArray Hex(const char* hex)
-{
-    return QByteArray::fromHex(hex);
-}
 
 struct Parsed {
     QList<QByteArray> sysex;

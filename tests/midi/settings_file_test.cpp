@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 
 using namespace Midi_Module;
 

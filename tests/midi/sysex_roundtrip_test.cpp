@@ -1,7 +1,7 @@
 // The editor against the simulated synth over the loopback MIDI layer, on both models:
 // whole banks fetched and written, edit buffers, globals and parameter changes.
 #include "midi/A_____Aq_Transfer.h"
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 #include "midi/port/LoopbackBackend.h"
 #include "midi/qmidi.h"
 #include "support/FakeSynth.h"

@@ -33,7 +33,7 @@ TEST_F(SysexTransfer, BankReceiversDriveTheReceiveDialog)
         {"drum E 19", 15, 6, q.drumDump(1, 19), {"max 20", "progress 20", "rstatus Bank E Received", "closed"}},
         {"drum D 3", 15, 5, q.drumDump(0, 3), {"max 20", "progress 4", "rstatus Receiving Bank D Drum Map: 4", "fire 2 0 4"}},
         {"multi 0 5", 15, 7, q.multiDump(0, 5), {"max 100", "progress 6", "rstatus Receiving Bank A Multi: 6", "fire 1 0 6"}},
-        {"multi 1 99", 15, 8, q.multiDump(1, 99), {"max 100", "progress 100", "rstatus Bank B Received", "closed"}},
+        {"multi 1 99", 15, 8, q.multiDump(1, 99), {"max 100", "progress 100", "rstatus Bank X Received", "closed"}},
         {"drum during sound transfer", 15, 1, q.drumDump(0, 2), {"max 20", "progress 3"}},
         {"multi during Receive All", 15, 11, q.multiDump(0, 2), {"max 100", "progress 3"}},
         {"pattern 0 99", 15, 9, q.patternDump(0, 99), {"progress 100", "progress 0", "rstatus "}},

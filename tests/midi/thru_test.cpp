@@ -2,19 +2,15 @@
 
 #include <QList>
 
-#include "midi/Midi_Module.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/Midi_Module.h"
+#include "midi/port/MidiSession.h"
 #include "support/LoopbackSession.h"
+#include "support/Hex.h"
 
 using namespace Midi_Module;
 namespace Loopback = MidiPort::Loopback;
 
 namespace {
-
-QByteArray Hex(const char* hex)
-{
-    return QByteArray::fromHex(hex);
-}
 
 struct Filters {
     bool cc, prg, clock, sysex;
@@ -77,7 +73,7 @@ TEST(ThruSysex, RemembersTheLastMessagePassed)
     MC_SysexOn = true;
     Loopback::Deliver(QStringLiteral("Keys"), Hex("F00102F7F00304F7"));
     ASSERT_TRUE(session.settle());
-    EXPECT_EQ(Midi_OSX_Module::MidiOSXPortKbd->MinmV, Hex("F00304F7"));
+    EXPECT_EQ(MidiSession::MidiOSXPortKbd->MinmV, Hex("F00304F7"));
     MC_SysexOn = false;
 }
 

@@ -11,7 +11,7 @@ using namespace Public_Properties_Module;
 
 namespace {
 
-void buildFor(int model)
+void buildRangesFor(int model)
 {
     Q_Synth = model;
     Q__Micro::LoadQMicroPar();
@@ -19,7 +19,7 @@ void buildFor(int model)
 
 class Ranges : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override { buildFor(GetParam()); }
+    void SetUp() override { buildRangesFor(GetParam()); }
     void TearDown() override { Q_Synth = 0; }
 };
 
@@ -94,7 +94,7 @@ TEST(AddressBytes, HighByteFirstThenLow)
 {
     SP_LSB.fill(0);
     SP_MSB.fill(0);
-    buildFor(ModelMicroQ);
+    buildRangesFor(ModelMicroQ);
     const struct {
         int p, high, low;
     } cases[] = {{0, 0, 0}, {127, 0, 127}, {128, 1, 0}, {200, 1, 72}, {255, 1, 127},
@@ -111,7 +111,7 @@ TEST(AddressBytes, HighByteFirstThenLow)
 
 TEST(Labels, LabelsAndSectionNames)
 {
-    buildFor(ModelQ);
+    buildRangesFor(ModelQ);
     const struct {
         int p;
         const char* label;
@@ -143,7 +143,7 @@ TEST(Labels, LabelsAndSectionNames)
     // The same for the microQ.
     const auto lab = SndLab;
     const auto groups = SndGroup;
-    buildFor(ModelMicroQ);
+    buildRangesFor(ModelMicroQ);
     EXPECT_EQ(lab, SndLab);
     EXPECT_EQ(groups, SndGroup);
     Q_Synth = 0;

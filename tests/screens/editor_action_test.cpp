@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/Pref.h"
-#include "banks/Library_Module.h"
+#include "files/Library_Module.h"
 #include "drum/Drum_Module.h"
 #include "model/QSnapShots.h"
 #include "screens_fixture.h"

@@ -1,6 +1,6 @@
 // The four main-window screens: which containers each shows where, what it hides, the
 // flags it keeps, the bar buttons it shows and what it asks the synth for.
-#include "banks/BankBrowsers.h"
+#include "app/BankBrowsers.h"
 #include "files/File_Module.h"
 #include "screens_fixture.h"
 

@@ -15,9 +15,11 @@
 #include "app/QMain.h"
 #include "app/bars/mQMultiBarCon.h"
 #include "app/bars/mQSoundBarCon.h"
-#include "app/screens/MultiEditCon.h"
-#include "app/screens/MultiInstCon.h"
-#include "app/screens/SndEdit.h"
+#include "multi/MultiEditCon.h"
+#include "multi/MultiInstCon.h"
+#include "sound/SNDdsp.h"
+#include "sound/SndEdit.h"
+#include "sound/writesnd.h"
 #include "files/FileHooks.h"
 #include "files/UserMessage.h"
 #include "files/ZAV_FileM_Module.h"
@@ -85,6 +87,11 @@ protected:
             if (top != &Win::QMain())
                 top->hide();
         Win::destroyQMain();
+        // Single-instance windows a test opened end with it.
+        if (Win::writesndExists())
+            delete &Win::writesnd();
+        if (Win::SNDdspExists())
+            delete &Win::SNDdsp();
         session.reset();
         EditorActions::clear();
         SysexViews::Reset();

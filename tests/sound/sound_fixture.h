@@ -134,6 +134,7 @@ protected:
         Dev_Num = device;
         QMODE = 0;
         CUR_INS = 0;
+        Cur_SBn = Cur_SPr = 0;
         GONOT = false;
         Cont_InstE_ON = Cont_Arp_ON = Cont_Slt_ON = Cont_Mod_ON = false;
         Q_Sound::InstrumentON = false;

@@ -286,6 +286,19 @@ void FakeSynth::takeDump(int id, int location, int program, const QByteArray& da
 QList<QByteArray> FakeSynth::receive(const QByteArray& message)
 {
     log_ << message;
+    if (unanswered.contains(message))
+        return {};
+    QList<QByteArray> before;
+    for (const auto& [request, stray] : sendBefore)
+        if (request == message)
+            before << stray;
+    if (!before.isEmpty())
+        return before + answer(message);
+    return answer(message);
+}
+
+QList<QByteArray> FakeSynth::answer(const QByteArray& message)
+{
     const int n = int(message.size());
     if (n < 6 || byteAt(message, 1) != 0xF0 || byteAt(message, n) != 0xF7)
         return {};

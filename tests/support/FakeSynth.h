@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <array>
+#include <utility>
 #include <vector>
 
 class FakeSynth {
@@ -75,12 +76,18 @@ public:
     static QByteArray lengthened(const QByteArray& message, int extra); // extra bytes before F7
     static QByteArray withByte(QByteArray message, int position1, int value);
 
+    // Faults to provoke: requests received but left unanswered, and messages sent just
+    // before the answer to a given request (a stray dump, say).
+    QList<QByteArray> unanswered;
+    QList<std::pair<QByteArray, QByteArray>> sendBefore; // request, message
+
     // Software version shown in the identity reply (four characters).
     QByteArray version = "2.22";
 
 private:
     QByteArray header(int id) const;
     QByteArray dump(int id, int location, int program, const QByteArray& data) const;
+    QList<QByteArray> answer(const QByteArray& message);
     QList<QByteArray> answerRequest(int kind, int location, int program);
     void takeDump(int id, int location, int program, const QByteArray& data);
 

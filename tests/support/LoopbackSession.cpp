@@ -1,7 +1,7 @@
 #include "support/LoopbackSession.h"
 
-#include "midi/Midi_Module.h"
-#include "midi/port/Midi_OSX_Module.h"
+#include "midi/port/Midi_Module.h"
+#include "midi/port/MidiSession.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,8 +25,8 @@ LoopbackSession::LoopbackSession(const QString& synthName, MidiPort::Loopback::R
     using namespace Midi_Module;
     qputenv("QFORGE_DATA_DIR", dataDir.path().toUtf8());
     MidiPort::SelectBackend(MidiPort::BackendChoice::Loopback);
-    Midi_OSX_Module::SetOutputRate(0);
-    Midi_OSX_Module::ShowMessage = [this](const QString& text) { messages.append(text); };
+    MidiSession::SetOutputRate(0);
+    MidiSession::ShowMessage = [this](const QString& text) { messages.append(text); };
     SysexReceiver = [this](const QByteArray& message) { received.append(message); };
     midimex.reset();
     MidiPort::Loopback::DetachAll();
@@ -35,16 +35,16 @@ LoopbackSession::LoopbackSession(const QString& synthName, MidiPort::Loopback::R
     MIDI_IN_STRING = MidiPort::Loopback::SourceName(synth);
     MIDI_OUT_STRING = MidiPort::Loopback::DestinationName(synth);
     MIDI_KBD_STRING.clear();
-    Midi_OSX_Module::Initialize_Midi_OSX();
+    MidiSession::Initialize_Midi_OSX();
 }
 
 LoopbackSession::~LoopbackSession()
 {
-    Midi_OSX_Module::KillMidi_OSX();
+    MidiSession::KillMidi_OSX();
     MidiPort::Loopback::DetachAll();
     Midi_Module::SysexReceiver = nullptr;
-    Midi_OSX_Module::ShowMessage = nullptr;
-    Midi_OSX_Module::SetOutputRate(MidiPort::WireRate);
+    MidiSession::ShowMessage = nullptr;
+    MidiSession::SetOutputRate(MidiPort::WireRate);
     Midi_Module::midimex.reset();
     if (hadDataDir_)
         qputenv("QFORGE_DATA_DIR", savedDataDir_);
@@ -56,9 +56,9 @@ void LoopbackSession::connectKeyboard(const QString& peer)
 {
     using namespace Midi_Module;
     MidiPort::Loopback::Attach(peer);
-    Midi_OSX_Module::GetDeviceNamesOSX();
+    MidiSession::GetDeviceNamesOSX();
     MIDI_KBD_NUMBER = IndexOf(MidiPort::Loopback::SourceName(peer), MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-    Midi_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    MidiSession::MIDI_KBD_OSX_ACTIVATE();
 }
 
 bool LoopbackSession::settle(int timeoutMs)
@@ -67,7 +67,7 @@ bool LoopbackSession::settle(int timeoutMs)
     clock.start();
     auto busy = [] {
         return MidiPort::Loopback::PendingDeliveries() > 0
-            || (Midi_OSX_Module::outport && Midi_OSX_Module::outport->pending() > 0);
+            || (MidiSession::outport && MidiSession::outport->pending() > 0);
     };
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

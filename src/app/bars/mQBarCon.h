@@ -6,7 +6,7 @@
 #include <QMap>
 #include <QPushButton>
 
-#include "files/NameBoxClass.h"
+#include "ui/NameBoxClass.h"
 
 class mQBarCon : public QWidget {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "app/pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 NamedMenuBar::NamedMenuBar(QWidget* parent) : QMenuBar(parent) {}
 

@@ -1,6 +1,6 @@
 #include "midi/port/MidiInPorts.h"
 
-#include "midi/Midi_Module.h"
+#include "midi/port/Midi_Module.h"
 
 void MidiInPortInClass::Event_Read(const QByteArray& bytes)
 {

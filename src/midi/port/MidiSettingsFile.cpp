@@ -1,7 +1,7 @@
 // The MIDI settings file: 24 lines, the chosen ports by number and by name, then the
 // set-up window's flags as "on"/"off".
-#include "files/DataFolder.h"
-#include "midi/Midi_Module.h"
+#include "model/DataFolder.h"
+#include "midi/port/Midi_Module.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,107 @@
+#include "app/BankBrowsers.h"
+
+#include "app/Menu_Module.h"
+#include "app/QMain.h"
+#include "app/bars/mQMultiBarCon.h"
+#include "banks/MultiBankCon.h"
+#include "banks/SoundBankCon.h"
+#include "files/FileHooks.h"
+#include "midi/SysexViews.h"
+
+namespace BankBrowsers {
+namespace {
+
+constexpr int SoundKind = 0;
+constexpr int MultiKind = 1;
+
+// The main window's browsers; null while the window does not exist (it fills its grids
+// from the stores when it is made).
+SoundBankCon* soundBrowser()
+{
+    return Win::QMainExists() ? qobject_cast<SoundBankCon*>(Win::QMain().SoundBank()) : nullptr;
+}
+
+MultiBankCon* multiBrowser()
+{
+    return Win::QMainExists() ? qobject_cast<MultiBankCon*>(Win::QMain().MultiBank()) : nullptr;
+}
+
+BankGrid* gridOf(int kind, int row)
+{
+    if (kind == SoundKind) {
+        SoundBankCon* s = soundBrowser();
+        return s ? s->PrGrid(row) : nullptr;
+    }
+    if (kind == MultiKind) {
+        MultiBankCon* m = multiBrowser();
+        return m ? m->MlGrid(row) : nullptr;
+    }
+    return nullptr;
+}
+
+void setCommands(bool all)
+{
+    if (all || !RunAction)
+        RunAction = [](qint64 n) { Menu_Module::EditorAction(n); };
+    if (all || !EditSound)
+        EditSound = [](const mQ_SND& r, bool send) { Menu_Module::Edit_Sound_Buffer(r, send); };
+    if (all || !EditMulti)
+        EditMulti = [](const mQ_MLT& r, bool send) { Menu_Module::Edit_Multi_Buffer(r, send); };
+}
+
+} // namespace
+
+void ResetCommands() { setCommands(true); }
+
+void Install()
+{
+    setCommands(false);
+    QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* canvas) { return new SoundBankCon(canvas); });
+    QMain::setComponentFactory(QStringLiteral("MultiBank"), [](QWidget* canvas) { return new MultiBankCon(canvas); });
+
+    // A stored or received program. Many arrive in a row during a bank transfer, so the
+    // grid is only scheduled for its next paint (the grid redraws every cell then).
+    SysexViews::SetGridName = [](int kind, int row, int program, const QByteArray& name) {
+        if (BankGrid* g = gridOf(kind, row)) {
+            g->Cell(program, 2) = QString::fromLatin1(name);
+            g->update();
+        }
+    };
+    SysexViews::RepaintGrid = [](int kind, int row) {
+        if (BankGrid* g = gridOf(kind, row))
+            g->RePaint(true);
+    };
+
+    // The multi bar's number label is written only by a pick here.
+    SysexViews::SetMultiBarLabel = [](const QString& label) {
+        if (!Win::QMainExists())
+            return;
+        if (auto* bar = qobject_cast<mQMultiBarCon*>(Win::QMain().mQMultiBar()))
+            bar->CurMltN()->setText(label);
+    };
+
+    FileHooks::SoundBankLoad = [](int row) {
+        if (SoundBankCon* s = soundBrowser()) {
+            s->BankLoad(row);
+            s->ShowBank(row);
+        }
+    };
+    FileHooks::MultiBankLoad = [](int row) {
+        if (MultiBankCon* m = multiBrowser())
+            m->BankLoad(row);
+    };
+    FileHooks::SoundBankReset = [] {
+        if (SoundBankCon* s = soundBrowser()) {
+            s->Initialize();
+            s->HideMe();
+        }
+    };
+    FileHooks::MultiBankReset = [] {
+        if (MultiBankCon* m = multiBrowser()) {
+            m->Initialize();
+            m->HideMe();
+        }
+    };
+}
+
+} // namespace BankBrowsers

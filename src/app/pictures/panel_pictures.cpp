@@ -1,8 +1,0 @@
-#include "app/pictures/Pictures.h"
-
-namespace Pictures {
-void addPanelPictures(Table& table)
-{
-    Q_UNUSED(table);
-}
-}

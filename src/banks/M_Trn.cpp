@@ -1,0 +1,59 @@
+#include "banks/M_Trn.h"
+
+#include <QPushButton>
+#include <QSlider>
+
+#include "banks/TransferDialogs.h"
+#include "midi/TransmitChain.h"
+
+M_Trn::M_Trn(QWidget* parent) : TransferDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Transmit"));
+    setFixedSize(365, 80);
+    bar_ = TransferDialogs::Bar(this, {22, 10, 331, 12});
+    stat_ = TransferDialogs::Label(this, {22, 24, 331, 20}, QColor(18, 18, 18));
+    slider_ = TransferDialogs::Slider(this, {22, 53, 100, 27});
+    readout_ = TransferDialogs::Label(this, {123, 56, 59, 16}, Qt::black);
+    stop_ = TransferDialogs::Button(this, {197, 55, 68, 20}, QStringLiteral("Stop"));
+    start_ = TransferDialogs::Button(this, {277, 55, 68, 20}, QStringLiteral("Start"));
+
+    TransmitChain& chain = TransmitChain::instance();
+    connect(start_, &QPushButton::clicked, this, [&chain] { chain.StartCom_Action(); });
+    connect(stop_, &QPushButton::clicked, this, [this, &chain] {
+        if (chain.StartCom1_Action())
+            close();
+    });
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) {
+        applySlider(v);
+        refresh();
+    });
+    connect(&chain, &TransmitChain::changed, this, [this] { refresh(); });
+    connect(&chain, &TransmitChain::closeRequested, this, &QWidget::close);
+}
+
+M_Trn::~M_Trn()
+{
+    if (!closed())
+        TransmitChain::instance().Close();
+}
+
+void M_Trn::ShowMe(int kind)
+{
+    TransmitChain::instance().ShowMe(kind);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    Form_Activate();
+}
+
+int M_Trn::activationSetting() { return TransmitChain::instance().Form_Activate(); }
+void M_Trn::applySlider(int value) { TransmitChain::instance().HScroll1_Change(value); }
+void M_Trn::endTransfer() { TransmitChain::instance().Close(); }
+void M_Trn::refreshMore() { stop_->setText(TransmitChain::instance().StopCaption()); }
+
+TransferDialog::View M_Trn::view() const
+{
+    const TransmitChain& c = TransmitChain::instance();
+    return {c.Status(), c.Progress(), c.Maximum(), c.IntervalText()};
+}

@@ -1,0 +1,163 @@
+#include "midi/ArrangementChain.h"
+
+#include "midi/A_____Aq_Transfer.h"
+#include "midi/SysexMessages.h"
+#include "midi/qmidi.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
+
+using namespace Public_Properties_Module;
+
+QString ArrangementChain::shownName(const QByteArray& name)
+{
+    return QString::fromLatin1(name).trimmed();
+}
+
+QString ArrangementChain::noConnection()
+{
+    return QStringLiteral("No Midi Connection...");
+}
+
+ArrangementChain& ArrangementChain::instance()
+{
+    static ArrangementChain chain;
+    return chain;
+}
+
+ArrangementChain::ArrangementChain()
+    : watch_([this] {
+          if (receiving_ && expected_ >= 0)
+              timeout_.start(Transfers::TimeoutMs);
+      }),
+      status_(noConnection())
+{
+    timer_.setInterval(TickMs);
+    timer_.setTimerType(Qt::PreciseTimer);
+    timeout_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    connect(&timeout_, &QTimer::timeout, this, [this] { timedOut(); });
+}
+
+void ArrangementChain::setStatus(const QString& text)
+{
+    status_ = text;
+    emit changed();
+}
+
+void ArrangementChain::request(int kind, int location, int program)
+{
+    timeout_.stop();
+    watch_.send([=] { qmidi::Dump_reqest(kind, location, program); });
+}
+
+void ArrangementChain::StartSend()
+{
+    Q_Declar::Rec_Multi_ON = true;
+    receiving_ = true;
+    expected_ = 0;
+    request(1, Sysex::EditBuffer, 0);
+}
+
+void ArrangementChain::Heard(const QString& text)
+{
+    heard_ = text;
+}
+
+void ArrangementChain::InstrReq(int n)
+{
+    // Only the answer to the pending request moves the chain on.
+    if (!receiving_ || n != expected_) {
+        heard_.clear();
+        return;
+    }
+    timeout_.stop();
+    watch_.cancel();
+    if (!heard_.isEmpty())
+        setStatus(heard_);
+    heard_.clear();
+    Q_Declar::Rec_Multi_ON = true;
+    if (n < Instruments) {
+        expected_ = n + 1;
+        request(0, Sysex::InstrumentBuffer, n);
+        return;
+    }
+    expected_ = -1;
+    request(2, Sysex::EditBuffer, n);
+    Close();
+    emit closeRequested();
+}
+
+void ArrangementChain::timedOut()
+{
+    if (!receiving_ || expected_ < 0)
+        return;
+    const int missing = expected_;
+    receiving_ = false;
+    expected_ = -1;
+    Q_Declar::Rec_Multi_ON = false;
+    setStatus(missing == 0 ? QStringLiteral("No answer from the synth for the Multi")
+                           : QStringLiteral("No answer from the synth for Instrument %1").arg(missing));
+}
+
+QString ArrangementChain::Missing()
+{
+    // A line feed: the carriage return of NL shows no line break in a message box here.
+    const QString head = QStringLiteral("Multi Arrangement not complete.\n");
+    if (!Q_Declar::eQ_MLT.isValid())
+        return head + QStringLiteral("Missing Multi Data.");
+    for (int i = 0; i < Instruments; ++i)
+        if (!Q_Declar::eQ_SND[i].isValid())
+            return head + QStringLiteral("Missing Instrument %1 Data.").arg(i + 1);
+    return {};
+}
+
+void ArrangementChain::SendArrBuffer()
+{
+    TimerTag = 0;
+    timer_.start();
+    emit changed();
+}
+
+void ArrangementChain::Timer1_Action()
+{
+    if (!WriteON)
+        SendBuffers(int(TimerTag));
+    ++TimerTag;
+}
+
+void ArrangementChain::SendBuffers(int step)
+{
+    using namespace Q_Declar;
+    if (step == 0) {
+        setStatus(QStringLiteral("Sending Multi: ") + shownName(eQ_MLT.Name()) + QStringLiteral("..."));
+        A_____Aq::Send_Bfr_Mlt(eQ_MLT);
+    } else if (step <= Instruments) {
+        const mQ_SND& sound = eQ_SND[step - 1];
+        setStatus(QStringLiteral("Sending Instrument: %1  ").arg(step) + shownName(sound.Name())
+                  + QStringLiteral("..."));
+        A_____Aq::Send_Bfr_Snd(sound, step - 1);
+    } else if (step == Instruments + 1) {
+        if (eQ_DRM.isValid())
+            A_____Aq::Send_Bfr_Drm(eQ_DRM);
+    } else {
+        timer_.stop();
+        Close();
+        emit closeRequested();
+    }
+}
+
+void ArrangementChain::Close()
+{
+    timer_.stop();
+    timeout_.stop();
+    watch_.cancel();
+    receiving_ = false;
+    expected_ = -1;
+    heard_.clear();
+    Q_Declar::Rec_Multi_ON = false;
+    Q_Declar::Write_Multi_ON = false;
+    TimerTag = 0;
+    LastOne = 0;
+    WriteON = false;
+    status_ = noConnection();
+}

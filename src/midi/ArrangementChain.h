@@ -1,0 +1,60 @@
+#pragma once
+// The state of a multi arrangement transfer. Receive: the multi edit buffer, then the
+// sound of each of the sixteen instruments, then the drum-map edit buffer, each request
+// sent when the dispatcher reports the answer to the one before. Send: the multi, the
+// sixteen sounds and the drum map to the synth's edit buffers, one per 200 ms tick. The
+// "Receive Multi" window shows it.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "midi/Transfers.h"
+
+class ArrangementChain : public QObject {
+    Q_OBJECT
+public:
+    static ArrangementChain& instance();
+    static constexpr int TickMs = 200;
+
+    const QString& Status() const { return status_; }
+    bool Receiving() const { return receiving_; }
+    bool Sending() const { return timer_.isActive(); }
+    bool Running() const { return Receiving() || Sending(); }
+
+    // Receive.
+    void StartSend();
+    void InstrReq(int n);
+    void Heard(const QString& text); // the dispatcher's text for the dump it reports next
+
+    // Send: the message for an arrangement that is not complete, empty when it is.
+    static QString Missing();
+    void SendArrBuffer(); // starts the timer; the caller checked Missing()
+    void SendBuffers(int step);
+
+    void Close(); // the window closed, however
+
+    qint64 TimerTag = 0;
+    bool WriteON = false;
+    qint64 LastOne = 0;
+
+signals:
+    void changed();
+    void closeRequested();
+
+private:
+    ArrangementChain();
+    void Timer1_Action();
+    void request(int kind, int location, int program);
+    void timedOut();
+    void setStatus(const QString& text);
+    static QString shownName(const QByteArray& name); // trimmed, for the status texts
+    static QString noConnection();
+
+    QTimer timer_;   // Timer1: the send's ticks
+    QTimer timeout_; // the pending request's time-out
+    LeaveWatch watch_;
+    QString status_;
+    QString heard_;
+    bool receiving_ = false;
+    int expected_ = -1; // the InstrReq number that answers the pending request
+};

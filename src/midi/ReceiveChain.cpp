@@ -1,0 +1,198 @@
+#include "midi/ReceiveChain.h"
+
+#include "midi/qmidi.h"
+#include "model/Public_Properties_Module.h"
+
+using namespace Public_Properties_Module;
+
+// "Sound B042", "Drum Map D005", "Multi X007".
+QString ReceiveChain::itemName(int kind, int location, int program)
+{
+    const QString number = QString::number(program + 1).rightJustified(3, QLatin1Char('0'));
+    switch (kind) {
+    case 0:
+        return QStringLiteral("Sound ") + BankSName[std::clamp(location, 0, 3)] + number;
+    case 2:
+        return QStringLiteral("Drum Map ") + BankSName[std::clamp(location, 0, 1) + DrumRowFirst] + number;
+    default:
+        return QStringLiteral("Multi ") + (location == 0 ? QStringLiteral("A") : QStringLiteral("X")) + number;
+    }
+}
+
+ReceiveChain& ReceiveChain::instance()
+{
+    static ReceiveChain chain;
+    return chain;
+}
+
+ReceiveChain::ReceiveChain()
+    : watch_([this] {
+          if (pending_ && running_)
+              timeout_.start(Transfers::TimeoutMs);
+      })
+{
+    timer_.setSingleShot(true);
+    timer_.setInterval(500);
+    timeout_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    connect(&timeout_, &QTimer::timeout, this, [this] { timedOut(); });
+}
+
+void ReceiveChain::stopTimers()
+{
+    timer_.stop();
+    timeout_.stop();
+    watch_.cancel();
+    pending_.reset();
+}
+
+void ReceiveChain::Opened()
+{
+    status_.clear();
+    progress_ = 0;
+    maximum_ = 100;
+    emit changed();
+}
+
+void ReceiveChain::StartCom_Click()
+{
+    stopTimers();
+    status_ = QStringLiteral("Check MIDI Communication");
+    Receive_ON = true;
+    const int kind = Receive_TYPE;
+    Request first{};
+    if (kind >= 1 && kind <= 4) {
+        maximum_ = Programs;
+        status_ = QStringLiteral("Requesting Sound Bank ") + BankSName[kind - 1];
+        first = {0, kind - 1, 0};
+    } else if (kind == 5 || kind == 6) {
+        maximum_ = DrumPrograms;
+        status_ = kind == 5 ? QStringLiteral("Requesting Drum Bank D") : QStringLiteral("Requesting Drum Bank X");
+        first = {2, kind - 5, 0};
+    } else if (kind == 7 || kind == 8) {
+        maximum_ = Programs;
+        status_ = QStringLiteral("Requesting Multi Bank ");
+        first = {1, kind - 7, 0};
+    } else if (kind == 11) {
+        maximum_ = Programs;
+        status_ = QStringLiteral("Requesting All Sound Banks ");
+        first = {0, 0, 0};
+    } else {
+        // No transfer to start: leave nothing switched on that would stall a later one.
+        running_ = false;
+        Receive_ON = false;
+        emit changed();
+        return;
+    }
+    progress_ = 0;
+    running_ = true;
+    emit changed();
+    send(first);
+}
+
+void ReceiveChain::send(Request r)
+{
+    pending_ = r;
+    timeout_.stop();
+    watch_.send([r] { qmidi::Dump_reqest(r.kind, r.location, r.program); });
+}
+
+bool ReceiveChain::Answer(int kind, int location, int program)
+{
+    if (!running_ || !pending_ || pending_->kind != kind || pending_->location != location
+        || pending_->program != program)
+        return false;
+    pending_.reset();
+    timeout_.stop();
+    watch_.cancel();
+    return true;
+}
+
+void ReceiveChain::Fire_Req(int kind, int location, int program)
+{
+    FireReq = kind;
+    FireHH = location;
+    FireLL = program;
+    timer_.start();
+}
+
+void ReceiveChain::Timer1_Action()
+{
+    timer_.stop();
+    if (running_)
+        send({FireReq, FireHH, FireLL});
+}
+
+void ReceiveChain::SetMaximum(int maximum)
+{
+    maximum_ = maximum;
+    emit changed();
+}
+
+void ReceiveChain::SetProgress(int value)
+{
+    progress_ = value;
+    emit changed();
+}
+
+void ReceiveChain::SetStatus(const QString& text)
+{
+    status_ = text;
+    emit changed();
+}
+
+void ReceiveChain::Finish()
+{
+    stopTimers();
+    running_ = false;
+    Receive_ON = false;
+    emit changed();
+    emit closeRequested();
+}
+
+void ReceiveChain::timedOut()
+{
+    if (!pending_)
+        return;
+    const Request r = *pending_;
+    stopTimers();
+    running_ = false;
+    Receive_ON = false;
+    const int items = r.kind == 2 ? DrumPrograms : Programs;
+    status_ = QStringLiteral("No answer for ") + itemName(r.kind, r.location, r.program)
+        + QStringLiteral(": %1 of %2 received").arg(r.program).arg(items);
+    emit changed();
+}
+
+void ReceiveChain::Close()
+{
+    stopTimers();
+    running_ = false;
+    Receive_ON = false;
+    Receive_TYPE = 0;
+}
+
+int ReceiveChain::SliderSetting() const
+{
+    const int kind = Receive_TYPE;
+    if ((kind >= 1 && kind <= 5) || kind == 11)
+        return TimeIntS;
+    if (kind == 7 || kind == 8)
+        return TimeIntM;
+    return -1;
+}
+
+void ReceiveChain::HScroll1_Change(int slider)
+{
+    const int kind = Receive_TYPE;
+    int v = 0;
+    if ((kind >= 1 && kind <= 5) || kind == 11) {
+        TimeIntS = slider;
+        v = slider;
+    } else if (kind == 7 || kind == 8) {
+        TimeIntM = slider;
+        v = slider;
+    }
+    intervalText_ = QString::number(v * 10) + QStringLiteral(" mS");
+    timer_.setInterval(v * 10 + 1);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The state of a bank receive: a request chain driven by the bank-dump receive handlers
+// and two timers. The receive dialog shows it and passes its buttons and slider on.
+//
+// One request is pending at a time. Only the dump answering it (kind, bank, program)
+// moves the chain on; any other dump is stored as always and ignored here. A request left
+// unanswered for Transfers::TimeoutMs after it went out ends the chain with a status that
+// names the missing item.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <optional>
+
+#include "midi/Transfers.h"
+
+class ReceiveChain : public QObject {
+    Q_OBJECT
+public:
+    static ReceiveChain& instance();
+
+    // What the dialog shows.
+    const QString& Status() const { return status_; }
+    int Progress() const { return progress_; }
+    int Maximum() const { return maximum_; }
+    // From "Start" until the bank or sequence is in, cancelled or timed out.
+    bool Running() const { return running_; }
+
+    // The dialog's side.
+    void Opened(); // a fresh dialog: empty status, empty bar
+    void StartCom_Click();
+    void Close(); // the dialog closed, however
+    // The slider's setting for the current kind, -1 when the kind has none.
+    int SliderSetting() const;
+    void HScroll1_Change(int slider);
+    const QString& IntervalText() const { return intervalText_; }
+    int Period() const { return timer_.interval(); }
+
+    // The receive handlers' side.
+    bool Answer(int kind, int location, int program);
+    void Fire_Req(int kind, int location, int program);
+    void SetMaximum(int maximum);
+    void SetProgress(int value);
+    void SetStatus(const QString& text);
+    void Finish(); // the bank or sequence is complete
+    // The request timer ran out: send the stored request.
+    void Timer1_Action();
+
+    // The stored request the timer sends next (FireReq, FireHH, FireLL).
+    int FireReq = 0;
+    int FireHH = 0;
+    int FireLL = 0;
+
+signals:
+    void changed();
+    void closeRequested();
+
+private:
+    ReceiveChain();
+    struct Request {
+        int kind;
+        int location;
+        int program;
+    };
+    void send(Request r);
+    void timedOut();
+    static QString itemName(int kind, int location, int program);
+    void stopTimers();
+
+    QTimer timer_;   // Timer1: the next request, one interval after a dump
+    QTimer timeout_; // the pending request's time-out
+    LeaveWatch watch_;
+    std::optional<Request> pending_;
+    QString status_;
+    QString intervalText_;
+    int progress_ = 0;
+    int maximum_ = 100;
+    bool running_ = false;
+};

@@ -1,0 +1,250 @@
+#include "midi/port/MidiSession.h"
+
+#include "midi/port/Midi_Module.h"
+#include "midi/port/MidiBytes.h"
+#include "midi/port/OutputWatch.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QtDebug>
+
+#include <climits>
+
+using namespace Midi_Module;
+
+namespace MidiSession {
+
+namespace {
+
+// Beyond the time the wire needs for what is queued, MIDI waits this long at stop before
+// it gives up on a stalled output.
+constexpr int StopGraceMs = 1000;
+
+void Say(const QString& text)
+{
+    if (ShowMessage)
+        ShowMessage(text);
+    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::warning(nullptr, QString(), text);
+    else
+        qWarning("%s", qPrintable(text));
+}
+
+bool SameName(const QByteArray& a, const QByteArray& b)
+{
+    return !a.isEmpty() && QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+}
+
+template <typename Names>
+int ListInto(const QList<MidiPort::Endpoint>& listed, QList<MidiPort::Endpoint>& endpoints, Names& names)
+{
+    endpoints.clear();
+    const int count = int(std::min<qsizetype>(listed.size(), PortNameBound));
+    for (int i = 0; i < count; ++i) {
+        names[i + 1] = listed[i].name;
+        endpoints.append(listed[i]);
+    }
+    return count;
+}
+
+// Matches a saved name against a fresh list: letter case ignored, the last match wins.
+template <typename Names>
+int Match(const QByteArray& saved, const Names& names, int count)
+{
+    int found = -1;
+    for (int i = 0; i < count; ++i)
+        if (SameName(saved, names[i + 1]))
+            found = i;
+    return found;
+}
+
+void Send(const QByteArray& message)
+{
+    if (client)
+        client->send(message);
+    if (outport && outport->pending() == 0)
+        emit MidiPort::OutputWatch::instance().drained();
+}
+
+} // namespace
+
+void SetOutputRate(int bytesPerSecond)
+{
+    OutputRate = bytesPerSecond;
+    if (outport)
+        outport->setRate(bytesPerSecond);
+}
+
+void Initialize_Midi_OSX()
+{
+    ReadWriteMidi(QStringLiteral("R"));
+
+    if (outport)
+        outport->clear();
+    MIDI_OUT_OSX_DEACTIVATE();
+    MIDI_IN_OSX_DEACTIVATE();
+    MIDI_KBD_OSX_DEACTIVATE();
+    MidiOSXPortIN = std::make_unique<MidiInPortInClass>();
+    MidiOSXPortKbd = std::make_unique<MidiInPortKbdClass>();
+    client = MidiPort::CreateBackend();
+    if (!client)
+        Say(QStringLiteral("Couldn't create a MIDI Client..."));
+    outport = std::make_unique<MidiPort::OutputQueue>(Send, OutputRate);
+    currentDest.reset();
+    currentSource.reset();
+    currentSourceKBD.reset();
+
+    GetDeviceNamesOSX();
+
+    MIDI_IN_NUMBER = -1;
+    MIDI_OUT_NUMBER = -1;
+    MIDI_KBD_NUMBER = -1;
+    MIDI_IN_NUMBER = Match(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_KBD_NUMBER = Match(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_OUT_NUMBER = Match(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
+
+    if (MIDI_OUT_NUMBER >= 0)
+        MIDI_OUT_OSX_ACTIVATE();
+    if (MIDI_IN_NUMBER >= 0)
+        MIDI_IN_OSX_ACTIVATE();
+    if (MIDI_KBD_NUMBER >= 0)
+        MIDI_KBD_OSX_ACTIVATE();
+}
+
+void KillMidi_OSX()
+{
+    ReadWriteMidi(QStringLiteral("W"));
+    // Everything queued leaves before the ports close; the quit dialog has shown it leave,
+    // or the user has stopped it there.
+    if (outport && !outport->drain(int(std::min<qint64>(outport->pendingMs() + StopGraceMs, INT_MAX))))
+        qWarning("MIDI: the output stalled; %d queued messages not sent at stop", int(outport->pending()));
+    MIDI_OUT_OSX_DEACTIVATE();
+    MIDI_IN_OSX_DEACTIVATE();
+    MIDI_KBD_OSX_DEACTIVATE();
+    client.reset();
+    outport.reset();
+}
+
+void GetDeviceNamesOSX()
+{
+    MSBSetupDestinations();
+    MSBSetupSources();
+}
+
+void MSBSetupDestinations()
+{
+    const QList<MidiPort::Endpoint> listed = client ? client->destinations() : QList<MidiPort::Endpoint>();
+    MIDIPORT_OUT_COUNT = ListInto(listed, realDestinations, MIDIPORT_OUT_NAME);
+}
+
+void MSBSetupSources()
+{
+    const QList<MidiPort::Endpoint> listed = client ? client->sources() : QList<MidiPort::Endpoint>();
+    MIDIPORT_IN_COUNT = ListInto(listed, realSources, MIDIPORT_IN_NAME);
+}
+
+void MIDI_OUT_OSX_DEACTIVATE()
+{
+    // Messages still queued were meant for this output, not for the next one chosen.
+    if (outport)
+        outport->clear();
+    if (client)
+        client->closeOutput();
+}
+
+void MIDI_IN_OSX_DEACTIVATE()
+{
+    if (client)
+        client->closeInput(MidiPort::SynthInput);
+}
+
+void MIDI_KBD_OSX_DEACTIVATE()
+{
+    if (client)
+        client->closeInput(MidiPort::KeyboardInput);
+}
+
+void MIDI_OUT_OSX_ACTIVATE()
+{
+    MIDI_OUT_OSX_DEACTIVATE();
+    if (MIDI_OUT_NUMBER < 0) {
+        currentDest.reset();
+        MIDI_OUT_STRING.clear();
+        return;
+    }
+    if (!client || MIDI_OUT_NUMBER >= realDestinations.size())
+        return;
+    currentDest = realDestinations[MIDI_OUT_NUMBER];
+    if (!client->openOutput(*currentDest)) {
+        currentDest.reset();
+        return;
+    }
+    MIDI_OUT_STRING = MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1];
+}
+
+namespace {
+
+void ActivateInput(MidiPort::InputSlot slot, int number, std::optional<MidiPort::Endpoint>& current,
+                   QByteArray& savedName, MidiPort::Backend::InputHandler handler)
+{
+    if (number < 0) {
+        current.reset();
+        savedName.clear();
+        return;
+    }
+    if (!client || number >= realSources.size())
+        return;
+    current = realSources[number];
+    if (!client->openInput(slot, *current, std::move(handler))) {
+        current.reset();
+        return;
+    }
+    savedName = MIDIPORT_IN_NAME[number + 1];
+}
+
+} // namespace
+
+void MIDI_IN_OSX_ACTIVATE()
+{
+    MIDI_IN_OSX_DEACTIVATE();
+    ActivateInput(MidiPort::SynthInput, MIDI_IN_NUMBER, currentSource, MIDI_IN_STRING, [](const QByteArray& bytes) {
+        if (MidiOSXPortIN)
+            MidiOSXPortIN->Event_Read(bytes);
+    });
+}
+
+void MIDI_KBD_OSX_ACTIVATE()
+{
+    MIDI_KBD_OSX_DEACTIVATE();
+    ActivateInput(MidiPort::KeyboardInput, MIDI_KBD_NUMBER, currentSourceKBD, MIDI_KBD_STRING,
+                  [](const QByteArray& bytes) {
+                      if (MidiOSXPortKbd)
+                          MidiOSXPortKbd->Event_Read(bytes);
+                  });
+}
+
+bool OutputReady()
+{
+    return client && outport && client->outputOpen();
+}
+
+void MSBMidiActionOutSYX(const QByteArray& message)
+{
+    if (OutputReady())
+        outport->push(message);
+}
+
+void MSBMidiActionOutCC(int status, int data1, int data2)
+{
+    const int length = MidiPort::ShortMessageLength(quint8(status));
+    if (length == 0 || !OutputReady())
+        return;
+    QByteArray message(1, char(status));
+    if (length > 1)
+        message.append(char(data1));
+    if (length > 2)
+        message.append(char(data2));
+    outport->push(message);
+}
+
+} // namespace MidiSession

@@ -1,0 +1,72 @@
+#include "midi/port/Midi_Module.h"
+
+#include "midi/port/MidiBytes.h"
+#include "midi/port/MidiSession.h"
+#include "model/Public_Properties_Module.h"
+
+#include <QtDebug>
+
+using namespace Public_Properties_Module;
+
+namespace Midi_Module {
+
+bool Send_sysex(const QByteArray& message)
+{
+    if (!MidiPort::IsFramedSysex(message)) {
+        qWarning("MIDI: not sending a malformed SysEx message of %d bytes", int(message.size()));
+        return false;
+    }
+    if (!MidiSession::OutputReady())
+        return false;
+    MidiSession::MSBMidiActionOutSYX(message);
+    return true;
+}
+
+bool Send_CC(int status, int data1, int data2)
+{
+    if (status < 0 || status > 0xFF)
+        return false;
+    const int length = MidiPort::ShortMessageLength(quint8(status));
+    if (length == 0)
+        return false; // a data byte, or SysEx framing
+    const int data[2] = {data1, data2};
+    for (int i = 0; i + 1 < length; ++i)
+        if (data[i] < 0 || data[i] > 0x7F)
+            return false;
+    if (!MidiSession::OutputReady())
+        return false;
+    MidiSession::MSBMidiActionOutCC(status, data1, data2);
+    return true;
+}
+
+qsizetype OutputPending()
+{
+    return MidiSession::outport ? MidiSession::outport->pending() : 0;
+}
+
+void Set_Silence()
+{
+    for (int channel = 0; channel < 16; ++channel)
+        Send_CC(0xB0 + channel, 123, 0);
+}
+
+void POLL()
+{
+    if (ShowStatus)
+        ShowStatus(QStringLiteral("Not Connected"));
+    Send_sysex(QByteArray::fromHex("F07E7F0601F7"));
+}
+
+void SysexFilter(const QByteArray& bytes)
+{
+    if (!midimex.onSysex) {
+        midimex.onSysex = [](const QByteArray& message) {
+            minm = message;
+            if (SysexReceiver)
+                SysexReceiver(message);
+        };
+    }
+    midimex.feed(bytes);
+}
+
+} // namespace Midi_Module

@@ -1,0 +1,94 @@
+#pragma once
+// The face of the MIDI port layer toward the rest of the editor: sending, the SysEx
+// assembler of the synth's input, the settings file, and the layer's global state (port
+// lists, chosen ports, the MIDI set-up window's flags).
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "midi/port/MidiParser.h"
+#include "model/Bounds.h"
+
+namespace Midi_Module {
+
+// Port lists, filled by each listing. Entry i + 1 holds the name of port i; entry 0 is
+// not used, so at most PortNameBound ports of each kind are listed.
+constexpr int PortNameBound = 64;
+inline int MIDIPORT_IN_COUNT = 0;
+inline Arr<QByteArray, PortNameBound> MIDIPORT_IN_NAME;
+inline int MIDIPORT_OUT_COUNT = 0;
+inline Arr<QByteArray, PortNameBound> MIDIPORT_OUT_NAME;
+
+// Chosen ports: 0-based index into the lists, -1 for none, and the names they are saved
+// and found again by.
+inline int MIDI_IN_NUMBER = 0;
+inline int MIDI_OUT_NUMBER = 0;
+inline int MIDI_KBD_NUMBER = 0;
+inline QByteArray MIDI_IN_STRING;
+inline QByteArray MIDI_OUT_STRING;
+inline QByteArray MIDI_KBD_STRING;
+
+// Flags of the MIDI set-up window, kept in the settings file. Only the MC_ ones act:
+// they filter the controller keyboard's thru.
+inline bool MI_ClockOn = false;
+inline bool MI_Update = false;
+inline bool VF_SysexOn = false;
+inline bool VF_CCOn = false;
+inline bool VF_ClockOn = false;
+inline bool VF_NoteOn = false;
+inline bool VF_PRGOn = false;
+inline bool VFO_CCOn = false;
+inline bool VFO_ClockOn = false;
+inline bool VFO_NoteOn = false;
+inline bool VFO_SysexOn = false;
+inline bool MC_CCOn = false;
+inline bool MC_PrgOn = false;
+inline bool MC_ClockOn = false;
+inline bool MC_NoteOn = false; // kept in the file; notes pass the thru regardless
+inline bool MC_SysexOn = false;
+inline bool VFO_MidiINOn = false;
+inline bool VF_Update = false;
+// Not kept in the file.
+inline bool MC_Enabled = false;
+inline bool SYSEXEDIT = false;
+inline int Win_MIDI_IO = 0;
+
+// The SysEx assembler of the synth's input.
+inline MidiPort::MidiParser midimex;
+
+// Called on the GUI thread with every complete SysEx message from the synth, after it has
+// been stored in Public_Properties_Module::minm.
+inline std::function<void(const QByteArray&)> SysexReceiver;
+
+// Shows a text in the MIDI set-up window's status label; the window sets it.
+inline std::function<void(const QString&)> ShowStatus;
+
+// Sends one complete SysEx message (F0, data bytes, F7) to the chosen output through the
+// paced queue. False, and nothing sent, when no output is open or the message is not a
+// well-formed SysEx message (a stray status byte inside would garble the wire).
+bool Send_sysex(const QByteArray& message);
+
+// Sends a short message with as many bytes as its status byte calls for (a program
+// change is two bytes, a note three); data bytes the message doesn't use are ignored.
+// False, and nothing sent, when no output is open or a byte is out of range.
+bool Send_CC(int status, int data1 = 0, int data2 = 0);
+
+// Messages waiting in the output queue; 0 when none or no output. When the last one
+// leaves, MidiPort::OutputWatch says so.
+qsizetype OutputPending();
+
+// All notes off on the sixteen channels.
+void Set_Silence();
+
+// Sends the universal identity request, after showing "Not Connected".
+void POLL();
+
+// Feeds bytes from the synth's input to the assembler.
+void SysexFilter(const QByteArray& bytes);
+
+// "R" reads the MIDI settings file into the globals above, "W" writes them; any other
+// mode does nothing. False when the file could not be written.
+bool ReadWriteMidi(const QString& mode);
+QString SettingsFilePath();
+
+} // namespace Midi_Module
