@@ -78,6 +78,23 @@ void transferStarted(const QList<int>& programs)
     if (OK_select == OK && !programs.isEmpty() && OnTransferStarted)
         OnTransferStarted(programs);
 }
+
+// Writes the library sounds at these positions of the current category into consecutive
+// programs from `start`, by the answer given; sounds past the bank's end are left out.
+void writeLibrarySounds(const QList<int>& positions, int start, const std::function<void(const mQ_SND&, int)>& write)
+{
+    QList<int> written;
+    int p = start;
+    for (int q : positions) {
+        if (p > PatchInBank)
+            break;
+        if (!libraryPosition(q, CUR_CAT) || !ValidRecord(LIB_PATCH[CUR_CAT][q]))
+            continue;
+        write(LIB_PATCH[CUR_CAT][q], p);
+        written << p++;
+    }
+    transferStarted(written);
+}
 } // namespace
 
 // ---- the question
@@ -357,17 +374,7 @@ void LibraryToBank(const QList<int>& positions, int start)
     MOKBox(replaceQuestion(start, int(positions.size())));
     if (OK_select == Cancel)
         return;
-    QList<int> written;
-    int i = start;
-    for (int q : positions) {
-        if (i > PatchInBank)
-            break;
-        if (!libraryPosition(q, CUR_CAT) || !ValidRecord(LIB_PATCH[CUR_CAT][q]))
-            continue;
-        fillProgram(transferRecord(LIB_PATCH[CUR_CAT][q]), i);
-        written << i++;
-    }
-    transferStarted(written);
+    writeLibrarySounds(positions, start, [](const mQ_SND& snd, int p) { fillProgram(transferRecord(snd), p); });
 }
 
 void MoveToCategory(const QList<int>& positions, int target)
@@ -625,19 +632,11 @@ void DropOnBank(const QString& payload, const QList<int>& librarySelection)
           + QStringLiteral(" in the Synth Bank?"));
     if (OK_select == Cancel)
         return;
-    QList<int> written;
-    int w = CUR_IN_BANK;
-    for (int q : librarySelection) {
-        if (w > PatchInBank)
-            break;
-        if (!libraryPosition(q, CUR_CAT) || !ValidRecord(LIB_PATCH[CUR_CAT][q]))
-            continue;
+    writeLibrarySounds(librarySelection, CUR_IN_BANK, [](const mQ_SND& snd, int p) {
         DRAG_PATCH_COUNT = 0;
-        BUL = DRAG_PATCH_FUN(LIB_PATCH[CUR_CAT][q]);
-        Bank_PasteWriteMulti(DRAG_PATCH[0], w);
-        written << w++;
-    }
-    transferStarted(written);
+        BUL = DRAG_PATCH_FUN(snd);
+        Bank_PasteWriteMulti(DRAG_PATCH[0], p);
+    });
 }
 
 void ResetLibrarian()
