@@ -732,7 +732,7 @@ void MBANK::changeEvent(QEvent* event)
 void MBANK::keyPressEvent(QKeyEvent* event)
 {
     if (BankManager::PlayNoteON && !event->text().isEmpty())
-        BankManager::PlayNoteON(event->text());
+        BankManager::PlayNoteON(event->text(), event->key());
     QMainWindow::keyPressEvent(event);
 }
 

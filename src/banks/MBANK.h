@@ -120,7 +120,7 @@ MBANK* Open();
 // Picks a program in the main window's sound-bank browser (set by the application).
 inline std::function<void(int bank, int prog)> SelectInBrowser;
 // Plays a computer key as a note (set by the application).
-inline std::function<void(const QString& key)> PlayNoteON;
+inline std::function<void(const QString& key, int qtKey)> PlayNoteON;
 // Whether an editor action can run now (set by the application; unset: yes).
 inline std::function<bool(int action)> ActionAvailable;
 // Connects the librarian to its window, its question box and the rename dialog.
