@@ -7,6 +7,8 @@
 #include "app/BankBrowsers.h"
 #include "app/QMain.h"
 #include "app/bars/mQSoundBarCon.h"
+#include "banks/MBANK.h"
+#include "banks/SoundBankCon.h"
 #include "banks/TransferDialogs.h"
 #include "files/File_Module.h"
 #include "files/FileHooks.h"
@@ -114,6 +116,20 @@ void wireSubsystems()
     MidiSetup::Install();
     MidiSetup::RunAction = [](qint64 n) { Menu_Module::EditorAction(n); };
     EditorActions::set(101, MidiSetup::Open);
+    // The bank manager (action 120), shown only while a sound bank is current.
+    BankManager::Install();
+    BankManager::ActionAvailable = [](int action) { return Menu_Module::ActionAvailable(action); };
+    EditorActions::set(120, [] { BankManager::Open(); });
+    BankManager::SelectInBrowser = [](int bank, int prog) {
+        if (!Win::QMainExists())
+            return;
+        if (auto* browser = qobject_cast<SoundBankCon*>(Win::QMain().SoundBank()))
+            browser->SelectProgram(bank, prog);
+    };
+    BankManager::PlayNoteON = [](const QString& key, int qtKey) {
+        if (Win::QMainExists())
+            Win::QMain().playKey(key, qtKey);
+    };
 }
 
 } // namespace App_Module
