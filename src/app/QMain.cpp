@@ -211,12 +211,18 @@ void QMain::chooseModel(int model)
 
 void QMain::keyPressEvent(QKeyEvent* event)
 {
-    if (const auto& play = AppServices::services().playNoteOn; play && !event->text().isEmpty()) {
-        play(event->text());
-        if (notes[qBound(0, KeyCodes::charCodeOf(event->key()), int(notes.size()) - 1)] == 1)
+    playKey(event->text(), event->key());
+    event->ignore();
+}
+
+void QMain::playKey(const QString& text, int qtKey)
+{
+    if (const auto& play = AppServices::services().playNoteOn; play && !text.isEmpty()) {
+        play(text);
+        // A note that now sounds is released by the sweep once its key is up.
+        if (notes[qBound(0, KeyCodes::charCodeOf(qtKey), int(notes.size()) - 1)] == 1 && !timerNote_->isActive())
             timerNote_->start();
     }
-    event->ignore();
 }
 
 void QMain::changeEvent(QEvent* event)
