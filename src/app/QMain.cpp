@@ -209,12 +209,6 @@ void QMain::chooseModel(int model)
     mnuModel1()->setChecked(Q_Synth == ModelQ);
 }
 
-void QMain::keyPressEvent(QKeyEvent* event)
-{
-    playKey(event->text(), event->key());
-    event->ignore();
-}
-
 void QMain::playKey(const QString& text, int qtKey)
 {
     if (const auto& play = AppServices::services().playNoteOn; play && !text.isEmpty()) {
@@ -223,6 +217,12 @@ void QMain::playKey(const QString& text, int qtKey)
         if (notes[qBound(0, KeyCodes::charCodeOf(qtKey), int(notes.size()) - 1)] == 1 && !timerNote_->isActive())
             timerNote_->start();
     }
+}
+
+void QMain::keyPressEvent(QKeyEvent* event)
+{
+    playKey(event->text(), event->key());
+    event->ignore();
 }
 
 void QMain::changeEvent(QEvent* event)

@@ -1,6 +1,10 @@
 #include "drum/Drum_Module.h"
 
+#include <algorithm>
+
+#include "midi/A_____Aq_Transfer.h"
 #include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
 
 namespace Drum_Module {
 
@@ -11,6 +15,19 @@ QByteArray Collect_DRM()
     for (int i = 0; i < 384; ++i)
         image[i] = char(Par_drm[i] & 0xFF);
     return image;
+}
+
+void Drum_Parameter(int p, int v)
+{
+    using namespace Public_Properties_Module;
+    if (p < 0 || p >= 384)
+        return;
+    Par_drm[p] = std::clamp(v, 0, 127);
+    if (GONOT)
+        return;
+    Q_Declar::eQ_DRM.Type = 1;
+    Q_Declar::eQ_DRM.Data = Collect_DRM();
+    A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
 }
 
 } // namespace Drum_Module

@@ -209,14 +209,15 @@ void CleanAfterMode(int)
 {
     if (QMODE == 0) {
         SysexViews::call(SysexViews::HideView, view("SoundBank"));
-        if (Cont_kZone_ON)
-            SysexViews::call(SysexViews::CloseView, view("KZone"));
-        if (Cont_VZone_ON)
-            SysexViews::call(SysexViews::CloseView, view("VZone"));
     } else if (QMODE == 1) {
         SysexViews::call(SysexViews::HideView, view("MultiEdit"));
         SysexViews::call(SysexViews::CloseView, view("PrgSel"));
     }
+    // The zone windows edit the multi: they close with every mode change, like the mixer.
+    if (Cont_kZone_ON)
+        SysexViews::call(SysexViews::CloseView, view("KZone"));
+    if (Cont_VZone_ON)
+        SysexViews::call(SysexViews::CloseView, view("VZone"));
     if (Cont_Slt_ON)
         SysexViews::call(SysexViews::HideView, view("CNT_Slot"));
     if (Cont_Arp_ON)
