@@ -7,11 +7,14 @@
 #include "app/BankBrowsers.h"
 #include "app/QMain.h"
 #include "app/bars/mQSoundBarCon.h"
+#include "banks/MBANK.h"
+#include "banks/SoundBankCon.h"
 #include "banks/TransferDialogs.h"
 #include "files/File_Module.h"
 #include "files/FileHooks.h"
 #include "ui/NameBoxClass.h"
 #include "global/Global_Module.h"
+#include "global/QGlb.h"
 #include "keyboard/GrandPiano_Module.h"
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/port/Midi_Module.h"
@@ -23,6 +26,7 @@
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
 #include "sound/writesnd.h"
+#include "ui/ScreenPart.h"
 
 using namespace Public_Properties_Module;
 
@@ -36,9 +40,8 @@ void showComponent(const QString& name, bool show)
     QWidget* w = Win::QMain().component(name);
     if (!w)
         return;
-    const char* method = show ? "RestoreME" : "HideMe";
-    if (w->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
-        QMetaObject::invokeMethod(w, method);
+    if (auto* part = dynamic_cast<ScreenPart*>(w))
+        show ? part->RestoreME() : part->HideMe();
     else
         w->setVisible(show);
 }
@@ -73,6 +76,7 @@ void wireSubsystems()
     // routing (the queues' decoders reach it through the SysEx layer's hooks).
     Q_Sound::Install();
     Global_Module::Install();
+    EditorActions::set(111, [] { GlobalSettings::Open(); });
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
     // Bank transfers and the multi arrangement transfer (110 and 122 reach the registry in
@@ -112,6 +116,20 @@ void wireSubsystems()
     MidiSetup::Install();
     MidiSetup::RunAction = [](qint64 n) { Menu_Module::EditorAction(n); };
     EditorActions::set(101, MidiSetup::Open);
+    // The bank manager (action 120), shown only while a sound bank is current.
+    BankManager::Install();
+    BankManager::ActionAvailable = [](int action) { return Menu_Module::ActionAvailable(action); };
+    EditorActions::set(120, [] { BankManager::Open(); });
+    BankManager::SelectInBrowser = [](int bank, int prog) {
+        if (!Win::QMainExists())
+            return;
+        if (auto* browser = qobject_cast<SoundBankCon*>(Win::QMain().SoundBank()))
+            browser->SelectProgram(bank, prog);
+    };
+    BankManager::PlayNoteON = [](const QString& key, int qtKey) {
+        if (Win::QMainExists())
+            Win::QMain().playKey(key, qtKey);
+    };
 }
 
 } // namespace App_Module

@@ -6,6 +6,7 @@
 #include "sound/PanelRegistry.h"
 #include "sound/sections/ArpPanel.h"
 #include "sound/sections/Panels.h"
+#include "sound/sections/SectionWindows.h"
 
 namespace PanelRegistry {
 
@@ -40,15 +41,37 @@ Maker BuiltInMaker(View view)
     case CN_Lfo0: return CopyOf<Cont_Lfo>(0);
     case CN_Lfo1: return CopyOf<Cont_Lfo>(1);
     case CN_Lfo2: return CopyOf<Cont_Lfo>(2);
+    case CN_Phm: return MakerOf<Cont_Phm>();
+    case CN_Rte: return MakerOf<Cont_Rte>();
+    case CN_Mix: return MakerOf<Cont_Mix>();
+    case CN_Xpm: return MakerOf<Cont_Xpm>();
+    case CN_FX: return MakerOf<Cont_fx>();
     default:
         return {};
     }
 }
 
+namespace {
+// Brings a section window (created when none exists) to the front with its section code.
+template <typename W>
+Opener WindowOpener(W& (*window)())
+{
+    return [window](int n) {
+        W& w = window();
+        w.CNTYPE = n;
+        w.show();
+        w.raise();
+        w.activateWindow();
+    };
+}
+} // namespace
+
 Opener BuiltInOpener(int number)
 {
     switch (number) {
-    case 29: return Win::OpenArp;
+    case 23: return WindowOpener(&Win::CNT_Mod);
+    case 27: return WindowOpener(&Win::CNT_Slot);
+    case 29: return WindowOpener(&Win::CNT_ARP);
     default:
         return {};
     }

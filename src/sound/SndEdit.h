@@ -50,6 +50,7 @@ public:
     int PreValue = 0;
     int mmVal = 0;
     int Index = -1;
+    int ParIndex = 0; // the box the map works on: set by a move over a box and a press on one
 
     const QImage& Buffer() const { return BuFF; }
 

@@ -2,6 +2,8 @@
 // drum-map mode, values from the synth, and the pattern lamps.
 #include "arp_fixture.h"
 
+#include "sound/sections/SectionCopy.h"
+
 namespace arp {
 namespace {
 
@@ -34,7 +36,14 @@ TEST_F(ArpTest, OneInstanceWhoseOpenFlagFollowsItsLife)
 
 TEST_F(ArpTest, SelectFromBankWaitsForThePicker)
 {
+    Sections::PickSection = {};
     EXPECT_FALSE(open(ModelQ).PushButton3()->isEnabled());
+    closeArp();
+    QStringList picked;
+    Sections::PickSection = [&](const QString& kind) { picked << kind; };
+    open(ModelQ).PushButton3()->click();
+    Sections::PickSection = {};
+    EXPECT_EQ(picked, QStringList{QStringLiteral("ARP")});
 }
 
 TEST_F(ArpTest, CompareTwiceRestoresEditorAndSynth)
@@ -203,7 +212,7 @@ QByteArray patternedRecord(int size)
 TEST_F(ArpTest, SectionCopyFromABankSoundGoesThroughTheRouting)
 {
     CNT_ARP& w = open(ModelQ, 0, 0, {{312, 2}});
-    Sections::Arp::CopySection(patternedRecord(392), false);
+    Sections::CopySection(QStringLiteral("ARP"), patternedRecord(392), false);
     EXPECT_EQ(Par_SND[0][312], 2); // the mode is not part of the section
     for (int p = 313; p <= 359; ++p)
         EXPECT_EQ(synthHolds(p), (p * 7) % 128) << p;
@@ -218,7 +227,7 @@ TEST_F(ArpTest, SectionCopyIntoADrumMapKeepsItsNameAndSendsOnce)
     for (int p = 320; p <= 371; ++p)
         Par_drm[p] = 1;
     DrumON = true;
-    Sections::Arp::CopySection(patternedRecord(384), true);
+    Sections::CopySection(QStringLiteral("ARP"), patternedRecord(384), true);
     DrumON = false;
     EXPECT_EQ(received().size(), 1);
     EXPECT_EQ(synth->drumEdit(), Drum_Module::Collect_DRM());

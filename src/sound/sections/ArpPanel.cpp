@@ -15,7 +15,9 @@
 #include "sound/PanelRegistry.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
+#include "sound/sections/SectionCopy.h"
 #include "sound/sections/SectionFrame.h"
+#include "ui/SingleWindows.h"
 #include "ui/pictures/Pictures.h"
 
 using namespace Public_Properties_Module;
@@ -449,8 +451,8 @@ CNT_ARP::CNT_ARP(bool drum)
     compare_->setGeometry(267, 605, 151, 22);
     select_ = new QPushButton(QStringLiteral("Select From Bank"), this);
     select_->setGeometry(434, 605, 151, 22);
-    // The section picker does not exist yet.
-    select_->setEnabled(false);
+    // Enabled once the section picker exists.
+    select_->setEnabled(bool(PickSection));
     done_ = new QPushButton(QStringLiteral("Done"), this);
     done_->setGeometry(597, 605, 86, 22);
     done_->setDefault(true);
@@ -458,6 +460,10 @@ CNT_ARP::CNT_ARP(bool drum)
     setTabOrder(done_, select_);
     connect(compare_, &QPushButton::clicked, this, [this] { arp_->ResetAll(); });
     connect(done_, &QPushButton::clicked, this, [this] { close(); });
+    connect(select_, &QPushButton::clicked, this, [] {
+        if (PickSection)
+            PickSection(QStringLiteral("ARP"));
+    });
 }
 
 CNT_ARP::~CNT_ARP()
@@ -514,11 +520,9 @@ QPointer<Sections::CNT_ARP> arpInstance;
 
 Sections::CNT_ARP& CNT_ARP()
 {
-    if (!arpInstance)
-        arpInstance = new Sections::CNT_ARP(DrumON);
-    else if (DrumON)
+    if (arpInstance && DrumON)
         arpInstance->ARP()->SetDrum(true);
-    return *arpInstance;
+    return SingleWindows::get(arpInstance, [] { return new Sections::CNT_ARP(DrumON); });
 }
 
 bool CNT_ARPExists()
@@ -532,12 +536,4 @@ void hideArp()
         arpInstance->hide();
 }
 
-void OpenArp(int number)
-{
-    Sections::CNT_ARP& w = CNT_ARP();
-    w.CNTYPE = number;
-    w.show();
-    w.raise();
-    w.activateWindow();
-}
 } // namespace Win

@@ -172,6 +172,4 @@ Sections::CNT_ARP& CNT_ARP();
 bool CNT_ARPExists();
 // A mode change hides the window; it stays open (Cont_Arp_ON) and keeps following changes.
 void hideArp();
-// Shows the window for section `number` (29), titled by its first activation.
-void OpenArp(int number);
 } // namespace Win
