@@ -36,12 +36,15 @@ TEST_F(ArpTest, OneInstanceWhoseOpenFlagFollowsItsLife)
 
 TEST_F(ArpTest, SelectFromBankWaitsForThePicker)
 {
-    Sections::PickSection = {};
-    EXPECT_FALSE(open(ModelQ).PushButton3()->isEnabled());
-    closeArp();
+    CNT_ARP& w = open(ModelQ);
+    EXPECT_FALSE(w.PushButton3()->isEnabled());
+    // Once the picker exists, the next activation enables the button, which asks for "ARP".
     QStringList picked;
     Sections::PickSection = [&](const QString& kind) { picked << kind; };
-    open(ModelQ).PushButton3()->click();
+    closeArp();
+    CNT_ARP& again = show();
+    EXPECT_TRUE(again.PushButton3()->isEnabled());
+    again.PushButton3()->click();
     Sections::PickSection = {};
     EXPECT_EQ(picked, QStringList{QStringLiteral("ARP")});
 }

@@ -482,6 +482,7 @@ QString CNT_ARP::Title() const
 void CNT_ARP::Activate()
 {
     setWindowTitle(Title());
+    select_->setEnabled(bool(PickSection));
     arp_->Form_Activate();
 }
 
