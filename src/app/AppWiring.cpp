@@ -1,4 +1,5 @@
 #include <QMetaObject>
+#include <QPointer>
 
 #include "app/AppServices.h"
 #include "app/App_Module.h"
@@ -8,6 +9,10 @@
 #include "app/QMain.h"
 #include "app/BankBrowsers.h"
 #include "banks/TransferDialogs.h"
+#include "banks/OfflineHooks.h"
+#include "banks/PrgSel.h"
+#include "banks/Snap.h"
+#include "app/menus/Menu_Snap.h"
 #include "files/File_Module.h"
 #include "global/Global_Module.h"
 #include "midi/port/Midi_Module.h"
@@ -95,6 +100,43 @@ void wireSubsystems()
         EditorActions::set(n, [n] { TransferDialogs::Transmit(Transfers::KindOfAction(n)); });
     EditorActions::set(110, [] { TransferDialogs::ArrangementReceive(); });
     EditorActions::set(122, [] { TransferDialogs::ArrangementSend(); });
+
+    // The snapshot window: its store hooks, its menu bar and action 116.
+    Snap::Install();
+    Snap::InstallMenuBar = [](Snap& w) {
+        Menu_Snap& bar = Win::Menu_Snap();
+        w.setMenuBar(&bar);
+        QPointer<Snap> window(&w);
+        const auto run = [window](void (Snap::*command)()) {
+            return MenuHandler{[window, command] {
+                                   if (window)
+                                       (window.data()->*command)();
+                               },
+                               {}};
+        };
+        bar.AddMenuHandlers(&w, {{QStringLiteral("mnuClear"), run(&Snap::mnuClear)},
+                                 {QStringLiteral("mnuCopy"), run(&Snap::mnuCopy)},
+                                 {QStringLiteral("mnuPaste"), run(&Snap::mnuPaste)},
+                                 {QStringLiteral("mnuRen"), run(&Snap::mnuRen)},
+                                 {QStringLiteral("FileExit"), run(&Snap::FileExit)}});
+    };
+    EditorActions::set(116, [] {
+        Snap& w = Win::Snap();
+        w.show();
+        w.raise();
+    });
+    // Computer-keyboard notes typed in the offline, picker and snapshot windows.
+    OfflineHooks::PlayNoteON = [](const QString& key) {
+        if (const auto& play = AppServices::services().playNoteOn)
+            play(key);
+    };
+    // Views the mode switch closes.
+    SysexViews::CloseView = [](const QString& name) {
+        if (name == QLatin1String("PrgSel")) {
+            if (PrgSel* w = Win::PrgSelOpen())
+                w->close();
+        }
+    };
 }
 
 } // namespace App_Module

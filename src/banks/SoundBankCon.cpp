@@ -1,5 +1,7 @@
 #include "banks/SoundBankCon.h"
 
+#include "drum/Drum_Module.h"
+
 #include <QScopeGuard>
 
 #include <QPainter>
@@ -192,8 +194,12 @@ void SoundBankCon::PrGrid_ValueChanged(int index, int row)
         }
     }
     if (DrumOn) {
-        // Assigning to a drum-map slot needs the drum map editor, which this build lacks.
         clearOtherSelections(index);
+        Drum_Module::SendDrmPar(0, CIndex, index);
+        Drum_Module::SendDrmPar(1, CIndex, row);
+        for (int column : {1, 2})
+            if (Drum_Module::Drum_Grid_Setlabel)
+                Drum_Module::Drum_Grid_Setlabel(CIndex, column, true);
         return;
     }
     SelectProgram(index, row);
