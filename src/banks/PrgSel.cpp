@@ -22,6 +22,7 @@ PrgSel::PrgSel(QWidget* parent) : QWidget(parent, Qt::Window)
     bank_ = new SoundBankCon(this);
     bank_->setObjectName(QStringLiteral("SoundBank"));
     bank_->setGeometry(10, 10, 989, 538);
+    bank_->ResendFirstInstrument = true;
     bank_->show();
     done_ = new QPushButton(QStringLiteral("Done"), this);
     done_->setGeometry(793, 551, 85, 20);

@@ -213,6 +213,11 @@ void SoundBankCon::SelectProgram(int bank, int program)
     if (QMODE == 1) {
         Q_Multi::SendMltPar(32, CIndex, bank);
         Q_Multi::SendMltPar(33, CIndex, program);
+        // The sound picker sends instrument 0's bank and program again, unchanged.
+        if (ResendFirstInstrument) {
+            Q_Multi::SendMltPar(32, 0, Par_MLT[32]);
+            Q_Multi::SendMltPar(33, 0, Par_MLT[33]);
+        }
         return;
     }
     if (QMODE != 0)

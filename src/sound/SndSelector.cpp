@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "midi/Q_Midi.h"
+#include "banks/BankRows.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/SectionCopy.h"
 #include "sound/SNDdsp.h"
@@ -78,7 +78,7 @@ void SndSelector::BankSel(int bank)
     const int rows = bank >= DrumRowFirst ? DrumPrograms : Programs;
     list_->setRowCount(rows);
     for (int i = 0; i < rows; ++i) {
-        list_->setItem(i, 0, new QTableWidgetItem(Q_Midi::SoundFormat(bank, i).left(4)));
+        list_->setItem(i, 0, new QTableWidgetItem(BankRows::soundLabel(bank, i)));
         list_->setItem(i, 1, new QTableWidgetItem(QString::fromLatin1(Q_SND[size_t(bank)][size_t(i)].Name())));
     }
     list_->clearSelection();
