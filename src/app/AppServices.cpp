@@ -16,19 +16,13 @@ Services defaults()
     s.loadStrings = [] { QLoadStr::LoadStrings(); };
     s.buildVocabulary = [] { Q__Micro::LoadQMicroPar(); };
     s.openMidi = [] { MidiSession::Initialize_Midi_OSX(); };
-    s.saveMidiSettings = [](QString* why) {
-        if (Midi_Module::ReadWriteMidi(QStringLiteral("W")))
-            return true;
-        if (why)
-            *why = QStringLiteral("%1 could not be written.").arg(Midi_Module::SettingsFilePath());
-        return false;
-    };
+    s.saveMidiSettings = [](QString* why) { return Midi_Module::ReadWriteMidi(QStringLiteral("W"), why); };
     s.closeMidi = [] { MidiSession::KillMidi_OSX(); };
     s.loadEditorData = [] { File_Module::StartupLoad(); };
     s.saveEditorData = [](QString* why) {
         const auto result = File_Module::PreSave_Editor();
         if (!result && why)
-            *why = result.error;
+            *why = QStringLiteral("\"%1\": %2").arg(File_Module::DataFilePath(), result.error);
         return bool(result);
     };
     // The factory banks of the model the editor runs with.

@@ -18,8 +18,9 @@ QString dataFolder();
 QString settingsPath();
 
 // "R" reads the settings file into the globals, "W" writes it (atomically). Returns false
-// only when a write failed; `error` then says why. Reading never fails: a missing file
-// leaves every setting as it was.
+// only when a write failed (the previous file is kept); `error` then names the file and
+// gives the system's reason. Reading never fails: a missing file, or a line that is
+// missing or holds no number, leaves the setting as it was; lines are cut at 4 KiB.
 bool ReadWriteIni(const QString& mode, QString* error = nullptr);
 
 // The pure halves of ReadWriteIni, for tests and tools.

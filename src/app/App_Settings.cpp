@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/DataFolder.h"
 #include "model/Public_Properties_Module.h"
+#include "model/SafeSave.h"
 
 using namespace Public_Properties_Module;
 
@@ -19,18 +19,20 @@ QString dataFolder() { return DataFolder::path(); }
 
 QString settingsPath() { return dataFolder() + SettingsFileName; }
 
-double leadingNumber(const QString& line)
+namespace {
+
+std::optional<double> numberIn(const QString& line)
 {
     static const QRegularExpression number(QStringLiteral(R"(^\s*([+-]?(?:\d+(?:\.\d*)?|\.\d+)))"));
     const auto m = number.match(line);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).toDouble();
 }
 
-namespace {
-
-int truncated(const QString& line)
+int truncated(double value)
 {
-    const double v = std::trunc(leadingNumber(line));
+    const double v = std::trunc(value);
     if (v > 2147483647.0)
         return 2147483647;
     if (v < -2147483648.0)
@@ -38,9 +40,9 @@ int truncated(const QString& line)
     return int(v);
 }
 
-int clamped(const QString& line, int low, int high) { return std::clamp(truncated(line), low, high); }
-
 } // namespace
+
+double leadingNumber(const QString& line) { return numberIn(line).value_or(0.0); }
 
 void applySettingsLines(const QStringList& lines)
 {
@@ -49,27 +51,45 @@ void applySettingsLines(const QStringList& lines)
     for (int i = 0; i < lines.size() && i < SettingsLinesKept; ++i)
         sss[i] = lines[i];
 
-    MDinVal = truncated(sss[3]);
-    MDoutVal = truncated(sss[4]);
-    MDkbdVal = truncated(sss[5]);
-    QMODE = clamped(sss[7], 0, 1);
-    const double model = leadingNumber(sss[8]);
-    Q_Synth = model == ModelQ || model == ModelMicroQ ? int(model) : 0;
-    Dev_Num = clamped(sss[9], 0, 127);
-    MidiVolume = clamped(sss[11], 0, 127);
-    Midi_CH = clamped(sss[12], 0, 15);
-    NoInI = truncated(sss[13]);
-    TimeIntS = clamped(sss[14], 0, 100);
-    TimeIntM = clamped(sss[15], 0, 100);
-    TimeIntTS = clamped(sss[16], 0, 100);
-    TimeIntTM = clamped(sss[17], 0, 100);
-    CubasePatchFileName = sss[18];
-    PathcScriptOption = sss[19];
-    CakePatchFileName = sss[20];
-    PF_NEWPIANO = clamped(sss[21], 0, 1);
-    PF_CKEY = clamped(sss[22], 0, 1);
-    PF_LIBSAVE = clamped(sss[23], 0, 1);
-    MDkbd_ON = leadingNumber(sss[24]) > 0;
+    // A line that is missing, empty or holds no number keeps the value the editor
+    // started with, as a missing file does: a damaged file must not switch off, say,
+    // the saving of the library.
+    const auto number = [&](int line) { return line < lines.size() ? numberIn(sss[line]) : std::nullopt; };
+    const auto take = [&](int line, int& global) {
+        if (const auto v = number(line))
+            global = truncated(*v);
+    };
+    const auto takeClamped = [&](int line, int& global, int low, int high) {
+        if (const auto v = number(line))
+            global = std::clamp(truncated(*v), low, high);
+    };
+    const auto takeText = [&](int line, QString& global) {
+        if (line < lines.size())
+            global = sss[line];
+    };
+
+    take(3, MDinVal);
+    take(4, MDoutVal);
+    take(5, MDkbdVal);
+    takeClamped(7, QMODE, 0, 1);
+    if (const auto model = number(8))
+        Q_Synth = *model == ModelQ || *model == ModelMicroQ ? int(*model) : 0;
+    takeClamped(9, Dev_Num, 0, 127);
+    takeClamped(11, MidiVolume, 0, 127);
+    takeClamped(12, Midi_CH, 0, 15);
+    take(13, NoInI);
+    takeClamped(14, TimeIntS, 0, 100);
+    takeClamped(15, TimeIntM, 0, 100);
+    takeClamped(16, TimeIntTS, 0, 100);
+    takeClamped(17, TimeIntTM, 0, 100);
+    takeText(18, CubasePatchFileName);
+    takeText(19, PathcScriptOption);
+    takeText(20, CakePatchFileName);
+    takeClamped(21, PF_NEWPIANO, 0, 1);
+    takeClamped(22, PF_CKEY, 0, 1);
+    takeClamped(23, PF_LIBSAVE, 0, 1);
+    if (const auto v = number(24))
+        MDkbd_ON = *v > 0;
 }
 
 QByteArray settingsText()
@@ -112,34 +132,51 @@ QByteArray settingsText()
     return out;
 }
 
+namespace {
+
+// Reads the first lines of the file, each cut to LineLimit bytes: a settings line is
+// short, and a huge one must neither fill the memory nor be written back forever.
+QStringList readSettingsLines(QFile& file)
+{
+    constexpr qint64 LineLimit = 4096;
+    QStringList lines;
+    while (lines.size() < SettingsLinesKept && !file.atEnd()) {
+        QByteArray line = file.readLine(LineLimit + 1);
+        if (line.isEmpty() && file.error() != QFileDevice::NoError)
+            break;
+        bool ended = line.endsWith('\n');
+        while (!ended && !file.atEnd()) { // skip the rest of an over-long line
+            const QByteArray rest = file.readLine(64 * 1024);
+            if (rest.isEmpty())
+                break;
+            ended = rest.endsWith('\n');
+        }
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines << QString::fromUtf8(line);
+    }
+    return lines;
+}
+
+} // namespace
+
 bool ReadWriteIni(const QString& mode, QString* error)
 {
     const QString path = settingsPath();
     if (mode == QLatin1String("R")) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        if (!file.open(QIODevice::ReadOnly))
             return true;
-        QTextStream in(&file);
-        QStringList lines;
-        while (lines.size() < SettingsLinesKept && !in.atEnd())
-            lines << in.readLine();
-        applySettingsLines(lines);
+        applySettingsLines(readSettingsLines(file));
         return true;
     }
     if (mode == QLatin1String("W")) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            if (error)
-                *error = file.errorString();
-            return false;
-        }
-        file.write(settingsText());
-        if (!file.commit()) {
-            if (error)
-                *error = file.errorString();
-            return false;
-        }
-        return true;
+        const SafeSave::Result r = SafeSave::replace(path, settingsText());
+        if (!r && error)
+            *error = QStringLiteral("\"%1\": %2").arg(path, r.error);
+        return r.ok;
     }
     return true;
 }

@@ -39,8 +39,9 @@ int Envelop::lastPoint() const
 void Envelop::placeX()
 {
     // Truncated at every step, as the positions are accumulated along the chain.
+    const double scale = ScaleX > 0.0f ? double(ScaleX) : double(Scale);
     for (int i = 1; i < Placed; ++i)
-        XX[i] = truncToInt(XX[i - 1] + double(ValueX[i]) * double(Scale));
+        XX[i] = truncToInt(XX[i - 1] + double(ValueX[i]) * scale);
 }
 
 void Envelop::placeY()
@@ -56,7 +57,9 @@ void Envelop::SetValueX(int index, int value, bool repaint)
         return;
     ValueX[index] = value;
     placeX();
-    PaintMe(repaint);
+    // Every paint draws the graph afresh from the values, so a change only asks for one.
+    if (repaint)
+        update();
 }
 
 void Envelop::SetValueY(int index, int value, bool repaint)
@@ -65,7 +68,8 @@ void Envelop::SetValueY(int index, int value, bool repaint)
         return;
     ValueY[index] = value - offset;
     placeY();
-    PaintMe(repaint);
+    if (repaint)
+        update();
 }
 
 void Envelop::PaintMe(bool repaint)

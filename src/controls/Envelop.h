@@ -15,7 +15,8 @@ public:
 
     // Builds the buffer and the scale; call after MaxY and MinY are set.
     void Initialize();
-    // Setters from code: never raise an event.
+    // Setters from code: never raise an event; the graph is drawn from the values at its
+    // next paint (with repaint true one is asked for).
     void SetValueX(int index, int value, bool repaint);
     void SetValueY(int index, int value, bool repaint);
     // Redraws the whole image into the buffer; with repaint true the screen follows.
@@ -24,6 +25,9 @@ public:
     std::array<int, Points> ValueX{};
     std::array<int, Points> ValueY{};
     float Scale = 0.0f;
+    // Pixels per time unit when it differs from Scale (0: Scale on both axes). Dragging
+    // still moves a value by one unit per pixel.
+    float ScaleX = 0.0f;
     int MaxX = 0;
     int MaxY = 0;
     int MinY = 0;

@@ -46,8 +46,62 @@ bool allBanksValid(const QByteArray& text)
     return true;
 }
 
-QString dataPath() { return DataFolder::file(DataFileName); }
+bool dataFileDamaged(const QByteArray& text) { return !allBanksValid(text) || !DamagedLibrary(text).isEmpty(); }
+
+constexpr int MaxDataBackups = 1000;
+
+// "qdata.dat.bak", "qdata.dat.bak1", ...: the n-th backup name.
+QString backupPath(int n)
+{
+    return DataFolder::file(BackupFileName) + (n == 0 ? QString() : QString::number(n));
 }
+
+struct Kept {
+    QString path;  // the backup that holds the file
+    QString error; // why none could be made
+};
+
+// Keeps text in a backup that no earlier backup's name is taken for. A backup that
+// already holds exactly these bytes is kept as it is (a second start with the same
+// damaged file makes no second copy).
+Kept keepBackup(const QByteArray& text)
+{
+    for (int n = 0; n < MaxDataBackups; ++n) {
+        const QString path = backupPath(n);
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink()) {
+            const auto r = ZAV_FileM_Module::Save_Settings_0(path, text);
+            return r ? Kept{path, {}} : Kept{{}, r.error};
+        }
+        if (info.size() == text.size() && ZAV_FileM_Module::Load_File(path) == text)
+            return {path, {}};
+    }
+    return {{}, QString("there are %1 backups already").arg(MaxDataBackups)};
+}
+
+// Moves a file that cannot be read to the next free backup name: only a rename can keep
+// it. A folder in the file's place is left where it is (no save can replace it either).
+Kept moveAside(const QString& file)
+{
+    if (QFileInfo(file).isDir())
+        return {{}, "it is a folder"};
+    for (int n = 0; n < MaxDataBackups; ++n) {
+        const QString path = backupPath(n);
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink())
+            continue;
+        QFile f(file);
+        if (f.rename(path))
+            return {path, {}};
+        return {{}, f.errorString()};
+    }
+    return {{}, QString("there are %1 backups already").arg(MaxDataBackups)};
+}
+
+QString dataPath() { return DataFilePath(); }
+}
+
+QString DataFilePath() { return DataFolder::file(DataFileName); }
 
 QByteArray FactoryText(int model)
 {
@@ -78,22 +132,35 @@ void PreLoadEditor(const QByteArray& text)
 void StartupLoad()
 {
     const QString path = dataPath();
-    const bool exists = QFileInfo::exists(path);
-    const QByteArray text = ZAV_FileM_Module::Load_File(path);
+    QString readError;
+    QByteArray text = ZAV_FileM_Module::Load_File(path, &readError);
 
-    if (exists && !allBanksValid(text)) {
-        const QString backup = DataFolder::file(BackupFileName);
-        QString note;
+    if (!readError.isEmpty()) {
+        // Nothing can be taken from it, and the quit must not replace it: it goes aside.
+        const Kept kept = moveAside(path);
+        UserMessage::tell(QString("\"%1\" could not be read: %2\nThe banks have been taken from the factory "
+                                  "data.\n%3")
+                              .arg(path, readError,
+                                   kept.error.isEmpty()
+                                       ? QString("The file was kept as \"%1\".").arg(kept.path)
+                                       : QString("It could not be moved aside (%1) and will not be replaced.")
+                                             .arg(kept.error)));
+        text.clear();
+    } else if (QFileInfo::exists(path) && dataFileDamaged(text)) {
+        QStringList what;
+        if (!allBanksValid(text))
+            what << "Some banks were missing or damaged and have been taken from the factory data.";
+        if (!DamagedLibrary(text).isEmpty())
+            what << "The sound library is damaged; the categories and sounds that could be read have been kept.";
         if (text.isEmpty()) {
-            note = QString("\"%1\" is empty or could not be read.").arg(DataFileName);
-        } else if (const auto r = ZAV_FileM_Module::Save_Settings_0(backup, text); !r) {
-            note = QString("The file could not be copied to \"%1\": %2").arg(BackupFileName, r.error);
+            what << "The file is empty.";
         } else {
-            note = QString("The original file was kept as \"%1\".").arg(BackupFileName);
+            const Kept kept = keepBackup(text);
+            what << (kept.error.isEmpty()
+                         ? QString("The original file was kept as \"%1\".").arg(kept.path)
+                         : QString("The original file could not be copied to a backup: %1").arg(kept.error));
         }
-        UserMessage::tell(QString("Some banks in \"%1\" were missing or damaged and have been "
-                                  "taken from the factory data.\n%2")
-                              .arg(DataFileName, note));
+        UserMessage::tell(QString("\"%1\" is damaged.\n%2").arg(path, what.join('\n')));
     }
 
     PreLoadEditor(text);
@@ -137,6 +204,19 @@ void Save_Editor_As()
 
 ZAV_FileM_Module::WriteResult PreSave_Editor()
 {
+    const QString path = dataPath();
+    QString readError;
+    const QByteArray stored = ZAV_FileM_Module::Load_File(path, &readError);
+    // The file about to be replaced is kept first when it could not be read or is
+    // damaged (a backup made at start-up of the same bytes counts).
+    if (!readError.isEmpty()) {
+        if (const Kept kept = moveAside(path); !kept.error.isEmpty())
+            return {false, QString("the file could not be read (%1) nor kept as a backup (%2)").arg(readError, kept.error)};
+    } else if (!stored.isEmpty() && dataFileDamaged(stored)) {
+        if (const Kept kept = keepBackup(stored); !kept.error.isEmpty())
+            return {false, QString("the damaged file could not be kept as a backup: %1").arg(kept.error)};
+    }
+
     QByteArray text = EditorDataText();
     if (PF_LIBSAVE == 1) {
         // A library never read in this run is still only in the file: read it before the
@@ -148,8 +228,11 @@ ZAV_FileM_Module::WriteResult PreSave_Editor()
         text.reserve(size);
         for (int c = 0; c < Library_Module::Categories; ++c)
             text += SetLibraryData(c);
+    } else {
+        // Not saving this run's library means keeping the stored one, never erasing it.
+        text += StoredLibrarySections(stored);
     }
-    return ZAV_FileM_Module::Save_Settings(dataPath(), text);
+    return ZAV_FileM_Module::Save_Settings(path, text);
 }
 
 bool SaveBeforeQuit()

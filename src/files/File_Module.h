@@ -5,12 +5,18 @@
 #include "files/ZAV_FileM_Module.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace File_Module {
 
 constexpr const char* DataFileName = "qdata.dat";
+// The first backup of the data file; later ones are numbered ("qdata.dat.bak1", ...), so
+// no backup ever replaces an earlier one.
 constexpr const char* BackupFileName = "qdata.dat.bak";
+
+// "qdata.dat" in the data folder.
+QString DataFilePath();
 
 // ---- editor data
 // The factory data of a model (15 Q, 16 microQ), read once from the resources; "" for
@@ -22,8 +28,10 @@ QByteArray FactoryText(int model);
 void PreLoadEditor(const QByteArray& text);
 
 // Start-up: reads "qdata.dat" from the data folder into the banks (factory fallback). When
-// some bank section is missing or damaged the file is first copied to "qdata.dat.bak" and
-// the user is told once. Reads the library from it too when PF_LIBSAVE is 1.
+// some bank section or the library is missing or damaged, the file is first copied to a
+// new backup and the user is told once; a file that cannot be read at all is moved to a
+// new backup instead. Reads the library from it too when PF_LIBSAVE is 1 (the readable
+// categories and sounds of a damaged library).
 void StartupLoad();
 
 // Replaces each bank whose section in the file is valid and refreshes its browser.
@@ -33,7 +41,10 @@ void Load_Editor_As();
 bool Save_Editor(const QString& path);
 void Save_Editor_As();
 
-// Writes "qdata.dat" (banks, then the library when PF_LIBSAVE is 1). Tells nothing.
+// Writes "qdata.dat": the banks, then the library from memory when PF_LIBSAVE is 1, else
+// the library sections the file already holds, carried over (switching the saving off
+// never erases the stored library). A file that cannot be read, or is damaged, is kept as
+// a new backup before it is replaced; when that fails nothing is written. Tells nothing.
 ZAV_FileM_Module::WriteResult PreSave_Editor();
 // The quit path: PreSave_Editor, and on failure asks whether to quit all the same.
 // True when quitting may go on.
@@ -41,7 +52,16 @@ bool SaveBeforeQuit();
 
 // ---- sound library
 QByteArray SetLibraryData(int category);
+// Takes the category's sounds from text. A section cut short or with a broken marker gives
+// the whole images that can be read.
 void GetLibraryData(const QByteArray& text, int category);
+// The categories whose library sections in text are damaged (a marker broken or missing,
+// images cut short, more sounds than a category holds); -1 in the list: the text goes on
+// after its last section, cut inside a marker. Empty for a file as the editor writes it.
+QList<int> DamagedLibrary(const QByteArray& text);
+// The library sections of text, for carrying them over into a new file: whole sections
+// as they stand, damaged ones rebuilt from the images that can be read.
+QByteArray StoredLibrarySections(const QByteArray& text);
 // Reads every category the file holds (merging category by category) and refreshes the
 // bank manager.
 void Load_SoundLib(const QString& path);

@@ -1,6 +1,7 @@
 #include "files/LibraryScan.h"
 
 #include <QByteArrayMatcher>
+#include <algorithm>
 
 namespace LibraryScan {
 namespace {
@@ -29,12 +30,30 @@ Index scan(const QByteArray& text)
         if (c < 0)
             continue;
         const qsizetype afterDigits = i + prefix.size() + 2;
-        if (index.open[c] < 0 && afterDigits < text.size() && text[afterDigits] == '>')
-            index.open[c] = i;
-        if (index.close[c] < 0 && i > 0 && text[i - 1] == '<')
-            index.close[c] = i - 1;
+        if (i > 0 && text[i - 1] == '<') {
+            index.marks.push_back(i - 1);
+            if (index.close[c] < 0)
+                index.close[c] = i - 1;
+        }
+        if (afterDigits < text.size() && text[afterDigits] == '>') {
+            index.marks.push_back(i);
+            if (index.open[c] < 0)
+                index.open[c] = i;
+        }
     }
     return index;
+}
+
+qsizetype Index::markAfter(qsizetype at) const
+{
+    const auto it = std::upper_bound(marks.begin(), marks.end(), at);
+    return it == marks.end() ? -1 : *it;
+}
+
+qsizetype Index::markBefore(qsizetype at) const
+{
+    const auto it = std::lower_bound(marks.begin(), marks.end(), at);
+    return it == marks.begin() ? -1 : *std::prev(it);
 }
 
 } // namespace LibraryScan

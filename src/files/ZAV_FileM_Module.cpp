@@ -3,13 +3,13 @@
 #include "files/FileTypes.h"
 #include "files/UserMessage.h"
 #include "model/Public_Properties_Module.h"
+#include "model/SafeSave.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Public_Properties_Module;
 
@@ -46,20 +46,8 @@ void setDialog(const QString& ext, const QString& title)
 
 WriteResult write(const QString& path, const QByteArray& data, bool leadingZero)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (leadingZero && file.write(QByteArray(1, '\0')) != 1) {
-        file.cancelWriting();
-        return {false, file.errorString()};
-    }
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return {false, file.errorString()};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+    const SafeSave::Result r = SafeSave::replace(path, leadingZero ? QByteArray(1, '\0') + data : data);
+    return {r.ok, r.error};
 }
 }
 
@@ -121,16 +109,28 @@ bool ShowMeOpen(int mode, const QString& suggestedName)
     return endsRight;
 }
 
-QByteArray Load_File(const QString& path)
+QByteArray Load_File(const QString& path) { return Load_File(path, nullptr); }
+
+QByteArray Load_File(const QString& path, QString* error)
 {
+    if (error)
+        error->clear();
     if (path.isEmpty())
         return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return {};
+    }
     QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
         return {};
+    }
     return data;
 }
 

@@ -55,6 +55,8 @@ void setDialogHook(DialogFn hook);
 
 // The whole file, byte for byte; "" when it is missing, empty or unreadable.
 QByteArray Load_File(const QString& path);
+// The same; when the file is there but cannot be read, error says why (else it is cleared).
+QByteArray Load_File(const QString& path, QString* error);
 
 struct WriteResult {
     bool ok = false;
@@ -63,7 +65,7 @@ struct WriteResult {
 };
 
 // Replaces the file at path atomically: one zero byte, then data. On failure the old
-// file is left as it was.
+// file is left as it was and error gives the system's reason.
 WriteResult Save_Settings(const QString& path, const QByteArray& data);
 // The same without the leading zero byte.
 WriteResult Save_Settings_0(const QString& path, const QByteArray& data);

@@ -43,6 +43,19 @@ void setParC(View view, int p, int v)
             c->SetValue(v);
 }
 
+// A section panel's control of p shows v: its knob, slider, switch or box, else its list,
+// repainted at once.
+void showOnPanel(View view, int p, int v)
+{
+    SoundPanel* panel = Find(view);
+    if (!panel)
+        return;
+    if (Parameter* c = panel->ParC(p))
+        c->SetValue(v);
+    else if (BCGridSimple* list = panel->List(p))
+        list->SetValue(v);
+}
+
 void drawBox(int p, int v, bool redraw)
 {
     if (SoundPanel* map = Find(PanelRegistry::InstE))
@@ -165,6 +178,10 @@ void Sound_ParA(int p, int v, bool redraw)
         setParC(osc, p, SubOctave(v));
     else if (inAny(p, {{2, 13}, {18, 29}, {34, 45}}))
         setParC(osc, p, v);
+    else if (p == 49 || p == 57)
+        setParC(PanelRegistry::CN_Snd, p, v);
+    else if (p == 53 || p == 56)
+        showOnPanel(PanelRegistry::CN_Gld, p, v);
 }
 
 void Sound_ParB(int p, int v, bool redraw)
@@ -182,14 +199,16 @@ void Sound_ParB(int p, int v, bool redraw)
     if (!InstrumentON)
         return;
     if (p == 58) {
-        // Plain row assignments: the lists show them at their next repaint.
         if (SoundPanel* snd = Find(PanelRegistry::CN_Snd)) {
-            const int packed = Par_SND[CUR_INS][58];
             if (BCGridSimple* unison = snd->List(389))
-                unison->Row = packed / 16;
+                unison->SetValue(v / 16);
             if (BCGridSimple* mode = snd->List(388))
-                mode->Row = packed % 2;
+                mode->SetValue(v % 2);
         }
+    } else if (p >= 77 && p <= 95) {
+        showOnPanel(PanelRegistry::CN_Flt0, p, v);
+    } else if (p >= 97 && p <= 115) {
+        showOnPanel(PanelRegistry::CN_Flt1, p, v);
     } else if (p == 59) {
         setParC(PanelRegistry::CN_Snd, p, v);
     } else if (inAny(p, {{61, 68}, {71, 72}, {75, 76}})) {
@@ -240,14 +259,21 @@ void Sound_ParC(int p, int v, bool redraw)
 
 void Sound_ParD(int p, int v, bool redraw)
 {
-    if (p >= 160 && p <= 195 && Cont_InstE_ON)
+    if (p < 160 || p > 195)
+        return;
+    if (Cont_InstE_ON)
         drawBox(p, v, redraw);
+    if (!InstrumentON)
+        return;
+    // LFO 1-3: 160-170, 172-182, 184-194.
+    static constexpr View lfo[] = {PanelRegistry::CN_Lfo0, PanelRegistry::CN_Lfo1, PanelRegistry::CN_Lfo2};
+    showOnPanel(lfo[(p - 160) / 12], p, v);
 }
 
-void Sound_ParE(int p, int v, bool redraw)
+namespace {
+// The sound map's part of an envelope change: its cells and its thumbnails.
+void envelopeMap(int p, int v, bool redraw)
 {
-    if (!Cont_InstE_ON || p < 196 || p > 245)
-        return;
     const int k = p >= 232 ? 3 : (p - 196) / 12;
     const int b = 196 + 12 * k;
     SoundPanel* map = Find(PanelRegistry::InstE);
@@ -293,8 +319,6 @@ void Sound_ParE(int p, int v, bool redraw)
     default:
         break;
     }
-    if (p == 244 && InstrumentON)
-        setParC(PanelRegistry::CN_Snd, 244, v);
     if (thumb.PaintOFF || !map)
         return;
     if (k == 2) {
@@ -302,6 +326,23 @@ void Sound_ParE(int p, int v, bool redraw)
     } else if (QWidget* w = PanelRegistry::Widget(PanelRegistry::InstE); w && w->isVisible()) {
         map->PaintEnv(k, false);
     }
+}
+} // namespace
+
+void Sound_ParE(int p, int v, bool redraw)
+{
+    if (p < 196 || p > 245)
+        return;
+    if (Cont_InstE_ON)
+        envelopeMap(p, v, redraw);
+    if (!InstrumentON)
+        return;
+    const int k = p >= 232 ? 3 : (p - 196) / 12;
+    if (p <= 241)
+        if (SoundPanel* env = Find(View(PanelRegistry::CN_Env0 + k)))
+            env->ShowValue(p, v);
+    if (p == 244)
+        setParC(PanelRegistry::CN_Snd, 244, v);
 }
 
 void Sound_ParF(int p, int v)

@@ -27,6 +27,9 @@ public:
     // The value lists by their number: Sound panel 388 "Mode:" and 389 "Unison:", Amp
     // panel 123 "Modulation".
     virtual BCGridSimple* List(int) { return nullptr; }
+    // Shows one value of the section where no single control stands for it (the envelope
+    // graph's points, the packed mode and trigger byte): parameter p now holds v.
+    virtual void ShowValue(int /*p*/, int /*v*/) {}
 
     // Effects panel: rebuild the knob page of effect 1 / effect 2 for a type, and the
     // fourteen knobs of each effect (0-13).

@@ -130,18 +130,39 @@ TEST_F(SettingsTest, MissingFileKeepsEverySetting)
     EXPECT_EQ(Dev_Num, 3);
 }
 
-TEST_F(SettingsTest, ShortFileReadsMissingLinesAsEmpty)
+// A short file, or lines that hold no number, keep the values the editor starts with:
+// a damaged file must not switch off the saving of the library.
+TEST_F(SettingsTest, ShortFileKeepsTheStartValuesOfMissingLines)
 {
     PF_CKEY = PF_LIBSAVE = 1;
+    Midi_CH = 2;
+    CubasePatchFileName = QStringLiteral("/kept");
     writeFile("[Tessaly]\n\n\n1\n2\n3\n\n1\n16\n4\n");
     App_Module::ReadWriteIni(QStringLiteral("R"));
     EXPECT_EQ(Q_Synth, 16);
     EXPECT_EQ(Dev_Num, 4);
     EXPECT_EQ(QMODE, 1);
-    EXPECT_EQ(PF_CKEY, 0);
-    EXPECT_EQ(PF_LIBSAVE, 0);
-    EXPECT_EQ(Midi_CH, 0);
-    EXPECT_TRUE(CubasePatchFileName.isEmpty());
+    EXPECT_EQ(PF_CKEY, 1);
+    EXPECT_EQ(PF_LIBSAVE, 1);
+    EXPECT_EQ(Midi_CH, 2);
+    EXPECT_EQ(CubasePatchFileName, QStringLiteral("/kept"));
+
+    writeFile("[Tessaly]\n\n\n1\n2\n3\n\n1\n16\n4\n\n\nx\n\n\n\n\n\n\n\n\n\n\n\n");
+    App_Module::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(PF_LIBSAVE, 1);
+    EXPECT_EQ(Midi_CH, 2);
+    EXPECT_TRUE(CubasePatchFileName.isEmpty()); // the line is there, empty
+}
+
+TEST_F(SettingsTest, OverLongLinesAreCut)
+{
+    QByteArray text = "[Tessaly]\n" + QByteArray(3 * 1024 * 1024, 'x') + "\n\n0\n0\n0\n\n0\n15\n7\n";
+    writeFile(text);
+    App_Module::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(sss[1].size(), 4096);
+    EXPECT_EQ(Q_Synth, 15);
+    EXPECT_EQ(Dev_Num, 7);
+    EXPECT_LT(App_Module::settingsText().size(), 5000);
 }
 
 TEST_F(SettingsTest, LongFileIsReadForItsFirstLines)

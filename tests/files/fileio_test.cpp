@@ -1,5 +1,10 @@
 #include "FilesFixture.h"
 
+#include <QDir>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 using namespace files_test;
 using namespace ZAV_FileM_Module;
 
@@ -35,6 +40,28 @@ TEST_F(WholeFile, FailedWriteKeepsOldFileAndIsTold)
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains("x.qbs"));
     EXPECT_EQ(readAll(path("blocker")), QByteArray("I am a file"));
+}
+
+// A write the system cuts short (here the file-size limit, as a full disk would) fails
+// with the system's own reason, not with the text of the cancelled save, and the old
+// file stays.
+TEST_F(WholeFile, WriteCutShortBySystemGivesItsReasonAndKeepsTheOldFile)
+{
+    writeAll(path("qdata.dat"), "old contents");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const WriteResult r = Save_Settings(path("qdata.dat"), QByteArray(200 * 1024, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(readAll(path("qdata.dat")), QByteArray("old contents"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"qdata.dat"}); // no temporary left
 }
 
 class Dialogs : public FilesTest {};

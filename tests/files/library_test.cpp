@@ -66,6 +66,55 @@ TEST_F(Library, ReaderTakesWholeImagesAndIgnoresTheCountField)
     }
 }
 
+// A section cut short or with a broken marker still gives its whole images, and the
+// damage is seen; a file as written shows none.
+TEST_F(Library, DamagedSectionsGiveTheirReadableSounds)
+{
+    const QByteArray three = category(3, "00003", images(3, 30));
+    const QByteArray five = category(5, "00002", images(2, 50));
+    QByteArray brokenOpen = three + five;
+    brokenOpen[three.size() + 5] = '#';
+    QByteArray brokenClose = three + five;
+    brokenClose[three.size() - 4] = '#';
+    struct Case {
+        const char* what;
+        QByteArray text;
+        int three, five; // sounds read into categories 3 and 5 (-1: unchanged)
+        QList<int> damaged;
+    } cases[] = {
+        {"as written", three + five, 3, 2, {}},
+        {"count differs from the images", category(3, "00007", images(3, 30)) + five, 3, 2, {}},
+        {"cut inside the last image", (three + five).chopped(30), 3, 1, {5}},
+        {"cut inside a count", three + five.left(22), 3, -1, {5}},
+        {"cut inside an opening marker", three + five.left(9), 3, -1, {-1}},
+        {"opening marker broken", brokenOpen, 3, 2, {5}},
+        {"closing marker broken", brokenClose, 3, 2, {3}},
+        {"closing marker broken, a bank ahead", QByteArray(1, '\0') + File_Module::SetEditorData("DRM4") + brokenOpen,
+         3, 2, {5}},
+    };
+    for (const auto& c : cases) {
+        resetState();
+        put(3, 9, 900);
+        put(5, 9, 900);
+        for (int cat : {3, 5})
+            File_Module::GetLibraryData(c.text, cat);
+        EXPECT_EQ(LIB_SIZE[3], c.three < 0 ? 9 : c.three) << c.what;
+        EXPECT_EQ(LIB_SIZE[5], c.five < 0 ? 9 : c.five) << c.what;
+        for (int i = 0; i < c.three; ++i)
+            EXPECT_EQ(LIB_PATCH[3][i].Data, image(30 + i)) << c.what << i;
+        for (int i = 0; i < c.five; ++i)
+            EXPECT_EQ(LIB_PATCH[5][i].Data, image(50 + i)) << c.what << i;
+        EXPECT_EQ(File_Module::DamagedLibrary(c.text), c.damaged) << c.what;
+        // Carried over, the readable sounds make whole sections.
+        EXPECT_TRUE(File_Module::DamagedLibrary(File_Module::StoredLibrarySections(c.text)).isEmpty()) << c.what;
+    }
+    dialogAnswers.push_back(path("cut.qls"));
+    writeAll(path("cut.qls"), (three + five).chopped(30));
+    File_Module::Load_SoundLib_As();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("cut.qls"));
+}
+
 TEST_F(Library, LoadMergesCategoryByCategoryAsPlainSounds)
 {
     put(1, 2, 100);

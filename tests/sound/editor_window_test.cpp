@@ -98,7 +98,7 @@ TEST(SoundEditorPage, BuildsMissingSectionsEmptyAndRefreshesInReadingOrder)
     {
         QSndC page;
         EXPECT_NE(dynamic_cast<SpyPanel*>(page.CN_FX()), nullptr);
-        EXPECT_NE(dynamic_cast<EmptySection*>(page.CN_osc0()), nullptr);
+        EXPECT_NE(dynamic_cast<EmptySection*>(page.CN_Mix()), nullptr);
         EXPECT_EQ(page.CN_FX(), page.CN_FX());
         EXPECT_EQ(PanelRegistry::Find(PanelRegistry::CN_FX), page.CN_FX());
         EXPECT_EQ(page.panelWidget(PanelRegistry::CN_Rte)->geometry(), QRect(834, 1660, 120, 236));
@@ -290,6 +290,8 @@ protected:
             for (int p = 0; p < 384; ++p)
                 Par_SND[i][p] = quint8(image[p]);
         Par_SND[0][1] = 52; // an edit, so the written image is the edited one
+        Cur_SBn = 0;
+        Cur_SPr = 0;
     }
     writesnd& show()
     {

@@ -130,15 +130,17 @@ const RefreshCase refreshCases[] = {
     {5, 9, {"InstE box(5)=9", "CN_osc0 ParC(5)=9"}},
     {44, 3, {"InstE box(44)=3", "CN_osc2 ParC(44)=3"}},
     {15, 3, {}},
-    {49, 1, {"InstE box(49)=1"}},
+    {49, 1, {"InstE box(49)=1", "CN_Snd ParC(49)=1"}},
+    {53, 1, {"InstE box(53)=1", "CN_Gld ParC(53)=1"}},
     {52, 1, {}},
     {58, 33, {"InstE box(388)=1", "InstE box(389)=2"}},
     {59, 7, {"InstE box(59)=7", "CN_Snd ParC(59)=7"}},
     {60, 7, {}},
     {62, 4, {"InstE box(62)=4", "CN_Mix ParC(62)=4"}},
     {70, 1, {}},
-    {78, 3, {"InstE box(78)=3"}},
-    {104, 3, {}},
+    {78, 3, {"InstE box(78)=3", "CN_Flt0 ParC(78)=3"}},
+    {104, 3, {"CN_Flt1 ParC(104)=3"}},
+    {116, 3, {}},
     {122, 4, {"InstE box(122)=4", "CN_Amp ParC(122)=4"}},
     {123, 3, {"InstE box(123)=3"}},
     {127, 3, {"InstE box(127)=3"}},
@@ -149,25 +151,25 @@ const RefreshCase refreshCases[] = {
     {144, 33, {"InstE box(144)=33", "CN_FX Fx_type2(33)"}},
     {144, 40, {}},
     {145, 7, {"InstE box(145)=7", "CN_FX ParC(145)=7"}},
-    {163, 9, {"InstE box(163)=9"}},
-    {162, 9, {"InstE box(162)=9"}},
-    {196, 33, {"InstE box(390)=1", "InstE box(391)=1"}},
-    {208, 20, {"InstE box(392)=4", "InstE box(393)=0"}},
-    {199, 127, {"InstE box(199)=127!"}},
-    {225, 10, {"InstE box(225)=10", "InstE PaintEnv(2)!"}},
+    {163, 9, {"InstE box(163)=9", "CN_Lfo0 ParC(163)=9"}},
+    {190, 9, {"InstE box(190)=9", "CN_Lfo2 ParC(190)=9"}},
+    {162, 9, {"InstE box(162)=9", "CN_Lfo0 ParC(162)=9"}},
+    {196, 33, {"InstE box(390)=1", "InstE box(391)=1", "CN_Env0 ShowValue(196)=33"}},
+    {208, 20, {"InstE box(392)=4", "InstE box(393)=0", "CN_Env1 ShowValue(208)=20"}},
+    {199, 127, {"InstE box(199)=127!", "CN_Env0 ShowValue(199)=127"}},
+    {225, 10, {"InstE box(225)=10", "InstE PaintEnv(2)!", "CN_Env2 ShowValue(225)=10"}},
     {244, 3, {"InstE box(244)=3", "CN_Snd ParC(244)=3"}},
     {250, 1, {}},
     {313, 2, {}},
     {330, 91, {}},
 };
 
-QStringList only(const QStringList& entries, bool map, int p)
+QStringList only(const QStringList& entries, bool map)
 {
     QStringList out;
     for (const QString& e : entries) {
         const bool isMap = e.startsWith("InstE");
-        // Everything the envelope refresh does hangs on the map having been shown.
-        if (isMap == map && (map || p < 196 || p > 245))
+        if (isMap == map)
             out << e;
     }
     return out;
@@ -187,9 +189,9 @@ TEST_F(SoundRouting, EachChangeRefreshesExactlyTheViewsOfItsRange)
             Q_Sound::Sound_Parameter(c.p, c.v);
             QStringList expected = c.expected;
             if (shown == 1)
-                expected = only(c.expected, true, c.p);
+                expected = only(c.expected, true);
             if (shown == 2)
-                expected = only(c.expected, false, c.p);
+                expected = only(c.expected, false);
             EXPECT_EQ(log(), expected);
             EXPECT_EQ(sent.size(), 1);
         }

@@ -74,6 +74,7 @@ public:
             l = new BCGridSimple(this);
         return l;
     }
+    void ShowValue(int p, int v) override { log() << QStringLiteral("%1 ShowValue(%2)=%3").arg(name).arg(p).arg(v); }
     void FX_Type1(int t) override { log() << QStringLiteral("%1 FX_Type1(%2)").arg(name).arg(t); }
     void Fx_type2(int t) override { log() << QStringLiteral("%1 Fx_type2(%2)").arg(name).arg(t); }
     ParameterFX* ParFX(int i) override { return knob(fx1, i, QStringLiteral("ParFX")); }

@@ -2,10 +2,10 @@
 // set-up window's flags as "on"/"off".
 #include "model/DataFolder.h"
 #include "midi/port/Midi_Module.h"
+#include "model/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -93,15 +93,10 @@ void Read()
     }
 }
 
-bool Write()
+bool Write(QString* error)
 {
     const QString path = SettingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("MIDI: can't write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
     QByteArray text;
     for (int number : {MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER})
         text += QByteArray::number(number) + '\n';
@@ -109,12 +104,13 @@ bool Write()
         text += QByteArray(*name).replace('\r', ' ').replace('\n', ' ') + '\n'; // one line each
     for (bool* flag : Flags)
         text += (*flag ? "on" : "off") + QByteArray("\n");
-    file.write(text);
-    if (!file.commit()) {
-        qWarning("MIDI: can't write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        return false;
+    const SafeSave::Result r = SafeSave::replace(path, text);
+    if (!r) {
+        qWarning("MIDI: can't write %s: %s", qPrintable(path), qPrintable(r.error));
+        if (error)
+            *error = QStringLiteral("\"%1\": %2").arg(path, r.error);
     }
-    return true;
+    return r.ok;
 }
 
 } // namespace
@@ -124,12 +120,12 @@ QString SettingsFilePath()
     return DataFolder::file(QStringLiteral("bctessaly.ini"));
 }
 
-bool ReadWriteMidi(const QString& mode)
+bool ReadWriteMidi(const QString& mode, QString* error)
 {
     if (mode.compare(QLatin1String("R"), Qt::CaseInsensitive) == 0)
         Read();
     else if (mode.compare(QLatin1String("W"), Qt::CaseInsensitive) == 0)
-        return Write();
+        return Write(error);
     return true;
 }
 

@@ -87,8 +87,9 @@ void POLL();
 void SysexFilter(const QByteArray& bytes);
 
 // "R" reads the MIDI settings file into the globals above, "W" writes them; any other
-// mode does nothing. False when the file could not be written.
-bool ReadWriteMidi(const QString& mode);
+// mode does nothing. False when the file could not be written (the previous file is
+// kept); error then names the file and gives the system's reason.
+bool ReadWriteMidi(const QString& mode, QString* error = nullptr);
 QString SettingsFilePath();
 
 } // namespace Midi_Module

@@ -1,0 +1,70 @@
+// The sound editor's section panels: building the whole window (every section made, its
+// lists and graphs opened, every control filled), and refreshing every open panel when a
+// whole sound arrives while the editor is active.
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include "midi/Q___FIX.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q__Micro.h"
+#include "model/Qinitial.h"
+#include "model/Records.h"
+#include "sound/PanelRegistry.h"
+#include "sound/QSndC.h"
+#include "sound/Q_Sound.h"
+#include "sound/SNDdsp.h"
+
+namespace {
+
+void prepare()
+{
+    using namespace Public_Properties_Module;
+    Q_Synth = ModelQ;
+    QHEAD = QByteArray("\xF0\x3E\x0F", 3);
+    CUR_INS = 0;
+    GONOT = false;
+    Q__Micro::LoadQMicroPar();
+    const QByteArray image = Qinitial::Initial_SND();
+    for (int p = 0; p < image.size(); ++p)
+        Par_SND[0][p] = quint8(image[p]);
+    Q_Sound::Install();
+}
+
+} // namespace
+
+static void BM_OpenSoundEditorWithAllSections(benchmark::State& state)
+{
+    prepare();
+    for (auto _ : state) {
+        auto* w = new SNDdsp();
+        Q_Sound::InstrumentON = true;
+        w->QSC()->Form_Activate();
+        benchmark::DoNotOptimize(w);
+        state.PauseTiming();
+        delete w;
+        Q_Sound::InstrumentON = false;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenSoundEditorWithAllSections)->Unit(benchmark::kMillisecond);
+
+static void BM_RefreshOpenSectionsAfterFullSoundDump(benchmark::State& state)
+{
+    prepare();
+    SNDdsp w;
+    Q_Sound::InstrumentON = true;
+    mQ_SND a, b;
+    a.Data = Qinitial::Initial_SND();
+    b.Data = a.Data;
+    // Every byte a data byte, and different from the first sound where it can be.
+    for (int p = 0; p < b.Data.size(); ++p)
+        b.Data[p] = char((quint8(b.Data[p]) + 1 + p % 3) % 128);
+    bool flip = false;
+    for (auto _ : state) {
+        Q___FIX::Get_Sound_Param(flip ? a : b);
+        flip = !flip;
+    }
+    Q_Sound::InstrumentON = false;
+}
+BENCHMARK(BM_RefreshOpenSectionsAfterFullSoundDump)->Unit(benchmark::kMillisecond);
