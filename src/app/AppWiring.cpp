@@ -13,6 +13,8 @@
 #include "banks/PrgSel.h"
 #include "banks/Snap.h"
 #include "app/menus/Menu_Snap.h"
+#include "app/menus/Menu_PhanMlt.h"
+#include "banks/PhanMlt.h"
 #include "files/File_Module.h"
 #include "global/Global_Module.h"
 #include "midi/port/Midi_Module.h"
@@ -60,7 +62,14 @@ void wireSubsystems()
         t->start();
     };
     SysexViews::SetToolbarButton = [](int button, bool pressed) { Win::QMain().ToolBarX()->SetValue(button, pressed); };
-    SysexViews::HideView = [](const QString& name) { showComponent(name, false); };
+    SysexViews::HideView = [](const QString& name) {
+        if (name == QLatin1String("PhanMlt")) {
+            if (PhanMlt* w = Win::PhanMltOpen())
+                w->hide();
+            return;
+        }
+        showComponent(name, false);
+    };
     SysexViews::RestoreView = [](const QString& name) { showComponent(name, true); };
     // The screens, the bars and the command dispatcher; the protocol's and the file
     // module's editor actions go to the dispatcher.
@@ -129,6 +138,29 @@ void wireSubsystems()
     OfflineHooks::PlayNoteON = [](const QString& key) {
         if (const auto& play = AppServices::services().playNoteOn)
             play(key);
+    };
+    // The offline multi banks: the menu bar and its commands (Save As and the MIDI-file
+    // import have nothing to do, so they stay disabled).
+    PhanMlt::InstallMenuBar = [](PhanMlt& w) {
+        Menu_PhanMlt& bar = Win::Menu_PhanMlt();
+        w.setMenuBar(&bar);
+        QPointer<PhanMlt> window(&w);
+        const auto run = [window](void (PhanMlt::*command)()) {
+            return MenuHandler{[window, command] {
+                                   if (window)
+                                       (window.data()->*command)();
+                               },
+                               {}};
+        };
+        bar.AddMenuHandlers(&w, {{QStringLiteral("mnLMB"), run(&PhanMlt::mnLMB_Click)},
+                                 {QStringLiteral("mnuCB"), run(&PhanMlt::mnuCB_Click)},
+                                 {QStringLiteral("mnuCopy"), run(&PhanMlt::mnuCopy_Click)},
+                                 {QStringLiteral("mnuDump"), run(&PhanMlt::mnuDump_Click)},
+                                 {QStringLiteral("mnuIIM"), run(&PhanMlt::mnuIIM_Click)},
+                                 {QStringLiteral("mnuLoad"), run(&PhanMlt::mnuLoad_Click)},
+                                 {QStringLiteral("mnuPaste"), run(&PhanMlt::mnuPaste_Click)},
+                                 {QStringLiteral("mnuRen"), run(&PhanMlt::mnuRen_Click)},
+                                 {QStringLiteral("mnuSort"), run(&PhanMlt::mnuSort_Click)}});
     };
     // Views the mode switch closes.
     SysexViews::CloseView = [](const QString& name) {

@@ -203,6 +203,7 @@ void CleanAfterMode(int)
     } else if (QMODE == 1) {
         SysexViews::call(SysexViews::HideView, view("MultiEdit"));
         SysexViews::call(SysexViews::CloseView, view("PrgSel"));
+        SysexViews::call(SysexViews::HideView, view("PhanMlt"));
     }
     if (Cont_Slt_ON)
         SysexViews::call(SysexViews::HideView, view("CNT_Slot"));
