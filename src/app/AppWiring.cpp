@@ -1,5 +1,7 @@
 #include <QMetaObject>
 #include <QPointer>
+#include <initializer_list>
+#include <utility>
 
 #include "app/AppServices.h"
 #include "app/App_Module.h"
@@ -43,6 +45,21 @@ void showComponent(const QString& name, bool show)
         QMetaObject::invokeMethod(w, method);
     else
         w->setVisible(show);
+}
+
+// Binds the window's own commands to its menu bar by entry name.
+template <class W>
+void bindWindowCommands(NamedMenuBar& bar, W& w, std::initializer_list<std::pair<const char*, void (W::*)()>> commands)
+{
+    QPointer<W> window(&w);
+    MenuHandlers handlers;
+    for (const auto& [name, command] : commands)
+        handlers.insert(QString::fromLatin1(name), MenuHandler{[window, command = command] {
+                                                                   if (window)
+                                                                       (window.data()->*command)();
+                                                               },
+                                                               {}});
+    bar.AddMenuHandlers(&w, handlers);
 }
 
 } // namespace
@@ -115,19 +132,9 @@ void wireSubsystems()
     Snap::InstallMenuBar = [](Snap& w) {
         Menu_Snap& bar = Win::Menu_Snap();
         w.setMenuBar(&bar);
-        QPointer<Snap> window(&w);
-        const auto run = [window](void (Snap::*command)()) {
-            return MenuHandler{[window, command] {
-                                   if (window)
-                                       (window.data()->*command)();
-                               },
-                               {}};
-        };
-        bar.AddMenuHandlers(&w, {{QStringLiteral("mnuClear"), run(&Snap::mnuClear)},
-                                 {QStringLiteral("mnuCopy"), run(&Snap::mnuCopy)},
-                                 {QStringLiteral("mnuPaste"), run(&Snap::mnuPaste)},
-                                 {QStringLiteral("mnuRen"), run(&Snap::mnuRen)},
-                                 {QStringLiteral("FileExit"), run(&Snap::FileExit)}});
+        bindWindowCommands<Snap>(bar, w, {{"mnuClear", &Snap::mnuClear}, {"mnuCopy", &Snap::mnuCopy},
+                                          {"mnuPaste", &Snap::mnuPaste}, {"mnuRen", &Snap::mnuRen},
+                                          {"FileExit", &Snap::FileExit}});
     };
     EditorActions::set(116, [] {
         Snap& w = Win::Snap();
@@ -144,23 +151,12 @@ void wireSubsystems()
     PhanMlt::InstallMenuBar = [](PhanMlt& w) {
         Menu_PhanMlt& bar = Win::Menu_PhanMlt();
         w.setMenuBar(&bar);
-        QPointer<PhanMlt> window(&w);
-        const auto run = [window](void (PhanMlt::*command)()) {
-            return MenuHandler{[window, command] {
-                                   if (window)
-                                       (window.data()->*command)();
-                               },
-                               {}};
-        };
-        bar.AddMenuHandlers(&w, {{QStringLiteral("mnLMB"), run(&PhanMlt::mnLMB_Click)},
-                                 {QStringLiteral("mnuCB"), run(&PhanMlt::mnuCB_Click)},
-                                 {QStringLiteral("mnuCopy"), run(&PhanMlt::mnuCopy_Click)},
-                                 {QStringLiteral("mnuDump"), run(&PhanMlt::mnuDump_Click)},
-                                 {QStringLiteral("mnuIIM"), run(&PhanMlt::mnuIIM_Click)},
-                                 {QStringLiteral("mnuLoad"), run(&PhanMlt::mnuLoad_Click)},
-                                 {QStringLiteral("mnuPaste"), run(&PhanMlt::mnuPaste_Click)},
-                                 {QStringLiteral("mnuRen"), run(&PhanMlt::mnuRen_Click)},
-                                 {QStringLiteral("mnuSort"), run(&PhanMlt::mnuSort_Click)}});
+        bindWindowCommands<PhanMlt>(
+            bar, w,
+            {{"mnLMB", &PhanMlt::mnLMB_Click}, {"mnuCB", &PhanMlt::mnuCB_Click}, {"mnuCopy", &PhanMlt::mnuCopy_Click},
+             {"mnuDump", &PhanMlt::mnuDump_Click}, {"mnuIIM", &PhanMlt::mnuIIM_Click}, {"mnuLoad", &PhanMlt::mnuLoad_Click},
+             {"mnuPaste", &PhanMlt::mnuPaste_Click}, {"mnuRen", &PhanMlt::mnuRen_Click},
+             {"mnuSort", &PhanMlt::mnuSort_Click}});
     };
     // Views the mode switch closes.
     SysexViews::CloseView = [](const QString& name) {
