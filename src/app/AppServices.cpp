@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "files/File_Module.h"
+#include "keyboard/GrandPiano_Module.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/port/MidiSession.h"
@@ -32,6 +33,8 @@ Services defaults()
     };
     s.changeMode = [](int mode) { Q_Midi::ChangeMode(mode); };
     s.sendSysex = [](const QByteArray& message) { Q_Midi::Send(message); };
+    s.playNoteOn = [](const QString& key) { GrandPiano_Module::PlayNoteON(key); };
+    s.playNoteOff = [](int code) { GrandPiano_Module::PlayNoteOff(code); };
     return s;
 }
 

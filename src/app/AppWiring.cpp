@@ -7,9 +7,9 @@
 #include "app/App_Module.h"
 #include "app/EditorActions.h"
 #include "app/Menu_Module.h"
-#include "midi/ParamQueues.h"
-#include "app/QMain.h"
 #include "app/BankBrowsers.h"
+#include "app/QMain.h"
+#include "app/bars/mQSoundBarCon.h"
 #include "banks/TransferDialogs.h"
 #include "banks/OfflineHooks.h"
 #include "banks/PrgSel.h"
@@ -18,15 +18,19 @@
 #include "app/menus/Menu_PhanMlt.h"
 #include "banks/PhanMlt.h"
 #include "files/File_Module.h"
+#include "files/FileHooks.h"
+#include "ui/NameBoxClass.h"
 #include "global/Global_Module.h"
+#include "keyboard/GrandPiano_Module.h"
+#include "midi/A_____Aq_Transfer.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
-#include "midi/Q_Multi.h"
 #include "midi/SysexViews.h"
 #include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
+#include "sound/writesnd.h"
 
 using namespace Public_Properties_Module;
 
@@ -75,8 +79,11 @@ void wireSubsystems()
         QTimer* t = id == 0x20 ? w.SndParTmr() : id == 0x21 ? w.MltParTmr() : id == 0x24 ? w.GlbParTmr() : nullptr;
         if (!t)
             return;
+        // A running timer keeps running: restarting it on every change would hold a
+        // steady stream back until it pauses.
         t->setSingleShot(id != 0x21);
-        t->start();
+        if (!t->isActive())
+            t->start();
     };
     SysexViews::SetToolbarButton = [](int button, bool pressed) { Win::QMain().ToolBarX()->SetValue(button, pressed); };
     SysexViews::HideView = [](const QString& name) {
@@ -92,28 +99,9 @@ void wireSubsystems()
     // module's editor actions go to the dispatcher.
     Menu_Module::Install();
 
-    // Incoming parameter changes: the routing functions of the sound and global editors
-    // plug into these hooks; a multi change goes straight to the multi store.
-    ParamQueues::routing.soundParameter = [](int number, int value) {
-        if (SysexViews::SoundParameter)
-            SysexViews::SoundParameter(number, value);
-        else if (CUR_INS >= 0 && CUR_INS <= 16)
-            Par_SND[CUR_INS][number] = value;
-    };
-    ParamQueues::routing.multiParameter = [](int index, int value) { Q_Multi::Multi_Parameter(index, value); };
-    ParamQueues::routing.globalParameter = [](int number, int value) {
-        SysexViews::call(SysexViews::GlobalParameter, number, value);
-    };
-    ParamQueues::routing.globalParaMicro = ParamQueues::routing.globalParameter;
-
     // Sound and global edits, from the screen and from the synth, go through their
-    // routing; these take over the queue hooks set above.
+    // routing (the queues' decoders reach it through the SysEx layer's hooks).
     Q_Sound::Install();
-    // A computer key played in the sound editor window.
-    SNDdsp::PlayNoteON = [](const QString& key) {
-        if (const auto& play = AppServices::services().playNoteOn)
-            play(key);
-    };
     Global_Module::Install();
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
@@ -142,9 +130,9 @@ void wireSubsystems()
         w.raise();
     });
     // Computer-keyboard notes typed in the offline, picker and snapshot windows.
-    OfflineHooks::PlayNoteON = [](const QString& key) {
-        if (const auto& play = AppServices::services().playNoteOn)
-            play(key);
+    OfflineHooks::PlayNoteON = [](const QString& key, int qtKey) {
+        if (Win::QMainExists())
+            Win::QMain().playKey(key, qtKey);
     };
     // The offline multi banks: the menu bar and its commands (Save As and the MIDI-file
     // import have nothing to do, so they stay disabled).
@@ -159,11 +147,36 @@ void wireSubsystems()
              {"mnuSort", &PhanMlt::mnuSort_Click}});
     };
     // Views the mode switch closes.
-    SysexViews::CloseView = [](const QString& name) {
+    SysexViews::CloseView = [previous = SysexViews::CloseView](const QString& name) {
         if (name == QLatin1String("PrgSel")) {
             if (PrgSel* w = Win::PrgSelOpen())
                 w->close();
+        } else if (previous) {
+            previous(name);
         }
+    };
+    // A single-program file that was loaded goes into the synth's memory, and its
+    // browser row shows it.
+    FileHooks::WriteSound = [](const mQ_SND& record, int bank, int program) {
+        A_____Aq::Send_Wrt_Snd(record, bank, program, true);
+    };
+    FileHooks::WriteDrum = [](const mQ_SND& record, int drumBank, int program) {
+        A_____Aq::Send_Wrt_Drm(record, drumBank, program, true);
+    };
+    // Write Sound proposes the name the sound bar shows.
+    writesnd::SoundBarName = [] {
+        const auto* bar = Win::QMainExists() ? qobject_cast<mQSoundBarCon*>(Win::QMain().mQSoundBar()) : nullptr;
+        return bar ? bar->CurSndT()->Text().toLatin1() : QByteArray();
+    };
+    // Computer-keyboard notes, from the main window and from the sound editor window.
+    GrandPiano_Module::ShowStatus = [](const QString& text) {
+        if (Win::QMainExists())
+            Win::QMain().StatC()->setText(text);
+    };
+    SNDdsp::PlayNoteON = [](const QString& key, int qtKey) { Win::QMain().playKey(key, qtKey); };
+    SNDdsp::ReleaseNotes = [] {
+        if (Win::QMainExists())
+            Win::QMain().releaseAllNotes();
     };
 }
 

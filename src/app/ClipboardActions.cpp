@@ -9,6 +9,7 @@
 #include "banks/RenWin.h"
 #include "drum/Drum_Module.h"
 #include "midi/A_____Aq_Transfer.h"
+#include "midi/Q_Midi.h"
 #include "midi/Q_Multi.h"
 #include "midi/Q___FIX.h"
 #include "model/Public_Properties_Module.h"
@@ -82,11 +83,13 @@ void CopySound()
             Library_Module::Copy_PATCH_FUN(Q_SND[Cur_SBn][Cur_SPr], true);
         return;
     }
-    if (!instrumentValid())
+    const int kind = editedKind();
+    // An edit buffer that was never loaded holds no program: nothing to copy.
+    if (kind < 0 || !(kind == 1 ? eQ_DRM : eQ_SND[CUR_INS]).isValid())
         return;
     eQ_SND[CUR_INS].Data = Q___FIX::Collect_SND();
     // The edited record goes on the clipboard too, so the next paste uses it.
-    if (editedKind() == 1) {
+    if (kind == 1) {
         eQ_DRM.Data = Drum_Module::Collect_DRM();
         eQ_DRM.Type = 1;
         Library_Module::Copy_PATCH_FUN(eQ_DRM, true);
@@ -109,11 +112,18 @@ void PasteSound()
             A_____Aq::Send_Wrt_Drm(entry, Cur_SBn - DrumRowFirst, Cur_SPr, true);
         return;
     }
+    // Into the edit buffer: loaded here first, then sent, so the editor holds what the
+    // synth plays (a later whole-multi dump or Write Sound sends the pasted program).
     const int kind = editedKind();
-    if (kind == 0 && entry.Type == 0)
+    if (kind == 0 && entry.Type == 0) {
+        const QByteArray message = Q_Midi::SoundBufferMessage(entry, CUR_INS);
+        if (message.isEmpty())
+            return;
+        Q_Midi::Sound_Dump(message);
         A_____Aq::Send_Bfr_Snd(entry, CUR_INS);
-    else if (kind == 1 && entry.Type == 1)
+    } else if (kind == 1 && entry.Type == 1) {
         A_____Aq::Send_Bfr_Drm(entry);
+    }
 }
 
 void RenameSound()
@@ -137,6 +147,8 @@ void CopyMulti()
             Library_Module::Copy_MULTI_FUN(Q_MLT[Cur_MBn][Cur_MPr], true);
         return;
     }
+    if (!eQ_MLT.isValid())
+        return; // never loaded
     eQ_MLT.Data = Q_Multi::Collect_MLT();
     Library_Module::Copy_MULTI_FUN(eQ_MLT, true);
 }
@@ -151,6 +163,10 @@ void PasteMulti()
             A_____Aq::Send_Wrt_Mlt(entry, Cur_MBn, Cur_MPr, true);
         return;
     }
+    const QByteArray message = Q_Midi::MultiBufferMessage(entry);
+    if (message.isEmpty())
+        return;
+    Q_Midi::Multi_Dump(message);
     A_____Aq::Send_Bfr_Mlt(entry);
 }
 

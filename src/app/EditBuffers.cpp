@@ -6,9 +6,12 @@
 #include "files/FactoryImages.h"
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/Q_Midi.h"
+#include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Qinitial.h"
 #include "model/Records.h"
+
+#include <optional>
 
 using namespace Public_Properties_Module;
 
@@ -41,12 +44,18 @@ void Edit_Sound_Buffer(const mQ_SND& snd, bool send)
     // Work on a copy: the caller may pass an edit buffer that the parse below refills.
     const mQ_SND rec = usable(snd);
 
-    // The switch (and its dump request) comes first, so the synth's answer to the
-    // request leaves before this program does.
-    if (QMODE == 0)
-        EditorAction(SoundEditScreen);
-    else if (QMODE == 1)
-        EditorAction(MultiEditScreen);
+    // The screen comes first. When the program is sent, the switch asks the synth for
+    // nothing: its answer (the old edit buffer) would arrive after this program and
+    // replace it in the editor.
+    {
+        std::optional<qmidi::EditBufferRequestHold> hold;
+        if (send)
+            hold.emplace();
+        if (QMODE == 0)
+            EditorAction(SoundEditScreen);
+        else if (QMODE == 1)
+            EditorAction(MultiEditScreen);
+    }
 
     if (rec.Type == 0) {
         const QByteArray message = Q_Midi::SoundBufferMessage(rec, CUR_INS);

@@ -77,7 +77,10 @@ void sendEdited()
             buffer.Data = Q___FIX::Collect_SND();
             A_____Aq::Send_Bfr_Snd(buffer, CUR_INS);
         } else {
+            // The drum-map buffer holds a drum map even before the first load; a sound
+            // record would build no drum-map message and nothing would leave.
             Q_Declar::eQ_DRM.Data = Drum_Module::Collect_DRM();
+            Q_Declar::eQ_DRM.Type = 1;
             A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
         }
     } else if (QMODE == 1) {
@@ -203,8 +206,10 @@ void EditorAction(qint64 n)
 bool ActionAvailable(qint64 n)
 {
     switch (n) {
+    case 122: // in multi mode the arrangement's sender does it
+        return QMODE != 1 || EditorActions::has(122);
     case 102: case 104: case 106: case 107: case 109: case 110: case 115: case 118: case 119:
-    case 122: case 125: case 126: case 127: case 128: case 129: case 300: case 389: case 399:
+    case 125: case 126: case 127: case 128: case 129: case 300: case 389: case 399:
     case 400: case 489: case 499: case 501: case 502: case 700:
         return true;
     case 200: // the arrangement file needs its load window

@@ -209,13 +209,19 @@ void QMain::chooseModel(int model)
     mnuModel1()->setChecked(Q_Synth == ModelQ);
 }
 
-void QMain::keyPressEvent(QKeyEvent* event)
+void QMain::playKey(const QString& text, int qtKey)
 {
-    if (const auto& play = AppServices::services().playNoteOn; play && !event->text().isEmpty()) {
-        play(event->text());
-        if (notes[qBound(0, KeyCodes::charCodeOf(event->key()), int(notes.size()) - 1)] == 1)
+    if (const auto& play = AppServices::services().playNoteOn; play && !text.isEmpty()) {
+        play(text);
+        // A note that now sounds is released by the sweep once its key is up.
+        if (notes[qBound(0, KeyCodes::charCodeOf(qtKey), int(notes.size()) - 1)] == 1 && !timerNote_->isActive())
             timerNote_->start();
     }
+}
+
+void QMain::keyPressEvent(QKeyEvent* event)
+{
+    playKey(event->text(), event->key());
     event->ignore();
 }
 

@@ -78,6 +78,9 @@ public:
     void chooseModel(int model);
     // Releases every sounding computer-keyboard note (focus lost, quit).
     void releaseAllNotes();
+    // A key typed in any window (main, editor or tool window): the computer-keyboard note input plays it, and a note
+    // that starts is released by the note sweep when its key goes up.
+    void playKey(const QString& text, int qtKey);
 
     // Closing is refused unless the application is quitting.
     static inline bool appQuitting = false;

@@ -6,13 +6,13 @@
 
 namespace OfflineHooks {
 
-// A typed key for the computer-keyboard note player.
-inline std::function<void(const QString& key)> PlayNoteON;
+// A typed key (its text and Qt key code) for the computer-keyboard note player.
+inline std::function<void(const QString& key, int qtKey)> PlayNoteON;
 
-inline void playNote(const QString& key)
+inline void playNote(const QString& key, int qtKey)
 {
     if (PlayNoteON && !key.isEmpty())
-        PlayNoteON(key);
+        PlayNoteON(key, qtKey);
 }
 
 } // namespace OfflineHooks

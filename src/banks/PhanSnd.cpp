@@ -87,7 +87,9 @@ PhanSnd::PhanSnd(QWidget* parent) : QMainWindow(parent)
     programs_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     programs_->setStyleSheet(QStringLiteral("QTableWidget { background: rgb(64,29,13); color: white; }"
                                             "QTableWidget::item:selected { color: black; }"));
-    programs_->setFont(QFont(QStringLiteral("Helvetica"), 12));
+    QFont listFont(QStringLiteral("Helvetica"));
+    listFont.setPixelSize(12); // "S100" fits the 38-pixel number column
+    programs_->setFont(listFont);
     programs_->viewport()->installEventFilter(this);
     connect(programs_, &QTableWidget::itemChanged, this, &PhanSnd::nameEdited);
     connect(programs_, &QTableWidget::cellDoubleClicked, this, [this] { LPrGrid_DoubleClick(); });
@@ -411,7 +413,7 @@ void PhanSnd::FileSaveAs()
 
 void PhanSnd::keyPressEvent(QKeyEvent* event)
 {
-    OfflineHooks::playNote(event->text());
+    OfflineHooks::playNote(event->text(), event->key());
     QMainWindow::keyPressEvent(event);
 }
 

@@ -95,7 +95,7 @@ void PrgSel::changeEvent(QEvent* event)
 
 void PrgSel::keyPressEvent(QKeyEvent* event)
 {
-    OfflineHooks::playNote(event->text());
+    OfflineHooks::playNote(event->text(), event->key());
     QWidget::keyPressEvent(event);
 }
 

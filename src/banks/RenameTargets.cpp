@@ -2,6 +2,7 @@
 
 #include "drum/Drum_Module.h"
 #include "midi/A_____Aq_Transfer.h"
+#include "midi/Q_Midi.h"
 #include "midi/Q_Multi.h"
 #include "midi/Q___FIX.h"
 #include "midi/SysexViews.h"
@@ -55,6 +56,19 @@ bool editingDrumMap()
     return Par_MLT[32 + 22 * ins] >= DrumRowFirst;
 }
 
+// Takes the bytes of a renamed image that differ into the edited program quietly, so the
+// next collect (Copy, Send, Write Sound) keeps the new name.
+void takeInto(const QByteArray& image, const std::function<int(int)>& current,
+              const std::function<void(int, int)>& set)
+{
+    GonotGuard quiet;
+    for (int i = 0; i < int(image.size()); ++i) {
+        const int v = quint8(image[i]);
+        if (current(i) != v)
+            set(i, v);
+    }
+}
+
 void renameEditBuffer(const QByteArray& name, qint64 category)
 {
     if (QMODE != 0 && QMODE != 1)
@@ -65,6 +79,15 @@ void renameEditBuffer(const QByteArray& name, qint64 category)
         buffer.Type = 1;
         buffer.SetName(name);
         buffer.Cat = category;
+        takeInto(buffer.Data, [](int j) { return Par_drm[j]; }, [](int j, int v) {
+            if (SysexViews::DrumParameter)
+                SysexViews::DrumParameter(j, v);
+            else
+                Par_drm[j] = v;
+        });
+        SysexViews::call(SysexViews::SetSoundBarName, buffer.Name());
+        if (Q_Declar::DrumEdit_ON)
+            SysexViews::call(SysexViews::SetDrumEditorName, buffer.Name());
         return;
     }
     if (CUR_INS < 0 || CUR_INS >= Instruments)
@@ -73,6 +96,19 @@ void renameEditBuffer(const QByteArray& name, qint64 category)
     buffer.Data = Q___FIX::Collect_SND();
     buffer.SetName(name);
     buffer.Cat = category;
+    takeInto(buffer.Data, [](int p) { return Par_SND[CUR_INS][p]; }, [](int p, int v) {
+        if (SysexViews::SoundParameterRec)
+            SysexViews::SoundParameterRec(p, v);
+        else
+            Par_SND[CUR_INS][p] = v;
+    });
+    SysexViews::call(SysexViews::SoundMapLoaded, buffer.Name());
+    if (QMODE == 0) {
+        SysexViews::call(SysexViews::SetSoundBarName, buffer.Name());
+    } else {
+        const int bank = Par_MLT[32 + 22 * CUR_INS], program = Par_MLT[33 + 22 * CUR_INS];
+        SysexViews::call(SysexViews::SetInstrumentRow, CUR_INS, Q_Midi::ProgramLabel(bank, program, buffer.Name()));
+    }
 }
 
 void renameBankMulti(const QByteArray& name, qint64 bank, qint64 prog, qint64 category)
@@ -93,14 +129,7 @@ void renameMultiBuffer(const QByteArray& name, qint64 category)
     buffer.SetName(name);
     buffer.Cat = category;
     // The multi being edited takes the name too, so the next collect keeps it.
-    {
-        GonotGuard quiet;
-        for (int i = 0; i < MultiImageSize; ++i) {
-            const int v = quint8(buffer.Data[i]);
-            if (Par_MLT[i] != v)
-                Q_Multi::Multi_Parameter(i, v);
-        }
-    }
+    takeInto(buffer.Data, [](int i) { return Par_MLT[i]; }, [](int i, int v) { Q_Multi::Multi_Parameter(i, v); });
     SysexViews::call(SysexViews::SetMultiBarName, buffer.Name());
 }
 

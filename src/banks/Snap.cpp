@@ -53,6 +53,7 @@ Snap::Snap(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::WindowStaysOn
     list_->setGeometry(0, 34, 210, 372);
     list_->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Sound"), QString()});
     list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(18);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -169,7 +170,7 @@ void Snap::closeEvent(QCloseEvent* event)
 
 void Snap::keyPressEvent(QKeyEvent* event)
 {
-    OfflineHooks::playNote(event->text());
+    OfflineHooks::playNote(event->text(), event->key());
     QMainWindow::keyPressEvent(event);
 }
 

@@ -1,33 +1,35 @@
 #include "drum/Drum_Module.h"
 
+#include <algorithm>
+
 #include "midi/A_____Aq_Transfer.h"
 #include "model/Public_Properties_Module.h"
-
-using namespace Public_Properties_Module;
+#include "model/Q_Declar.h"
 
 namespace Drum_Module {
 
 QByteArray Collect_DRM()
 {
+    using Public_Properties_Module::Par_drm;
     QByteArray image(384, '\0');
     for (int i = 0; i < 384; ++i)
         image[i] = char(Par_drm[i] & 0xFF);
     return image;
 }
 
-void Drum_Parameter(int position, int value)
+void Drum_Parameter(int p, int v)
 {
-    if (position < 0 || position >= 384)
+    using namespace Public_Properties_Module;
+    if (p < 0 || p >= 384)
         return;
-    Par_drm[size_t(position)] = value & 0x7F;
+    Par_drm[p] = std::clamp(v, 0, 127);
     if (ShowDrumParameter)
-        ShowDrumParameter(position, Par_drm[size_t(position)]);
+        ShowDrumParameter(p, Par_drm[p]);
     if (GONOT)
         return;
-    mQ_SND map;
-    map.Type = 1;
-    map.Data = Collect_DRM();
-    A_____Aq::Send_Bfr_Drm(map);
+    Q_Declar::eQ_DRM.Type = 1;
+    Q_Declar::eQ_DRM.Data = Collect_DRM();
+    A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
 }
 
 void SendDrmPar(int field, int slot, int value)

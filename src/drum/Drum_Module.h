@@ -9,10 +9,10 @@ namespace Drum_Module {
 // The 384-byte image whose byte i is Par_drm[i].
 QByteArray Collect_DRM();
 
-// Stores value at position (0-383) of Par_drm, lets the drum map editor show it, then,
-// unless GONOT is set, sends the whole drum map to its edit buffer (there is no single
-// drum-map parameter message). Positions outside the image are ignored.
-void Drum_Parameter(int position, int value);
+// One edited drum-map parameter (0-383): stored in Par_drm, shown by the drum map editor
+// and, unless GONOT is set, the whole drum map sent to the synth's drum-map edit buffer
+// (there is no single drum-map parameter message).
+void Drum_Parameter(int p, int v);
 // Field (0 sound bank, 1 sound number, ...) of slot 0-31: position field + 9 x slot.
 void SendDrmPar(int field, int slot, int value);
 

@@ -118,15 +118,25 @@ QByteArray FactoryText(int model)
     return f->text;
 }
 
+namespace {
+// Multi bank X is read back from "qdata.dat" at start-up only; Preload Factory keeps it.
+constexpr const char* StartupOnlyKey = "MLT1";
+
+// One bank from text, or from the model's factory data when text lacks it.
+void preloadBank(const QByteArray& text, const char* key)
+{
+    QByteArray body = GetEditorData(text, key);
+    if (body.isEmpty())
+        body = GetEditorData(FactoryText(Q_Synth), key);
+    fillRow(*Sections::kindFor(key), body);
+}
+} // namespace
+
 void PreLoadEditor(const QByteArray& text)
 {
-    for (const char* key : EditorDataKeys) {
-        const auto kind = Sections::kindFor(key);
-        QByteArray body = GetEditorData(text, key);
-        if (body.isEmpty())
-            body = GetEditorData(FactoryText(Q_Synth), key);
-        fillRow(*kind, body);
-    }
+    for (const char* key : EditorDataKeys)
+        if (qstrcmp(key, StartupOnlyKey) != 0)
+            preloadBank(text, key);
 }
 
 void StartupLoad()
@@ -164,6 +174,7 @@ void StartupLoad()
     }
 
     PreLoadEditor(text);
+    preloadBank(text, StartupOnlyKey);
     if (PF_LIBSAVE == 1 && !Library_Module::LIB_LOADED) {
         Library_Module::LIB_LOADED = true;
         for (int c = 0; c < Library_Module::Categories; ++c)

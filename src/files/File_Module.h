@@ -23,8 +23,9 @@ QString DataFilePath();
 // another model or when it cannot be read.
 QByteArray FactoryText(int model);
 
-// Fills sound rows 0-3, drum-map rows 4-5 and multi rows 0-1, section by section, from
-// text, taking each missing or malformed section from the model's factory data.
+// Fills sound rows 0-3, drum-map rows 4-5 and multi row 0, section by section, from text,
+// taking each missing or malformed section from the model's factory data. Multi row 1
+// is left alone (StartupLoad reads it from "qdata.dat" the same way).
 void PreLoadEditor(const QByteArray& text);
 
 // Start-up: reads "qdata.dat" from the data folder into the banks (factory fallback). When

@@ -102,8 +102,14 @@ bool ShowMeOpen(int mode, const QString& suggestedName)
     FILEMANFileName = QDir::toNativeSeparators(*chosen);
     const bool endsRight = FILEMANFileName.right(4).toLower() == FILEMANDefaultExt.toLower();
     if (request.save) {
-        if (!endsRight)
+        if (!endsRight) {
             FILEMANFileName += FILEMANDefaultExt;
+            // The dialog asked about the name as typed, not about this one.
+            if (QFileInfo::exists(FILEMANFileName)
+                && !UserMessage::ask(QString("\"%1\" already exists.\nDo you want to replace it?")
+                                         .arg(QFileInfo(FILEMANFileName).fileName())))
+                return false;
+        }
         return true;
     }
     return endsRight;

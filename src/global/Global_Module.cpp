@@ -1,6 +1,7 @@
 #include "global/Global_Module.h"
 
-#include "midi/ParamQueues.h"
+#include <algorithm>
+
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
 #include "midi/SysexViews.h"
@@ -55,6 +56,8 @@ void apply(const Numbering& n, int number, int value, bool warningRow)
 {
     if (number < 0 || number > LastGlobal)
         return;
+    // What is stored (the device number too) is what the message carries: a data byte.
+    value = std::clamp(value, 0, 127);
     Par_GLB[number] = value;
     if (number == n.mode) {
         // Screens, bars and toolbar follow through the mode change; the synth already
@@ -149,8 +152,6 @@ void Install()
 {
     SysexViews::GlobalDump = Global_Dump;
     SysexViews::GlobalParameter = Global_Any;
-    ParamQueues::routing.globalParameter = Global_Parameter;
-    ParamQueues::routing.globalParaMicro = Global_ParaMicro;
 }
 
 } // namespace Global_Module

@@ -9,6 +9,8 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 
+#include <optional>
+
 using namespace Public_Properties_Module;
 
 namespace Q_Midi {
@@ -39,18 +41,27 @@ QString view(const char* name)
     return QString::fromLatin1(name);
 }
 
-// Decoded sound parameter change: number in the editor's numbering, or -1.
-int soundNumber(const QByteArray& m)
-{
-    const int number = Sysex::soundParFromSynth(Q_Synth, Sysex::at(m, 7) * 128 + Sysex::at(m, 8));
-    return number < Sysex::ImageSize ? number : -1;
-}
+// A sound parameter change as the editor applies it: the row of Par_SND it belongs to,
+// the number in the editor's numbering and the value.
+struct SoundChange {
+    int row;
+    int number;
+    int value;
+};
 
-bool soundChangeInRange(const QByteArray& m)
+// The one decoder of the sound queue. In multi mode byte 6 names the instrument
+// (0-15); in sound mode there is only instrument 0. Numbers above 383 are refused.
+std::optional<SoundChange> decodeSoundChange(const QByteArray& m)
 {
-    if (soundNumber(m) < 0)
-        return false;
-    return QMODE != 1 || Sysex::at(m, 6) < Instruments;
+    if (!Sysex::isFromSynth(m, Q_Synth) || Sysex::at(m, 5) != Sysex::SoundParChange)
+        return std::nullopt;
+    const int instrument = Sysex::at(m, 6);
+    if (QMODE == 1 ? instrument >= Instruments : instrument != 0)
+        return std::nullopt;
+    const int number = Sysex::soundParFromSynth(Q_Synth, Sysex::at(m, 7) * 128 + Sysex::at(m, 8));
+    if (number >= Sysex::ImageSize)
+        return std::nullopt;
+    return SoundChange{QMODE == 1 ? instrument : CUR_INS, number, Sysex::at(m, 9)};
 }
 
 // Returns true when minm is to be kept (a pattern bank dump).
@@ -74,7 +85,8 @@ bool dispatch(const QByteArray& m)
                 Cur_SPr = program;
                 Sound_RECEIVE(m);
             }
-        } else if (location == Sysex::EditBuffer) {
+        } else if (location == Sysex::EditBuffer && program == 0) {
+            // The edit buffer is program 00; any other number would name another buffer.
             Sound_Dump(m);
         } else if (location == Sysex::InstrumentBuffer && program < Instruments) {
             KeepInt keep(CUR_INS);
@@ -112,7 +124,9 @@ bool dispatch(const QByteArray& m)
                 Cur_SPr = program;
                 Drum_RECEIVE(m);
             }
-        } else if (location == Sysex::EditBuffer) {
+        } else if (location == Sysex::EditBuffer || (location == Sysex::InstrumentBuffer && program < Instruments)) {
+            // The answer to a multi instrument's drum-map request names the instrument;
+            // there is one drum-map edit buffer all the same.
             Drum_Dump(m);
             if (Q_Declar::Rec_Multi_ON) {
                 const int n = SysexViews::RecMultiLastOne ? SysexViews::RecMultiLastOne() : 0;
@@ -142,12 +156,11 @@ bool dispatch(const QByteArray& m)
             ChangeMode(location, false);
         break;
     case Sysex::SoundParChange:
-        if (soundChangeInRange(m))
-            queue(SndParCol, m, id);
+        // Decoded when applied: the mode or instrument may change while it waits.
+        queue(SndParCol, m, id);
         break;
     case Sysex::MultiParChange:
-        if (Sysex::at(m, 6) * 128 + Sysex::at(m, 7) < Sysex::ImageSize)
-            queue(MltParCol, m, id);
+        queue(MltParCol, m, id);
         break;
     case Sysex::GlobalParChange:
         queue(GlbParCol, m, id);
@@ -196,15 +209,16 @@ void CleanAfterMode(int)
 {
     if (QMODE == 0) {
         SysexViews::call(SysexViews::HideView, view("SoundBank"));
-        if (Cont_kZone_ON)
-            SysexViews::call(SysexViews::CloseView, view("KZone"));
-        if (Cont_VZone_ON)
-            SysexViews::call(SysexViews::CloseView, view("VZone"));
     } else if (QMODE == 1) {
         SysexViews::call(SysexViews::HideView, view("MultiEdit"));
         SysexViews::call(SysexViews::CloseView, view("PrgSel"));
         SysexViews::call(SysexViews::HideView, view("PhanMlt"));
     }
+    // The zone windows edit the multi: they close with every mode change, like the mixer.
+    if (Cont_kZone_ON)
+        SysexViews::call(SysexViews::CloseView, view("KZone"));
+    if (Cont_VZone_ON)
+        SysexViews::call(SysexViews::CloseView, view("VZone"));
     if (Cont_Slt_ON)
         SysexViews::call(SysexViews::HideView, view("CNT_Slot"));
     if (Cont_Arp_ON)
@@ -219,20 +233,19 @@ void CleanAfterMode(int)
 
 bool ApplySoundParChange(const QByteArray& m)
 {
-    if (!Sysex::isFromSynth(m, Q_Synth) || Sysex::at(m, 5) != Sysex::SoundParChange || !soundChangeInRange(m))
+    const std::optional<SoundChange> change = decodeSoundChange(m);
+    if (!change)
         return false;
-    const int number = soundNumber(m);
-    const int value = Sysex::at(m, 9);
     GonotGuard quiet;
-    if (QMODE == 1 && Sysex::at(m, 6) != CUR_INS) {
-        // Another instrument of the multi: store it; its views are not on screen.
-        Par_SND[Sysex::at(m, 6)][number] = value;
+    if (change->row != CUR_INS) {
+        // Another instrument of the multi: stored in its own row; its views are not shown.
+        Par_SND[change->row][change->number] = change->value;
         return true;
     }
     if (SysexViews::SoundParameter)
-        SysexViews::SoundParameter(number, value);
+        SysexViews::SoundParameter(change->number, change->value);
     else if (CUR_INS >= 0 && CUR_INS < Instruments)
-        Par_SND[CUR_INS][number] = value;
+        Par_SND[CUR_INS][change->number] = change->value;
     return true;
 }
 

@@ -45,8 +45,10 @@ QByteArray SoundBufferMessage(const mQ_SND& record, int instrument);
 QByteArray MultiBufferMessage(const mQ_MLT& record);
 QByteArray DrumBufferMessage(const mQ_SND& record);
 
-// Applies one queued incoming parameter change (the main window's timers call these for
-// each item). Returns false when the message is not one it can apply.
+// The one decoder of each incoming queue: applies one queued parameter change (the main
+// window's timers call these for each item) with sending off. A sound change goes to the
+// row of the instrument byte 6 names in multi mode (0-15; the views show it only for
+// CUR_INS) and needs byte 6 = 0 in sound mode. Returns false when the message is refused.
 bool ApplySoundParChange(const QByteArray& message);
 bool ApplyMultiParChange(const QByteArray& message);
 bool ApplyGlobalParChange(const QByteArray& message);

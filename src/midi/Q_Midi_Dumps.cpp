@@ -265,14 +265,16 @@ void Multi_RECEIVE(const QByteArray& message)
     const int L = Sysex::at(message, 6), P = Sysex::at(message, 7);
     if (message.size() < DataEnd || L < 0 || L >= MultiRows || P < 0 || P >= Programs)
         return;
+    if (!Receive_ON) {
+        // Outside a transfer this answers a pick in the multi browser: the editor shows
+        // the synth's copy, the stored record (its category, an unsent file load) stays.
+        Multi_Dump(message);
+        return;
+    }
     mQ_MLT record;
     record.Data = window(message);
     Q_MLT[L][P] = record;
     SysexViews::call(SysexViews::SetGridName, DumpMultiGrid, L, P, record.Name());
-    if (!Receive_ON) {
-        Multi_Dump(message);
-        return;
-    }
     if (!answers(1, L, P))
         return;
     SysexViews::call(SysexViews::ReceiveProgressMaximum, Programs);

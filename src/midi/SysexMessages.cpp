@@ -153,10 +153,9 @@ bool isFromSynth(const QByteArray& m, int model)
     if (at(m, 2) != Manufacturer || at(m, 3) != model)
         return false;
     const int id = at(m, 5);
-    if (id == GlobalDump) {
-        if (m.size() > 6 + GlobalCount + 1)
-            return false;
-    } else {
+    // A global dump has one byte per setting, as many as the synth's system has; the
+    // receiver takes the ones it knows.
+    if (id != GlobalDump) {
         const int length = expectedLength(id);
         if (length == 0 || m.size() != length)
             return false;

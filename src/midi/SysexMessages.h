@@ -79,7 +79,7 @@ int soundParFromSynth(int model, int number);
 int expectedLength(int id);
 // True when every byte between the F0 and the final F7 is a data byte.
 bool dataBytesOnly(const QByteArray& m);
-// F0 3E <model> .. F7 with the exact length for its id (global dump: 6 to 108 bytes).
+// F0 3E <model> .. F7 with the exact length for its id (a global dump: any length).
 bool isFromSynth(const QByteArray& m, int model);
 // F0 7E dd 06 02 ... F7.
 bool isIdentityReply(const QByteArray& m);

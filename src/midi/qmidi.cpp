@@ -9,8 +9,18 @@ using namespace Public_Properties_Module;
 
 namespace qmidi {
 
+namespace {
+int editBufferHolds = 0;
+} // namespace
+
+EditBufferRequestHold::EditBufferRequestHold() { ++editBufferHolds; }
+EditBufferRequestHold::~EditBufferRequestHold() { --editBufferHolds; }
+
 void Dump_reqest(int kind, int location, int program)
 {
+    const bool editBuffer = (kind == 0 || kind == 2) && (location == 0x20 || location == 0x30);
+    if (editBuffer && editBufferHolds > 0)
+        return;
     Q_Midi::Send(Sysex::dumpRequest(Q_Synth, Dev_Num, kind, location, program));
 }
 

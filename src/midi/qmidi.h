@@ -7,6 +7,17 @@ namespace qmidi {
 
 // kind 0 sound, 1 multi, 2 drum map, 3 pattern, 4 global; sent whatever GONOT holds.
 void Dump_reqest(int kind, int location, int program);
+
+// While one is alive, requests for the sound and drum-map edit buffers are not sent:
+// a program about to be loaded and sent replaces what the synth would answer, and that
+// answer would arrive after it and overwrite it.
+class EditBufferRequestHold {
+public:
+    EditBufferRequestHold();
+    ~EditBufferRequestHold();
+    EditBufferRequestHold(const EditBufferRequestHold&) = delete;
+    EditBufferRequestHold& operator=(const EditBufferRequestHold&) = delete;
+};
 // Shows the identity reply held in minm in the MIDI set-up window.
 void DeviceInq();
 // "(length) " then the first 15 bytes in hex, each with a blank, "..." above 10 bytes.

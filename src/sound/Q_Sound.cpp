@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "midi/ParamQueues.h"
 #include "controls/BCGridSimple.h"
 #include "controls/Parameter.h"
 #include "controls/ParameterFX.h"
@@ -447,7 +446,6 @@ void Install()
     };
     PopUP_Module::Sound_Parameter = Sound_Parameter;
     PopUP_Module::Apply = PopUP_Module::Pop_Action_Snd;
-    ParamQueues::routing.soundParameter = Sound_Parameter;
 
     // The mode switch hides the sound editor window (other names go on to whoever
     // answered them before).

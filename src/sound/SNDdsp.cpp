@@ -146,10 +146,14 @@ void SNDdsp::Activate()
 void SNDdsp::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
+        if (isActiveWindow()) {
             Activate();
-        else
+        } else {
             Q_Sound::InstrumentON = false;
+            // Key releases go to the window that has the keyboard now.
+            if (ReleaseNotes)
+                ReleaseNotes();
+        }
     }
     QWidget::changeEvent(event);
 }
@@ -157,13 +161,15 @@ void SNDdsp::changeEvent(QEvent* event)
 void SNDdsp::closeEvent(QCloseEvent* event)
 {
     Q_Sound::InstrumentON = false;
+    if (ReleaseNotes)
+        ReleaseNotes();
     QWidget::closeEvent(event);
 }
 
 void SNDdsp::keyPressEvent(QKeyEvent* event)
 {
     if (PlayNoteON && !event->text().isEmpty())
-        PlayNoteON(event->text());
+        PlayNoteON(event->text(), event->key());
     event->ignore();
 }
 

@@ -42,8 +42,10 @@ public:
     // The title an activation gives the window.
     static QString Title();
 
-    // The computer-keyboard note input gets every key pressed in the window.
-    static inline std::function<void(const QString& key)> PlayNoteON;
+    // The computer-keyboard note input gets every key pressed in the window (with its
+    // Qt key code); the notes it plays are released when the window loses focus.
+    static inline std::function<void(const QString& key, int qtKey)> PlayNoteON;
+    static inline std::function<void()> ReleaseNotes;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -103,7 +103,7 @@ void SndSelector::Action(const mQ_SND& snd)
 void SndSelector::keyPressEvent(QKeyEvent* event)
 {
     if (SNDdsp::PlayNoteON && !event->text().isEmpty())
-        SNDdsp::PlayNoteON(event->text());
+        SNDdsp::PlayNoteON(event->text(), event->key());
     QWidget::keyPressEvent(event);
 }
 

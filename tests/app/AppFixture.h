@@ -13,12 +13,15 @@
 #include "app/App_Module.h"
 #include "app/EditorActions.h"
 #include "app/QMain.h"
-#include "midi/ParamQueues.h"
 #include "app/intr.h"
+#include "files/FileHooks.h"
+#include "keyboard/GrandPiano_Module.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "sound/SNDdsp.h"
+#include "sound/writesnd.h"
 
 using namespace Public_Properties_Module;
 
@@ -79,7 +82,12 @@ protected:
         EditorActions::clear();
         QMain::appQuitting = false;
         SysexViews::Reset();
-        ParamQueues::routing = {};
+        FileHooks::WriteSound = {};
+        FileHooks::WriteDrum = {};
+        writesnd::SoundBarName = {};
+        SNDdsp::PlayNoteON = {};
+        SNDdsp::ReleaseNotes = {};
+        GrandPiano_Module::ShowStatus = {};
         Midi_Module::SysexReceiver = nullptr;
         resetGlobals();
     }

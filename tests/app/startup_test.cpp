@@ -4,6 +4,10 @@
 
 #include "AppFixture.h"
 #include "app/SelectQ.h"
+#include "files/File_Module.h"
+#include "files/Sections.h"
+#include "files/ZAV_FileM_Module.h"
+#include "midi/Q_Midi.h"
 
 namespace {
 
@@ -202,6 +206,111 @@ TEST_F(StartupTest, QuitCommandEndsTheRunOnlyOnYes)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(calls, (QStringList{"note off z", "save data", "save midi", "close midi"}));
     EXPECT_TRUE(QFile::exists(App_Module::settingsPath()));
+}
+
+} // namespace
+
+namespace {
+
+// The start-up of the app itself, not a test's own wiring, connects every hook that the
+// modules built so far call. (Hooks for windows still to come stay empty by design:
+// FileHooks::LoadMultiArrangement/SaveMultiArrangement, the receive and mixer views.)
+class StartupWiring : public StartupTest {
+protected:
+    void TearDown() override
+    {
+        if (Win::SNDdspExists()) {
+            Win::SNDdsp().close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        Q_Midi::SendTap = {};
+        StartupTest::TearDown();
+    }
+};
+
+TEST_F(StartupWiring, EveryHookAModuleCallsIsSetAndWorks)
+{
+    // The sound editor window below needs the real tables.
+    AppServices::services().loadStrings = AppServices::defaults().loadStrings;
+    AppServices::services().buildVocabulary = AppServices::defaults().buildVocabulary;
+    chooseModelWhenAsked(1); // "Q"
+    ASSERT_TRUE(App_Module::Event_Open());
+    const auto& services = AppServices::services();
+    const std::pair<const char*, bool> hooks[] = {
+        {"FileHooks::WriteSound", bool(FileHooks::WriteSound)},
+        {"FileHooks::WriteDrum", bool(FileHooks::WriteDrum)},
+        {"FileHooks::SoundBankLoad", bool(FileHooks::SoundBankLoad)},
+        {"FileHooks::MultiBankLoad", bool(FileHooks::MultiBankLoad)},
+        {"FileHooks::SoundBankReset", bool(FileHooks::SoundBankReset)},
+        {"FileHooks::MultiBankReset", bool(FileHooks::MultiBankReset)},
+        {"FileHooks::EditorAction", bool(FileHooks::EditorAction)},
+        {"writesnd::SoundBarName", bool(writesnd::SoundBarName)},
+        {"AppServices playNoteOn", bool(services.playNoteOn)},
+        {"AppServices playNoteOff", bool(services.playNoteOff)},
+        {"SNDdsp::PlayNoteON", bool(SNDdsp::PlayNoteON)},
+        {"SNDdsp::ReleaseNotes", bool(SNDdsp::ReleaseNotes)},
+        {"GrandPiano_Module::ShowStatus", bool(GrandPiano_Module::ShowStatus)},
+        {"Midi_Module::SysexReceiver", bool(Midi_Module::SysexReceiver)},
+        {"SysexViews::MainStatus", bool(SysexViews::MainStatus)},
+        {"SysexViews::StartParameterTimer", bool(SysexViews::StartParameterTimer)},
+        {"SysexViews::EditorAction", bool(SysexViews::EditorAction)},
+        {"SysexViews::HideView", bool(SysexViews::HideView)},
+        {"SysexViews::RestoreView", bool(SysexViews::RestoreView)},
+        {"SysexViews::SetToolbarButton", bool(SysexViews::SetToolbarButton)},
+        {"SysexViews::SoundEditorActive", bool(SysexViews::SoundEditorActive)},
+        {"SysexViews::SetGridName", bool(SysexViews::SetGridName)},
+        {"SysexViews::RepaintGrid", bool(SysexViews::RepaintGrid)},
+        {"SysexViews::SetSoundBarLabel", bool(SysexViews::SetSoundBarLabel)},
+        {"SysexViews::SetSoundBarName", bool(SysexViews::SetSoundBarName)},
+        {"SysexViews::SetMultiBarLabel", bool(SysexViews::SetMultiBarLabel)},
+        {"SysexViews::SetMultiBarName", bool(SysexViews::SetMultiBarName)},
+        {"SysexViews::SetInstrumentRow", bool(SysexViews::SetInstrumentRow)},
+        {"SysexViews::SoundParameter", bool(SysexViews::SoundParameter)},
+        {"SysexViews::SoundParameterRec", bool(SysexViews::SoundParameterRec)},
+        {"SysexViews::EnvelopesPaintOff", bool(SysexViews::EnvelopesPaintOff)},
+        {"SysexViews::SoundMapLoaded", bool(SysexViews::SoundMapLoaded)},
+        {"SysexViews::GlobalDump", bool(SysexViews::GlobalDump)},
+        {"SysexViews::GlobalParameter", bool(SysexViews::GlobalParameter)},
+    };
+    for (const auto& [name, set] : hooks)
+        EXPECT_TRUE(set) << name << " is left unset by start-up";
+
+    // A single-program file goes into the synth's memory.
+    QList<QByteArray> sent;
+    Q_Midi::SendTap = [&](const QByteArray& m) { sent << m; };
+    mQ_SND record;
+    record.Data = QByteArray(384, 3);
+    record.SetName("From A File");
+    QFile file(dataPath("one.qsd"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(File_Module::SingleSection(record));
+    file.close();
+    ZAV_FileM_Module::FILEMANFileName = file.fileName();
+    File_Module::Load_Sound_Single(1, 7);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].mid(4, 3).toHex(' '), "10 01 07");
+    EXPECT_EQ(sent[0].mid(7, 384), record.Data);
+
+    // Write Sound proposes the sound bar's name.
+    Win::QMain();
+    SysexViews::SetSoundBarName("On The Bar");
+    EXPECT_EQ(writesnd::SoundBarName().trimmed(), "On The Bar");
+
+    // The note keys play, from the main window and from the sound editor window, and a
+    // note played in the sound editor ends when that window loses focus.
+    ASSERT_EQ(PF_CKEY, 1);
+    QTest::keyPress(&Win::QMain(), Qt::Key_Z, Qt::NoModifier);
+    EXPECT_EQ(notes['z'], 1);
+    EXPECT_TRUE(Win::QMain().TimerNote()->isActive());
+    EXPECT_TRUE(Win::QMain().StatC()->text().startsWith("Play Chn: 1")) << Win::QMain().StatC()->text().toStdString();
+    Win::QMain().releaseAllNotes();
+    EXPECT_EQ(notes['z'], 0);
+    SNDdsp& editor = Win::SNDdsp();
+    QTest::keyPress(&editor, Qt::Key_X, Qt::NoModifier);
+    EXPECT_EQ(notes['x'], 1);
+    QEvent deactivated(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(&editor, &deactivated); // it is not the active window
+    EXPECT_EQ(notes['x'], 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "midi/port/LoopbackBackend.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
+#include "midi/qmidi.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
 TEST_F(SynthQueuesTest, AThousandChangesFromTheSynthAreAppliedInOrderWithoutEcho)
 {
     QList<std::pair<int, int>> applied;
-    ParamQueues::routing.soundParameter = [&](int p, int v) {
+    SysexViews::SoundParameter = [&](int p, int v) {
         EXPECT_TRUE(GONOT);
         applied << std::pair{p, v};
     };
@@ -74,7 +75,7 @@ TEST_F(SynthQueuesTest, AThousandChangesFromTheSynthAreAppliedInOrderWithoutEcho
     EXPECT_EQ(applied, expected);
     EXPECT_EQ(Par_MLT[1], 19);
     const QByteArray last = synth.multiParameterChange(1, 19);
-    EXPECT_EQ(Win::QMain().StatA()->text(), ParamQueues::displayExcl(last));
+    EXPECT_EQ(Win::QMain().StatA()->text(), qmidi::Display_Excl(last));
     EXPECT_FALSE(GONOT);
     // Applying what the synth sent tells the synth nothing back.
     for (const QByteArray& m : MidiPort::Loopback::Received(QStringLiteral("Synth")))

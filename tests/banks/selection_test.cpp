@@ -103,7 +103,7 @@ TEST_F(SelectionTest, OnlyOneDrumMapPerMulti)
     EXPECT_EQ(received().size(), 2);
 }
 
-TEST_F(SelectionTest, MultiPickSelectsLoadsAndFetchesTheMultiWhoseAnswerRefreshesTheRow)
+TEST_F(SelectionTest, MultiPickSelectsLoadsAndFetchesTheMultiWhoseAnswerLoadsTheEditor)
 {
     MultiBankCon& mb = multiBank();
     mb.move(0, 75);
@@ -136,10 +136,12 @@ TEST_F(SelectionTest, MultiPickSelectsLoadsAndFetchesTheMultiWhoseAnswerRefreshe
         EXPECT_EQ(multiBar, QStringList({BankRows::multiLabel(c.row) + "  ",
                                          QString::fromLatin1(multiName(c.grid, c.row)).leftJustified(16)}));
         EXPECT_EQ(received(), c.sent);
-        // The synth's answer is stored and its name shows in the clicked row.
+        // The synth's answer loads the editor; the stored record and its row stay.
+        const mQ_MLT stored = Q_MLT[size_t(c.grid)][size_t(c.row)];
         session->settle();
-        EXPECT_EQ(mb.MlGrid(c.grid)->Cell.at(c.row, 2).trimmed(), "On The Synth");
-        EXPECT_EQ(Q_MLT[size_t(c.grid)][size_t(c.row)].Data, fromSynth.Data);
+        EXPECT_EQ(Q_Declar::eQ_MLT.Data, fromSynth.Data);
+        EXPECT_EQ(Q_MLT[size_t(c.grid)][size_t(c.row)], stored);
+        EXPECT_EQ(mb.MlGrid(c.grid)->Cell.at(c.row, 2), QString::fromLatin1(stored.Name()));
     }
 }
 
@@ -161,9 +163,14 @@ TEST_F(SelectionTest, IncomingBankDumpsUpdateTheirRows)
     m.SetName("Multi In X");
     synth->multi(1, 50) = m.Data;
 
-    for (const QByteArray& dump : {synth->soundDump(2, 7), synth->drumDump(1, 3), synth->multiDump(1, 50)})
+    for (const QByteArray& dump : {synth->soundDump(2, 7), synth->drumDump(1, 3)})
         MidiPort::Loopback::Deliver(QStringLiteral("Synth"), dump);
     ASSERT_TRUE(session->settle());
+    // A multi bank dump fills the store during a transfer (outside one it answers a pick).
+    Receive_ON = true;
+    MidiPort::Loopback::Deliver(QStringLiteral("Synth"), synth->multiDump(1, 50));
+    ASSERT_TRUE(session->settle());
+    Receive_ON = false;
 
     EXPECT_EQ(sb.PrGrid(2)->Cell.at(7, 2).trimmed(), "Sound In C");
     EXPECT_EQ(sb.PrGrid(5)->Cell.at(3, 2).trimmed(), "Drum In E");

@@ -2,6 +2,7 @@
 #include "EditingFixture.h"
 
 #include "app/Menu_Module.h"
+#include "midi/Q___FIX.h"
 
 namespace editing {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(Clipboard, CopyOnAnEditScreenRefreshesTheEditBufferAndClipsIt)
     CUR_INS = 2;
     Par_MLT[32 + 22 * 2] = 0;
     const QByteArray edited = sound(8, "Edited").Data;
+    eQ_SND[2] = sound(7, "Loaded"); // a loaded buffer, then edited
     editSound(edited, 2);
 
     Menu_Module::CopySound();
@@ -87,6 +89,7 @@ TEST_F(Clipboard, CopyOnAnEditScreenRefreshesTheEditBufferAndClipsIt)
     // With a drum map being edited it is the drum map that is clipped.
     Par_MLT[32 + 22 * 2] = 5;
     const QByteArray kit = drum(9, "Kit").Data;
+    eQ_DRM = drum(10, "Loaded Kit");
     editDrum(kit);
     Menu_Module::CopySound();
     EXPECT_EQ(eQ_DRM.Data, kit);
@@ -192,7 +195,8 @@ TEST_F(Clipboard, PasteWithoutTheBrowserGoesToTheMatchingEditBuffer)
         } else if (c.expectedId == 0x10) {
             const int location = c.mode == 0 ? 0x20 : 0x30;
             EXPECT_EQ(sent, QList<QByteArray>{dump(ModelQ, 0x10, location, c.mode == 0 ? 0 : 7, entry.Data)});
-            EXPECT_TRUE(eQ_SND[CUR_INS].Data.isEmpty()); // only sent, nothing stored
+            EXPECT_EQ(eQ_SND[CUR_INS].Data, entry.Data); // loaded here, then sent
+            EXPECT_EQ(Q___FIX::Collect_SND(), entry.Data);
         } else {
             EXPECT_EQ(sent, QList<QByteArray>{dump(ModelQ, 0x12, 0x20, 0, entry.Data)});
             EXPECT_EQ(eQ_DRM.Data, entry.Data); // the drum-map editor takes it too

@@ -65,11 +65,15 @@ TEST_F(LoadIntoEditor, SoundGoesThroughTheDumpParserAndOptionallyToTheSynth)
                 << views.join('|').toStdString();
         }
 
-        // The screen switch's request leaves before the program; in sound mode it asks
-        // for the sound edit buffer.
-        if (c.mode == 0) {
+        // Kept local, the screen switch asks (in sound mode) for the sound edit buffer;
+        // sent, it asks for nothing, since the synth's answer would replace the program.
+        if (c.mode == 0 && !c.send) {
             ASSERT_FALSE(sent.isEmpty());
             EXPECT_EQ(sent.first(), QByteArray::fromHex("f03e") + char(c.model) + QByteArray::fromHex("0000200000f7"));
+        }
+        if (c.send) {
+            for (const QByteArray& m : sent)
+                EXPECT_FALSE(isRequest(m)) << m.toHex(' ').toStdString();
         }
         for (qsizetype i = 1; i < sent.size(); ++i)
             EXPECT_FALSE(isRequest(sent[i]) && !isRequest(sent[i - 1])) << "request after the program";

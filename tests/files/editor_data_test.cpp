@@ -79,7 +79,7 @@ TEST_F(EditorData, FactoryDataFillsEveryStoreForBothModels)
         for (const char* key : File_Module::EditorDataKeys)
             EXPECT_FALSE(File_Module::GetEditorData(factory, key).isEmpty()) << model << key;
 
-        File_Module::PreLoadEditor({});
+        File_Module::StartupLoad(); // no "qdata.dat": every bank from the factory data
         for (int row = 0; row < SoundRows; ++row) {
             const bool drum = row >= DrumRowFirst;
             for (int i = 0; i < (drum ? DrumPrograms : Programs); ++i) {
@@ -109,7 +109,8 @@ TEST_F(EditorData, StartupFallsBackPerSectionAndKeepsBackup)
     const Snapshot user = snapshot();
     const QByteArray good = QByteArray(1, '\0') + File_Module::EditorDataText();
     resetState();
-    File_Module::PreLoadEditor({});
+    ASSERT_FALSE(QFile::exists(dataFile()));
+    File_Module::StartupLoad();
     const Snapshot factory = snapshot();
 
     enum Damage { Missing, Truncated, Corrupted };
@@ -167,9 +168,12 @@ TEST_F(EditorData, PreloadFactoryReplacesValidBanksOfTheModel)
 {
     Q_Synth = ModelMicroQ;
     fillBanks();
+    const mQ_MLT bankX = Q_MLT[1][0];
     File_Module::PreLoadEditor(File_Module::FactoryText(ModelMicroQ));
     EXPECT_EQ(Q_SND[2][50].Data, File_Module::GetEditorData(File_Module::FactoryText(ModelMicroQ), "SND2").mid(50 * 384, 384));
-    EXPECT_EQ(Q_MLT[1][0].Name(), "Init Multi V1.0 ");
+    EXPECT_EQ(Q_MLT[0][0].Name(), "Init Multi V1.0 ");
+    // Multi bank X is not one of the banks the factory data replaces.
+    EXPECT_EQ(Q_MLT[1][0], bankX);
 }
 
 TEST_F(EditorData, QuitSaveWithoutLibraryHoldsExactlyTheBanks)

@@ -148,6 +148,38 @@ TEST_F(Dialogs, SaveAlwaysEndsInDefaultExtensionOpenRefusesOthers)
     Set_FileDial(SoundBankLoad, "");
     dialogAnswers.push_back(QString());
     EXPECT_FALSE(ShowMeOpen(Open, ""));
+    EXPECT_TRUE(asked.isEmpty()); // no file of an appended name existed
     EXPECT_EQ(FILEMANFileName, "");
     EXPECT_FALSE(ShowMeOpen(Save, "")); // cancelled save
+}
+
+TEST_F(Dialogs, AnExistingFileOfTheAppendedNameIsReplacedOnlyWhenTheUserSaysSo)
+{
+    // The save dialog asked about the name as typed; the name the extension makes is asked
+    // about here. A name that already ends right was the dialog's to ask about.
+    writeAll(path("bank.qbs"), "old");
+    struct Case {
+        QString chosen;
+        bool yes;
+        bool saved;
+        int questions;
+    } cases[] = {
+        {path("bank"), true, true, 1},
+        {path("bank"), false, false, 1},
+        {path("bank.qbs"), false, true, 0},
+        {path("fresh"), false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        asked.clear();
+        askAnswer = c.yes;
+        Set_FileDial(SoundBankSave, "");
+        dialogAnswers.push_back(c.chosen);
+        EXPECT_EQ(ShowMeOpen(Save, "proposed"), c.saved);
+        EXPECT_EQ(asked.size(), c.questions);
+        if (c.questions) {
+            EXPECT_TRUE(asked[0].contains("\"bank.qbs\" already exists")) << asked[0].toStdString();
+        }
+    }
+    EXPECT_EQ(readAll(path("bank.qbs")), "old");
 }

@@ -32,9 +32,10 @@ TEST_F(SysexDispatch, RoutesDumpsByIdAndLocation)
     EXPECT_EQ(Q_SND[5][3].Type, 1);
     EXPECT_EQ(Cur_SBn, 5);
 
-    // Multi bank dump outside a transfer also lands in the edit buffer.
+    // A multi bank dump outside a transfer answers a pick: it lands in the edit buffer
+    // only, the store keeps its record.
     incoming(synth.multiDump(0, 7));
-    EXPECT_EQ(Q_MLT[0][7].Data, synth.multi(0, 7));
+    EXPECT_TRUE(Q_MLT[0][7].Data.isEmpty());
     EXPECT_EQ(Q_Declar::eQ_MLT.Data, synth.multi(0, 7));
     EXPECT_EQ(Cur_MBn, 0);
     EXPECT_EQ(Cur_MPr, 7);
@@ -174,10 +175,7 @@ TEST_F(SysexDispatch, RefusesWhatIsNotAWellFormedMessageOfTheModel)
         {"drum location 2", FakeSynth::withByte(synth.drumDump(0, 0), 6, 2)},
         {"multi location 2", FakeSynth::withByte(synth.multiDump(0, 0), 6, 2)},
         {"pattern short", FakeSynth::truncated(synth.patternDump(0, 0), 544)},
-        {"global dump too long", FakeSynth::lengthened(synth.globalDump(), 2)},
-        {"sound change number 384", hex("F0 3E 0F 00 20 00 03 00 01 F7")},
         {"sound change short", FakeSynth::truncated(goodChange, 9)},
-        {"multi change index 384", hex("F0 3E 0F 00 21 03 00 01 F7")},
         {"pattern change", hex("F0 3E 0F 00 23 00 01 01 F7")},
         {"unknown id", hex("F0 3E 0F 00 55 00 00 F7")},
         {"four bytes", hex("F0 3E 0F F7")},
@@ -200,18 +198,31 @@ TEST_F(SysexDispatch, RefusesWhatIsNotAWellFormedMessageOfTheModel)
         EXPECT_FALSE(GONOT);
     }
 
-    // In multi mode the instrument byte of a sound change is checked too.
+    // Numbers past the image are queued as they came and refused by the queue's decoder.
+    incoming(hex("F0 3E 0F 00 20 00 03 00 01 F7"));
+    incoming(hex("F0 3E 0F 00 21 03 00 01 F7"));
+    ASSERT_EQ(SndParCol.size(), 1u);
+    ASSERT_EQ(MltParCol.size(), 1u);
+    EXPECT_FALSE(Q_Midi::ApplySoundParChange(SndParCol.front()));
+    EXPECT_FALSE(Q_Midi::ApplyMultiParChange(MltParCol.front()));
+    SndParCol.clear();
+    MltParCol.clear();
+
+    // The instrument byte of a sound change is checked when the change is applied (the
+    // mode may change while it waits): queued now, refused then.
     QMODE = 1;
     incoming(hex("F0 3E 0F 00 20 10 00 01 01 F7"));
-    EXPECT_TRUE(SndParCol.empty());
+    ASSERT_EQ(SndParCol.size(), 1u);
+    EXPECT_FALSE(Q_Midi::ApplySoundParChange(SndParCol.front()));
 }
 
 TEST_F(SysexDispatch, QueuedChangesApplyToTheRightInstrumentAndNumber)
 {
     FakeSynth q;
-    // Sound mode: whatever the instrument byte, the sound being edited.
+    // Sound mode: only instrument 0 exists.
     CUR_INS = 0;
-    EXPECT_TRUE(Q_Midi::ApplySoundParChange(q.soundParameterChange(7, 100, 42)));
+    EXPECT_FALSE(Q_Midi::ApplySoundParChange(q.soundParameterChange(7, 100, 41)));
+    EXPECT_TRUE(Q_Midi::ApplySoundParChange(q.soundParameterChange(0, 100, 42)));
     EXPECT_EQ(Par_SND[0][100], 42);
 
     // Multi mode: the named instrument; views only for the current one.

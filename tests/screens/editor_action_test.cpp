@@ -291,8 +291,10 @@ TEST_F(EditorAction, ClipboardCommandsFollowTheScreen)
     EXPECT_EQ(Q_SND[1][7].Data, stored);
     EXPECT_EQ(synth.sound(1, 7), stored);
 
-    // On the edit screen the sound as edited goes on the clipboard.
+    // On the edit screen the sound as edited goes on the clipboard (once the synth's
+    // answer to the switch's request has loaded the edit buffer).
     Menu_Module::EditorAction(125);
+    session->settle();
     const QByteArray edited = image(9, "Edited Sound    ", 363);
     for (int i = 0; i < 384; ++i)
         Par_SND[0][i] = quint8(edited[i]);

@@ -127,7 +127,7 @@ TEST_F(ScreenSwitch, MultiEditMarksTheCurrentInstrumentOnly)
     multiEdit()->SetInstument(9);
     EXPECT_EQ(CUR_INS, 9);
     for (int i = 0; i < MultiEditCon::Rows; ++i)
-        EXPECT_EQ(multiEdit()->Inst(i)->property("current").toBool(), i == 9) << i;
+        EXPECT_EQ(multiEdit()->Inst(i)->Bold, i == 9) << i;
     // Out of range: nothing changes and nothing is asked.
     sent();
     multiEdit()->SetInstument(16);
@@ -157,7 +157,7 @@ TEST_F(ScreenSwitch, AnswersFillTheBarsRowsAndMap)
     Menu_Module::EditorAction(126);
     session->settle();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(multiEdit()->Inst(0)->text().contains(QStringLiteral("A001 FAKE SOUND"))) << multiEdit()->Inst(0)->text().toStdString();
+    EXPECT_TRUE(multiEdit()->Inst(0)->Caption.contains(QStringLiteral("A001 FAKE SOUND"))) << multiEdit()->Inst(0)->Caption.toStdString();
     EXPECT_EQ(soundMap()->Name(), QStringLiteral("A001 FAKE SOUND"));
 }
 

@@ -143,7 +143,6 @@ protected:
         queueTimer.reset();
         SysexViews::Reset();
         PanelRegistry::Reset();
-        ParamQueues::routing = {};
         Q_Sound::InstrumentON = false;
         SndParCol.clear();
         GONOT = false;

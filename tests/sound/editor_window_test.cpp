@@ -346,6 +346,7 @@ TEST_F(WriteSoundDialog, NamesArePaddedOrCutToSixteenPrintableBytes)
         {"Abc", "Abc             "}, {"Twenty characters!!!", "Twenty character"}, {"", "                "}};
     int program = 0;
     for (const auto& [typed, stored] : names) {
+        Cur_SBn = 0;
         Cur_SPr = program;
         writesnd& d = show();
         d.sper()->setText(typed);

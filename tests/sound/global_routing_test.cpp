@@ -44,7 +44,7 @@ TEST_F(GlobalRouting, SentOnlyWhileTheWindowIsOpenAndGonotIsClear)
         Dev_Num = 5; // the global message always goes to every device
         const auto route = c.model == ModelQ ? Global_Module::Global_Parameter : Global_Module::Global_ParaMicro;
         route(c.number, c.value);
-        EXPECT_EQ(Par_GLB[c.number], c.value);
+        EXPECT_EQ(Par_GLB[c.number], std::min(c.value, 127)); // what the message carries
         EXPECT_TRUE(sent.isEmpty());
         EXPECT_TRUE(canvas.isEmpty());
 
@@ -73,6 +73,7 @@ TEST_F(GlobalRouting, ModeChannelAndDeviceFollowTheirNumbersPerModel)
         {ModelQ, 33, 2, 1, 4, 0},      {ModelQ, 33, 0, 0, 4, 0},    {ModelQ, 36, 16, 0, 15, 0},
         {ModelQ, 36, 1, 0, 0, 0},      {ModelQ, 36, 0, 0, 4, 0},    {ModelQ, 36, 17, 0, 4, 0},
         {ModelQ, 37, 9, 0, 4, 9},      {ModelMicroQ, 24, 3, 0, 2, 0}, {ModelMicroQ, 25, 7, 0, 4, 7},
+        {ModelQ, 37, 300, 0, 4, 127},  {ModelMicroQ, 25, -5, 0, 4, 0}, // a device is a data byte
         {ModelMicroQ, 33, 1, 0, 4, 0}, {ModelMicroQ, 36, 9, 0, 4, 0},
     };
     for (const Case& c : cases) {

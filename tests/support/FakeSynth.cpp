@@ -228,8 +228,10 @@ QList<QByteArray> FakeSynth::answerRequest(int kind, int location, int program)
     case 2:
         if (location < DrumBanks && program < DrumPrograms)
             out << drumDump(location, program);
-        else if (location == 0x20 || location == 0x30)
-            out << drumDump(0x20, program); // the edit buffer, whatever instrument was asked
+        else if (location == 0x20)
+            out << drumDump(0x20, 0);
+        else if (location == 0x30 && program < Instruments)
+            out << drumDump(0x30, program); // the drum-map edit buffer, named by instrument
         break;
     case 3:
         if (location == 0x10) {

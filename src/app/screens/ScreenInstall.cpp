@@ -1,14 +1,17 @@
 #include "app/Menu_Module.h"
 
+#include "app/EditorActions.h"
 #include "app/QMain.h"
 #include "app/bars/mQMultiBarCon.h"
 #include "app/bars/mQSoundBarCon.h"
-#include "multi/MultiEditCon.h"
-#include "multi/MultiInstCon.h"
 #include "sound/SndEdit.h"
 #include "files/FileHooks.h"
 #include "midi/SysexViews.h"
 #include "model/QSnapShots.h"
+#include "multi/Chan_Mix.h"
+#include "multi/MultiEditCon.h"
+#include "multi/MultiInstCon.h"
+#include "multi/MultiViews.h"
 
 namespace Menu_Module {
 namespace {
@@ -75,10 +78,16 @@ void Install()
         if (auto* bar = part<mQMultiBarCon>("mQMultiBar"))
             bar->CurMltT()->setText(QString::fromLatin1(name));
     };
-    SysexViews::SetInstrumentRow = [](int instrument, const QString& caption) {
-        if (auto* edit = part<MultiEditCon>("MultiEdit"))
-            edit->SetRowCaption(instrument, caption);
-    };
+    // The multi windows answer the protocol's multi hooks; the mixer is action 50.
+    MultiViews::Install();
+    MultiViews::Owner = []() -> QWidget* { return &Win::QMain(); };
+    MultiViews::PlayKey = [](QKeyEvent* event) { Win::QMain().playKey(event->text(), event->key()); };
+    EditorActions::set(50, [] {
+        Chan_Mix& mixer = Win::Chan_Mix();
+        mixer.show();
+        mixer.raise();
+        mixer.activateWindow();
+    });
     SysexViews::SoundMapLoaded = [](const QByteArray& name) {
         if (auto* map = part<SndEdit>("InstE"))
             map->SetName(name);
