@@ -21,6 +21,7 @@
 #include "files/FileHooks.h"
 #include "ui/NameBoxClass.h"
 #include "global/Global_Module.h"
+#include "global/QGlb.h"
 #include "keyboard/GrandPiano_Module.h"
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/port/Midi_Module.h"
@@ -32,6 +33,7 @@
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
 #include "sound/writesnd.h"
+#include "ui/ScreenPart.h"
 
 using namespace Public_Properties_Module;
 
@@ -45,9 +47,8 @@ void showComponent(const QString& name, bool show)
     QWidget* w = Win::QMain().component(name);
     if (!w)
         return;
-    const char* method = show ? "RestoreME" : "HideMe";
-    if (w->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
-        QMetaObject::invokeMethod(w, method);
+    if (auto* part = dynamic_cast<ScreenPart*>(w))
+        show ? part->RestoreME() : part->HideMe();
     else
         w->setVisible(show);
 }
@@ -104,6 +105,7 @@ void wireSubsystems()
     // routing (the queues' decoders reach it through the SysEx layer's hooks).
     Q_Sound::Install();
     Global_Module::Install();
+    EditorActions::set(111, [] { GlobalSettings::Open(); });
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
     // Bank transfers and the multi arrangement transfer (110 and 122 reach the registry in

@@ -457,4 +457,11 @@ void Install()
     };
 }
 
+void ResetState()
+{
+    InstrumentON = false;
+    for (EnvelSmClass& thumb : SMEnv)
+        thumb = EnvelSmClass{};
+}
+
 } // namespace Q_Sound
