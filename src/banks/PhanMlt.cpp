@@ -51,7 +51,7 @@ PhanMlt::PhanMlt(QWidget* parent) : QMainWindow(parent)
     for (int j = 0; j < OfflineMultis::Banks; ++j)
         banks_->addItem(Mphn[size_t(j)]);
     connect(banks_, &QListWidget::currentRowChanged, this, [this] {
-        if (go != 1 && bank() >= 0)
+        if (bank() >= 0)
             Disp_Phantom();
     });
     banks_->setCurrentRow(0);
@@ -73,15 +73,13 @@ void PhanMlt::showNames()
 void PhanMlt::Disp_Phantom()
 {
     showNames();
-    go = 1;
-    slots_->Row = 0;
-    go = 0;
+    slots_->Row = 0; // a grid row set from code raises nothing, so nothing is auditioned
     slots_->RePaint(true);
 }
 
 void PhanMlt::LMlGrid_Click()
 {
-    if (go == 1 || slot() < 0)
+    if (slot() < 0)
         return;
     OfflineMultis::Audition(bank(), slot(), audition_->isChecked());
 }

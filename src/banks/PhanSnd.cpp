@@ -178,7 +178,7 @@ void PhanSnd::resizeEvent(QResizeEvent* event)
 void PhanSnd::pathList_Change()
 {
     const QList<QTableWidgetItem*> chosen = banks_->selectedItems();
-    if (go == 1 || chosen.isEmpty())
+    if (chosen.isEmpty())
         return;
     PhBank = chosen.first()->row();
     PhPath = banks_->item(PhBank, 2)->text();
