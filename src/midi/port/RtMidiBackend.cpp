@@ -17,7 +17,7 @@ void ReportError(RtMidiError::Type type, const std::string& text, void* failed)
 }
 
 // How long opening a JACK port waits for the server to carry the new connection.
-constexpr int RtConnectionWaitMs = 2000;
+constexpr int ConnectionWaitMs = 2000;
 
 constexpr const char* OutPortName = "outport";
 constexpr const char* InPortName = "inport";
@@ -110,7 +110,7 @@ void RtMidiBackend::waitConnected(const QByteArray& port, const char* ownPort)
         return;
     const QByteArray suffix = QByteArray(":") + ownPort;
     const auto ours = [&](const QByteArray& name) { return IsOwnPort(name) && name.endsWith(suffix); };
-    if (!jackGraph_->waitConnected(port, ours, RtConnectionWaitMs))
+    if (!jackGraph_->waitConnected(port, ours, ConnectionWaitMs))
         qWarning("MIDI: JACK has not connected %s yet", port.constData());
 }
 
