@@ -23,11 +23,20 @@ void Drum_Parameter(int p, int v)
     if (p < 0 || p >= 384)
         return;
     Par_drm[p] = std::clamp(v, 0, 127);
+    if (ShowDrumParameter)
+        ShowDrumParameter(p, Par_drm[p]);
     if (GONOT)
         return;
     Q_Declar::eQ_DRM.Type = 1;
     Q_Declar::eQ_DRM.Data = Collect_DRM();
     A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
+}
+
+void SendDrmPar(int field, int slot, int value)
+{
+    if (slot < 0 || slot > 31 || field < 0 || field > 8)
+        return;
+    Drum_Parameter(field + 9 * slot, value);
 }
 
 } // namespace Drum_Module
