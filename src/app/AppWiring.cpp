@@ -31,6 +31,7 @@
 #include "midi/SysexViews.h"
 #include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
+#include "pattern/Pattern_Module.h"
 #include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
@@ -99,6 +100,7 @@ void wireSubsystems()
         showComponent(name, false);
     };
     SysexViews::RestoreView = [](const QString& name) { showComponent(name, true); };
+    SysexViews::PatternParameter = Pattern_Module::Pattern_Parameter;
     // The screens, the bars and the command dispatcher; the protocol's and the file
     // module's editor actions go to the dispatcher.
     Menu_Module::Install();

@@ -13,6 +13,7 @@
 #include "model/A_____Aq.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "pattern/Pattern_Module.h"
 #include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
 #include "ui/SingleWindows.h"
@@ -38,6 +39,7 @@ void ResetAll()
     PopUP_Module::ResetState();
     Q_Sound::ResetState();
     Global_Module::ResetState();
+    Pattern_Module::ResetState();
     App_Module::ResetState();
 }
 

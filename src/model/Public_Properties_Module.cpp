@@ -22,6 +22,7 @@ void ResetState()
     Par_MLT.fill(0);
     Par_drm.fill(0);
     Par_GLB.fill(0);
+    Par_PAT.fill(0);
     for (auto& row : SNDParAdd)
         row.fill(0);
     for (auto* a : {&ARP_ST, &ARP_GT, &ARP_AC, &ARP_LN, &ARP_TM})

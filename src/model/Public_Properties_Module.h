@@ -46,6 +46,8 @@ inline Arr2<int, 16, SoundParamBound> Fpar_SND{};
 inline Arr<int, 384> Par_MLT{};
 inline Arr<int, SoundParamBound> Par_drm{}; // the drum map being edited, one value per image byte
 inline Arr<int, 199> Par_GLB{};
+// The pattern being edited, one value per pattern image byte (0-535 used).
+inline Arr<int, 600> Par_PAT{};
 inline Arr2<int, 40, 1> SNDParAdd{};
 inline Arr<int, 15> ARP_ST{};
 inline Arr<int, 15> ARP_GT{};
