@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QMetaObject>
 
 #include "app/AppServices.h"
@@ -8,6 +9,8 @@
 #include "app/QMain.h"
 #include "app/bars/mQSoundBarCon.h"
 #include "banks/TransferDialogs.h"
+#include "drum/DrumEdit.h"
+#include "drum/Drum_Module.h"
 #include "files/File_Module.h"
 #include "files/FileHooks.h"
 #include "ui/NameBoxClass.h"
@@ -72,6 +75,11 @@ void wireSubsystems()
     // routing (the queues' decoders reach it through the SysEx layer's hooks).
     Q_Sound::Install();
     Global_Module::Install();
+    // Drum-map edits and loads go through the drum routing; 125 on a drum bank shows its
+    // window, the only place that builds it.
+    Drum_Module::Install();
+    EditorActions::set(125, [] { Win::ShowDrumEdit(); });
+    DrumViews::PlayKey = [](QKeyEvent* event) { Win::QMain().playKey(event->text(), event->key()); };
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
     // Bank transfers and the multi arrangement transfer (110 and 122 reach the registry in
