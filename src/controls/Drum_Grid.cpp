@@ -7,6 +7,10 @@
 
 #include "ui/pictures/Pictures.h"
 
+namespace {
+int truncToIntGrid(double v) { return v >= 0 ? int(v) : -int(-v); }
+} // namespace
+
 const std::array<Drum_Grid::Column, 9>& Drum_Grid::Columns()
 {
     static const std::array<Column, 9> columns{{
@@ -48,8 +52,8 @@ int Drum_Grid::thumbOffset(int column, int value) const
     const float range = Range(column);
     if (!(range > 0.0f))
         return 0;
-    const float x = float(value - Min(column)) / range;
-    return int(x);
+    // The single-precision range divides in double, as the drag's product is single.
+    return truncToIntGrid(double(value - Min(column)) / double(range));
 }
 
 int Drum_Grid::dragValue(int column, int d) const
