@@ -22,6 +22,7 @@
 #include "midi/SysexViews.h"
 #include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
+#include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
 #include "sound/writesnd.h"
@@ -115,6 +116,10 @@ void wireSubsystems()
         if (Win::QMainExists())
             Win::QMain().releaseAllNotes();
     };
+    // The MIDI set-up window: status line, settings rows, and its command (F2, "Midi").
+    MidiSetup::Install();
+    MidiSetup::RunAction = [](qint64 n) { Menu_Module::EditorAction(n); };
+    EditorActions::set(101, MidiSetup::Open);
 }
 
 } // namespace App_Module

@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/App_Module.h"
 #include "app/AppServices.h"
 #include "app/QMain.h"
+#include "midi/port/MidiSession.h"
 #include "ui/pictures/Pictures.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
@@ -136,6 +138,8 @@ void intr::runStep()
         main.show();
         main.raise();
         main.activateWindow();
+        // Without a MIDI service the user hears why only now: no box holds up start-up.
+        QTimer::singleShot(0, &main, [] { MidiSession::TellNoClient(); });
         for (int i = 128; i <= 255; ++i)
             SP_LSB[i] = 1;
         for (int i = 256; i <= 383; ++i)

@@ -48,6 +48,7 @@ void updateWarnings(const Numbering& n, int number, int value)
     Warnings.show14 = Par_GLB[n.controlSend] != 2;
     Warnings.show15 = Par_GLB[n.ctrlReceive] != 1;
     Warnings.show21 = Par_GLB[n.programChange] < 2;
+    Warnings.known = true;
     if (ShowWarnings)
         ShowWarnings(Warnings);
 }

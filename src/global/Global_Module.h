@@ -36,9 +36,11 @@ struct WarningRows {
     bool show21 = true;  // program-change receive is below NUM+BANK
     QString text21;
     int slider21 = 0;
+    bool known = false;  // set once a global has been applied in this run
     bool anyShown() const { return show14 || show15 || show21; }
-    // The window's height and whether "Warning:" blinks follow from anyShown().
-    int windowHeight() const { return anyShown() ? 500 : 350; }
+    // The window's height and whether "Warning:" blinks follow from anyShown(). Without
+    // a row the window keeps its designed height, which leaves "Done" in reach.
+    int windowHeight() const { return anyShown() ? 500 : 392; }
 };
 inline WarningRows Warnings;
 

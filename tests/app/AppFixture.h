@@ -20,6 +20,7 @@
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "setup/MidiSetup.h"
 #include "sound/SNDdsp.h"
 #include "sound/writesnd.h"
 
@@ -81,6 +82,7 @@ protected:
         AppServices::reset();
         EditorActions::clear();
         QMain::appQuitting = false;
+        MidiSetup::Reset();
         SysexViews::Reset();
         FileHooks::WriteSound = {};
         FileHooks::WriteDrum = {};

@@ -91,7 +91,11 @@ TEST(MidiLayer, WithoutAMidiServiceTheUserIsToldAndSendingFails)
     MIDI_OUT_STRING = "Synth:in";
 
     MidiSession::Initialize_Midi_OSX();
-    EXPECT_EQ(shown, QStringList{"Couldn't create a MIDI Client..."});
+    EXPECT_TRUE(shown.isEmpty()) << "no box holds up start-up";
+    EXPECT_EQ(MidiSession::ServiceName(), "none");
+    MidiSession::TellNoClient(); // the main window shows
+    MidiSession::TellNoClient();
+    EXPECT_EQ(shown, QStringList{"Couldn't create a MIDI Client...\nMIDI is switched off (QFORGE_MIDI_BACKEND=none)."});
     EXPECT_EQ(MIDIPORT_OUT_COUNT, 0);
     EXPECT_EQ(MIDIPORT_IN_COUNT, 0);
     EXPECT_EQ(MIDI_OUT_NUMBER, -1);

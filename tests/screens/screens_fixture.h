@@ -28,6 +28,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/Qinitial.h"
+#include "setup/MidiSetup.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
 
@@ -87,6 +88,7 @@ protected:
             if (top != &Win::QMain())
                 top->hide();
         Win::destroyQMain();
+        MidiSetup::Reset();
         // Single-instance windows a test opened end with it.
         if (Win::writesndExists())
             delete &Win::writesnd();

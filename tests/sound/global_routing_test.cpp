@@ -130,7 +130,7 @@ TEST_F(GlobalRouting, WarningRowsShowWhileASettingIsNotTheNeededOne)
         EXPECT_EQ(shown.windowHeight(), 500);
         Global_Module::Global_Any(program, 3);
         EXPECT_FALSE(shown.show14 || shown.show15 || shown.show21);
-        EXPECT_EQ(shown.windowHeight(), 350);
+        EXPECT_EQ(shown.windowHeight(), 392);
         // The other model's numbers are just other settings.
         Global_Module::Global_Any(micro ? 14 : 7, 0);
         EXPECT_FALSE(shown.anyShown());

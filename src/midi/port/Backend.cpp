@@ -1,5 +1,6 @@
 #include "midi/port/Backend.h"
 
+#include "midi/port/JackBackend.h"
 #include "midi/port/LoopbackBackend.h"
 #include "midi/port/RtMidiBackend.h"
 
@@ -9,6 +10,17 @@ namespace MidiPort {
 
 namespace {
 std::optional<BackendChoice> chosen;
+QString failure;
+
+const char* const NoAlsa = "No ALSA sequencer (/dev/snd/seq) could be opened";
+const char* const NoJack = "no JACK server is running";
+
+template <typename Made>
+std::unique_ptr<Backend> Checked(Made made, const QString& reason)
+{
+    failure = made ? QString() : reason;
+    return made;
+}
 }
 
 void SelectBackend(BackendChoice choice)
@@ -34,22 +46,33 @@ BackendChoice SelectedBackend()
 
 std::unique_ptr<Backend> CreateBackend()
 {
+    const QString noAlsa = QString::fromLatin1(NoAlsa);
+    const QString noJack = QString::fromLatin1(NoJack);
     switch (SelectedBackend()) {
     case BackendChoice::Alsa:
-        return RtMidiBackend::CreateAlsa();
+        return Checked(RtMidiBackend::CreateAlsa(), noAlsa + QLatin1Char('.'));
     case BackendChoice::Jack:
-        return RtMidiBackend::CreateJack();
+        return Checked(JackBackend::Create(), QStringLiteral("No JACK server is running."));
     case BackendChoice::Loopback:
+        failure.clear();
         return std::make_unique<LoopbackBackend>();
     case BackendChoice::None:
+        failure = QStringLiteral("MIDI is switched off (QFORGE_MIDI_BACKEND=none).");
         return nullptr;
     case BackendChoice::Auto:
         break;
     }
     // RtMidi doesn't fall back from ALSA by itself: it throws, and JACK is tried here.
-    if (auto alsa = RtMidiBackend::CreateAlsa())
+    if (auto alsa = RtMidiBackend::CreateAlsa()) {
+        failure.clear();
         return alsa;
-    return RtMidiBackend::CreateJack();
+    }
+    return Checked(JackBackend::Create(), noAlsa + QStringLiteral(" and ") + noJack + QLatin1Char('.'));
+}
+
+QString NoBackendReason()
+{
+    return failure;
 }
 
 } // namespace MidiPort

@@ -39,6 +39,9 @@ public:
     virtual bool outputOpen() const = 0;
     virtual bool openInput(InputSlot slot, const Endpoint& source, InputHandler handler) = 0;
     virtual void closeInput(InputSlot slot) = 0;
+    // False once the input is known to be connected to nothing (its source went away);
+    // a service that can't tell says true.
+    virtual bool inputOpen(InputSlot) const { return true; }
 
     // Sends one whole message to the open output, at once.
     virtual void send(const QByteArray& message) = 0;
@@ -56,5 +59,7 @@ BackendChoice SelectedBackend();
 // Makes the chosen backend. Null when no MIDI service could be opened; the layer then
 // runs without MIDI.
 std::unique_ptr<Backend> CreateBackend();
+// In plain words, why the last CreateBackend gave no backend.
+QString NoBackendReason();
 
 } // namespace MidiPort

@@ -1,9 +1,10 @@
 #include "midi/port/JackConnections.h"
 
+#include "midi/port/JackCalls.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <dlfcn.h>
 #include <jack/jack.h>
 
 namespace MidiPort {
@@ -15,17 +16,11 @@ struct JackConnections::Calls {
     decltype(&jack_port_get_all_connections) allConnections = nullptr;
     decltype(&jack_free) free = nullptr;
 
-    template <typename Function>
-    static bool Find(Function& function, const char* name)
-    {
-        function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-        return function != nullptr;
-    }
     bool find()
     {
-        return Find(clientOpen, "jack_client_open") && Find(clientClose, "jack_client_close")
-            && Find(portByName, "jack_port_by_name") && Find(allConnections, "jack_port_get_all_connections")
-            && Find(free, "jack_free");
+        return FindJackCall(clientOpen, "jack_client_open") && FindJackCall(clientClose, "jack_client_close")
+            && FindJackCall(portByName, "jack_port_by_name") && FindJackCall(allConnections, "jack_port_get_all_connections")
+            && FindJackCall(free, "jack_free");
     }
 };
 

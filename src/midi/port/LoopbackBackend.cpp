@@ -54,6 +54,8 @@ void Attach(const QString& name, Responder responder)
 void Detach(const QString& name)
 {
     peers().erase(name);
+    if (active)
+        active->peerGone(name);
 }
 
 void DetachAll()
@@ -158,6 +160,15 @@ void LoopbackBackend::send(const QByteArray& message)
     const QString peer = output_;
     for (const QByteArray& reply : it->second.responder(message))
         deliverFrom(peer, reply);
+}
+
+void LoopbackBackend::peerGone(const QString& peer)
+{
+    if (output_ == peer)
+        output_.clear();
+    for (Input& input : inputs_)
+        if (input.peer == peer)
+            input = Input{};
 }
 
 void LoopbackBackend::deliverFrom(const QString& peer, const QByteArray& bytes)

@@ -18,6 +18,7 @@ namespace Loopback {
 using Responder = std::function<QList<QByteArray>(const QByteArray& message)>;
 
 void Attach(const QString& name, Responder responder = {});
+// Unplugs the peer: connections to it are closed.
 void Detach(const QString& name);
 void DetachAll();
 
@@ -49,10 +50,13 @@ public:
     bool outputOpen() const override { return !output_.isEmpty(); }
     bool openInput(InputSlot slot, const Endpoint& source, InputHandler handler) override;
     void closeInput(InputSlot slot) override;
+    bool inputOpen(InputSlot slot) const override { return !inputs_[slot].peer.isEmpty(); }
     void send(const QByteArray& message) override;
 
     // Hands bytes from a peer to the inputs listening to it (queued on the event loop).
     void deliverFrom(const QString& peer, const QByteArray& bytes);
+    // A detached peer takes its connections with it, as an unplugged device does.
+    void peerGone(const QString& peer);
 
 private:
     struct Input {

@@ -16,6 +16,8 @@ namespace MidiSession {
 
 namespace {
 
+bool noClientTold = true;
+
 // Beyond the time the wire needs for what is queued, MIDI waits this long at stop before
 // it gives up on a stalled output.
 constexpr int StopGraceMs = 1000;
@@ -35,16 +37,13 @@ bool SameName(const QByteArray& a, const QByteArray& b)
     return !a.isEmpty() && QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
 }
 
-template <typename Names>
-int ListInto(const QList<MidiPort::Endpoint>& listed, QList<MidiPort::Endpoint>& endpoints, Names& names)
+int ListInto(const QList<MidiPort::Endpoint>& listed, QList<MidiPort::Endpoint>& endpoints, QList<QByteArray>& names)
 {
-    endpoints.clear();
-    const int count = int(std::min<qsizetype>(listed.size(), PortNameBound));
-    for (int i = 0; i < count; ++i) {
-        names[i + 1] = listed[i].name;
-        endpoints.append(listed[i]);
-    }
-    return count;
+    endpoints = listed;
+    names.resize(1);
+    for (const MidiPort::Endpoint& endpoint : listed)
+        names.append(endpoint.name);
+    return int(listed.size());
 }
 
 // Matches a saved name against a fresh list: letter case ignored, the last match wins.
@@ -87,21 +86,15 @@ void Initialize_Midi_OSX()
     MidiOSXPortIN = std::make_unique<MidiInPortInClass>();
     MidiOSXPortKbd = std::make_unique<MidiInPortKbdClass>();
     client = MidiPort::CreateBackend();
-    if (!client)
-        Say(QStringLiteral("Couldn't create a MIDI Client..."));
+    // Said once the main window shows (TellNoClient): a box here would hold up start-up.
+    NoClientReason = client ? QString() : MidiPort::NoBackendReason();
+    noClientTold = client != nullptr;
     outport = std::make_unique<MidiPort::OutputQueue>(Send, OutputRate);
     currentDest.reset();
     currentSource.reset();
     currentSourceKBD.reset();
 
     GetDeviceNamesOSX();
-
-    MIDI_IN_NUMBER = -1;
-    MIDI_OUT_NUMBER = -1;
-    MIDI_KBD_NUMBER = -1;
-    MIDI_IN_NUMBER = Match(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-    MIDI_KBD_NUMBER = Match(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-    MIDI_OUT_NUMBER = Match(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
 
     if (MIDI_OUT_NUMBER >= 0)
         MIDI_OUT_OSX_ACTIVATE();
@@ -123,12 +116,19 @@ void KillMidi_OSX()
     MIDI_KBD_OSX_DEACTIVATE();
     client.reset();
     outport.reset();
+    NoClientReason.clear();
+    noClientTold = true;
 }
 
 void GetDeviceNamesOSX()
 {
     MSBSetupDestinations();
     MSBSetupSources();
+    // Numbers are positions, which shift as devices come and go: find the ports again by
+    // the names they were chosen under.
+    MIDI_IN_NUMBER = Match(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_KBD_NUMBER = Match(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_OUT_NUMBER = Match(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
 }
 
 void MSBSetupDestinations()
@@ -245,6 +245,70 @@ void MSBMidiActionOutCC(int status, int data1, int data2)
     if (length > 2)
         message.append(char(data2));
     outport->push(message);
+}
+
+} // namespace MidiSession
+
+namespace MidiSession {
+
+namespace {
+
+// Closes a connection whose port is no longer listed, and opens one again whose saved port
+// is back (or was replugged under the same name).
+template <typename Activate, typename Deactivate>
+void Follow(int number, const QList<MidiPort::Endpoint>& listed, std::optional<MidiPort::Endpoint>& current,
+            bool live, Activate activate, Deactivate deactivate)
+{
+    if (number < 0) {
+        if (current) {
+            deactivate();
+            current.reset();
+        }
+        return;
+    }
+    if (!current || current->id != listed[number].id || !live)
+        activate();
+}
+
+} // namespace
+
+bool FollowPorts()
+{
+    const QList<QByteArray> inBefore = MIDIPORT_IN_NAME.mid(0, MIDIPORT_IN_COUNT + 1);
+    const QList<QByteArray> outBefore = MIDIPORT_OUT_NAME.mid(0, MIDIPORT_OUT_COUNT + 1);
+    GetDeviceNamesOSX();
+    if (client) {
+        Follow(MIDI_OUT_NUMBER, realDestinations, currentDest, client->outputOpen(), MIDI_OUT_OSX_ACTIVATE,
+               MIDI_OUT_OSX_DEACTIVATE);
+        Follow(MIDI_IN_NUMBER, realSources, currentSource, client->inputOpen(MidiPort::SynthInput),
+               MIDI_IN_OSX_ACTIVATE, MIDI_IN_OSX_DEACTIVATE);
+        Follow(MIDI_KBD_NUMBER, realSources, currentSourceKBD, client->inputOpen(MidiPort::KeyboardInput),
+               MIDI_KBD_OSX_ACTIVATE, MIDI_KBD_OSX_DEACTIVATE);
+    }
+    return MIDIPORT_IN_NAME.mid(0, MIDIPORT_IN_COUNT + 1) != inBefore
+        || MIDIPORT_OUT_NAME.mid(0, MIDIPORT_OUT_COUNT + 1) != outBefore;
+}
+
+QString ServiceName()
+{
+    return client ? client->kind() : QStringLiteral("none");
+}
+
+QString NoClientMessage()
+{
+    if (client || NoClientReason.isEmpty())
+        return {};
+    return QStringLiteral("Couldn't create a MIDI Client...\n") + NoClientReason;
+}
+
+void TellNoClient()
+{
+    if (noClientTold)
+        return;
+    noClientTold = true;
+    const QString text = NoClientMessage();
+    if (!text.isEmpty())
+        Say(text);
 }
 
 } // namespace MidiSession

@@ -57,6 +57,21 @@ void MIDI_KBD_OSX_DEACTIVATE();
 // True when an output is open, so a message sent now goes somewhere.
 bool OutputReady();
 
+// Lists the ports again and follows them by name: a connected port that is no longer
+// listed is closed (its name is kept), a saved port that is listed again is opened again.
+// True when either list changed.
+bool FollowPorts();
+
+// The MIDI service in use: "ALSA", "JACK" (or the test loopback's name), "none".
+QString ServiceName();
+// Why no MIDI service could be opened at the last start; empty while one is open.
+inline QString NoClientReason;
+// "Couldn't create a MIDI Client..." and the reason on a second line; empty with a client.
+QString NoClientMessage();
+// Shows that message once after a start that found no MIDI service; call it when the
+// main window shows, so start-up is never held up by a box.
+void TellNoClient();
+
 // Queue a whole message for the output.
 void MSBMidiActionOutSYX(const QByteArray& message);
 void MSBMidiActionOutCC(int status, int data1, int data2);

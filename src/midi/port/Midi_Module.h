@@ -3,6 +3,7 @@
 // assembler of the synth's input, the settings file, and the layer's global state (port
 // lists, chosen ports, the MIDI set-up window's flags).
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -12,12 +13,11 @@
 namespace Midi_Module {
 
 // Port lists, filled by each listing. Entry i + 1 holds the name of port i; entry 0 is
-// not used, so at most PortNameBound ports of each kind are listed.
-constexpr int PortNameBound = 64;
+// not used. Every listed port is kept, however many there are.
 inline int MIDIPORT_IN_COUNT = 0;
-inline Arr<QByteArray, PortNameBound> MIDIPORT_IN_NAME;
+inline QList<QByteArray> MIDIPORT_IN_NAME{QByteArray()};
 inline int MIDIPORT_OUT_COUNT = 0;
-inline Arr<QByteArray, PortNameBound> MIDIPORT_OUT_NAME;
+inline QList<QByteArray> MIDIPORT_OUT_NAME{QByteArray()};
 
 // Chosen ports: 0-based index into the lists, -1 for none, and the names they are saved
 // and found again by.
@@ -51,6 +51,9 @@ inline bool VF_Update = false;
 // Not kept in the file.
 inline bool MC_Enabled = false;
 inline bool SYSEXEDIT = false;
+// The controller port's CC mapping switch. Its tables are never filled, so switching it
+// on changes no message; it lasts for the run only.
+inline bool CCMapActive = false;
 inline int Win_MIDI_IO = 0;
 
 // The SysEx assembler of the synth's input.
