@@ -81,6 +81,11 @@ void wireSubsystems()
     Drum_Module::Install();
     EditorActions::set(125, [] { Win::ShowDrumEdit(); });
     DrumViews::PlayKey = [](QKeyEvent* event) { Win::QMain().playKey(event->text(), event->key()); };
+    DrumViews::ShowArp = [] {
+        DrumON = true;
+        Q_Sound::Show_CNR(29);
+        DrumON = false;
+    };
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
     // Bank transfers and the multi arrangement transfer (110 and 122 reach the registry in

@@ -128,6 +128,7 @@ bool Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
     } else if (QMODE == 1) {
         relabelFirstDrumInstrument(record.Name());
     }
+    Q_Midi::Send(m);
     return true;
 }
 

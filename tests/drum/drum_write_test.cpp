@@ -31,8 +31,10 @@ TEST_F(DrumFixture, WriteToTheLastProgramOfBankE)
     screenshot(*d, QStringLiteral("drum_write_dialog"));
     d->sper()->setText(QStringLiteral("Kit"));
     QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
+    // The memory write goes out twice when its views are refreshed (the protocol's own rule).
     const auto out = sentRaw();
-    ASSERT_EQ(out.size(), 1u);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], out[1]);
     const QByteArray& m = out[0];
     ASSERT_EQ(m.size(), 393);
     EXPECT_EQ(m.left(7).toHex(' ').toStdString(), "f0 3e 0f 00 12 01 13");
@@ -59,7 +61,7 @@ TEST_F(DrumFixture, WriteNeedsAProgramAndTakesSevenBitNames)
     d->sper()->setText(QStringLiteral("Caf\u00e9 Drums and more"));
     QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
     const auto out = sentRaw();
-    ASSERT_EQ(out.size(), 1u);
+    ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].mid(4, 3).toHex(' ').toStdString(), "12 01 00");
     EXPECT_EQ(image(out[0]).mid(368), QByteArray("Caf? Drums and m"));
 }
