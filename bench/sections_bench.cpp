@@ -1,7 +1,9 @@
 // The sound editor's section panels: building the whole window (every section made, its
 // lists and graphs opened, every control filled), and refreshing every open panel when a
 // whole sound arrives while the editor is active.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <benchmark/benchmark.h>
 
 #include "midi/Q___FIX.h"
@@ -61,10 +63,31 @@ static void BM_RefreshOpenSectionsAfterFullSoundDump(benchmark::State& state)
     for (int p = 0; p < b.Data.size(); ++p)
         b.Data[p] = char((quint8(b.Data[p]) + 1 + p % 3) % 128);
     bool flip = false;
+    // The slot matrix and modifiers windows open too.
+    Q_Sound::Show_CNR(23);
+    Q_Sound::Show_CNR(27);
     for (auto _ : state) {
         Q___FIX::Get_Sound_Param(flip ? a : b);
         flip = !flip;
     }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(w))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Q_Sound::InstrumentON = false;
 }
 BENCHMARK(BM_RefreshOpenSectionsAfterFullSoundDump)->Unit(benchmark::kMillisecond);
+
+// One effect page built: the knobs reset, the vocoder's fourteen set up, values shown.
+static void BM_BuildOneEffectPage(benchmark::State& state)
+{
+    prepare();
+    const PanelRegistry::Made effects = PanelRegistry::BuiltInMaker(PanelRegistry::CN_FX)(nullptr);
+    bool flip = false;
+    for (auto _ : state) {
+        effects.panel->FX_Type1(flip ? 7 : 1);
+        flip = !flip;
+    }
+    delete effects.widget;
+}
+BENCHMARK(BM_BuildOneEffectPage)->Unit(benchmark::kMicrosecond);

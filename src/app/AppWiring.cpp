@@ -4,10 +4,13 @@
 #include "app/AppServices.h"
 #include "app/App_Module.h"
 #include "app/EditorActions.h"
+#include "model/Actions.h"
 #include "app/Menu_Module.h"
 #include "app/BankBrowsers.h"
 #include "app/QMain.h"
 #include "app/bars/mQSoundBarCon.h"
+#include "banks/MBANK.h"
+#include "banks/SoundBankCon.h"
 #include "banks/TransferDialogs.h"
 #include "drum/DrumEdit.h"
 #include "drum/Drum_Module.h"
@@ -15,6 +18,7 @@
 #include "files/FileHooks.h"
 #include "ui/NameBoxClass.h"
 #include "global/Global_Module.h"
+#include "global/QGlb.h"
 #include "keyboard/GrandPiano_Module.h"
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/port/Midi_Module.h"
@@ -26,6 +30,7 @@
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
 #include "sound/writesnd.h"
+#include "ui/ScreenPart.h"
 
 using namespace Public_Properties_Module;
 
@@ -39,9 +44,8 @@ void showComponent(const QString& name, bool show)
     QWidget* w = Win::QMain().component(name);
     if (!w)
         return;
-    const char* method = show ? "RestoreME" : "HideMe";
-    if (w->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
-        QMetaObject::invokeMethod(w, method);
+    if (auto* part = dynamic_cast<ScreenPart*>(w))
+        show ? part->RestoreME() : part->HideMe();
     else
         w->setVisible(show);
 }
@@ -79,13 +83,14 @@ void wireSubsystems()
     // Drum-map edits and loads go through the drum routing; 125 on a drum bank shows its
     // window, the only place that builds it.
     Drum_Module::Install();
-    EditorActions::set(125, [] { Win::ShowDrumEdit(); });
+    EditorActions::set(Actions::SoundEditScreen, [] { Win::ShowDrumEdit(); });
     DrumViews::PlayKey = [](QKeyEvent* event) { Win::QMain().playKey(event->text(), event->key()); };
     DrumViews::ShowArp = [] {
         DrumON = true;
         Q_Sound::Show_CNR(29);
         DrumON = false;
     };
+    EditorActions::set(111, [] { GlobalSettings::Open(); });
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();
     // Bank transfers and the multi arrangement transfer (110 and 122 reach the registry in
@@ -125,6 +130,20 @@ void wireSubsystems()
     MidiSetup::Install();
     MidiSetup::RunAction = [](qint64 n) { Menu_Module::EditorAction(n); };
     EditorActions::set(101, MidiSetup::Open);
+    // The bank manager (action 120), shown only while a sound bank is current.
+    BankManager::Install();
+    BankManager::ActionAvailable = [](int action) { return Menu_Module::ActionAvailable(action); };
+    EditorActions::set(120, [] { BankManager::Open(); });
+    BankManager::SelectInBrowser = [](int bank, int prog) {
+        if (!Win::QMainExists())
+            return;
+        if (auto* browser = qobject_cast<SoundBankCon*>(Win::QMain().SoundBank()))
+            browser->SelectProgram(bank, prog);
+    };
+    BankManager::PlayNoteON = [](const QString& key, int qtKey) {
+        if (Win::QMainExists())
+            Win::QMain().playKey(key, qtKey);
+    };
 }
 
 } // namespace App_Module

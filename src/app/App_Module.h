@@ -77,4 +77,7 @@ void chooseModel(int model, QWidget* parent = nullptr);
 QUrl helpUrl();
 void openHelp();
 
+// The start-up and quit flags as at program start.
+void ResetState();
+
 } // namespace App_Module

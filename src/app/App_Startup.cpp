@@ -8,6 +8,7 @@
 
 #include "app/AppServices.h"
 #include "app/App_Module.h"
+#include "app/EditorState.h"
 #include "app/QMain.h"
 #include "app/SelectQ.h"
 #include "midi/Q___FIX.h"
@@ -64,13 +65,9 @@ void reportStartupFailure(const QString& stepName, const QString& why)
 
 bool Event_Open()
 {
-    ClosedDown = false;
-    Q_Declar::ClearRecords();
+    EditorState::ResetAll();
     PF_CKEY = 1;
     PF_LIBSAVE = 1;
-    MltParCol.clear();
-    SndParCol.clear();
-    GlbParCol.clear();
     NL = QByteArray(1, '\r');
     ReadWriteIni(QStringLiteral("R"));
     if (!StartUP())
@@ -225,6 +222,12 @@ void openHelp()
     if (url.isEmpty() || !QDesktopServices::openUrl(url))
         QMessageBox::information(Win::QMainExists() ? &Win::QMain() : nullptr, QStringLiteral("QForge"),
                                  QStringLiteral("The help page (README.md) could not be opened."));
+}
+
+void ResetState()
+{
+    NextModel = 0;
+    ClosedDown = false;
 }
 
 } // namespace App_Module

@@ -10,6 +10,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Qinitial.h"
 #include "model/Records.h"
+#include "model/Actions.h"
 
 #include <optional>
 
@@ -18,8 +19,6 @@ using namespace Public_Properties_Module;
 namespace Menu_Module {
 
 namespace {
-constexpr int SoundEditScreen = 125;
-constexpr int MultiEditScreen = 126;
 
 // A damaged image is never parsed or sent: the default image of its kind stands in.
 mQ_SND usable(const mQ_SND& snd)
@@ -52,9 +51,9 @@ void Edit_Sound_Buffer(const mQ_SND& snd, bool send)
         if (send)
             hold.emplace();
         if (QMODE == 0)
-            EditorAction(SoundEditScreen);
+            EditorAction(Actions::SoundEditScreen);
         else if (QMODE == 1)
-            EditorAction(MultiEditScreen);
+            EditorAction(Actions::MultiEditScreen);
     }
 
     if (rec.Type == 0) {

@@ -1,4 +1,5 @@
 #include "app/MeNu1.h"
+#include "ui/SingleWindows.h"
 
 MeNu1::MeNu1(QWidget* parent) : QWidget(parent)
 {
@@ -15,7 +16,7 @@ MeNu1::MeNu1(QWidget* parent) : QWidget(parent)
 namespace Win {
 ::MeNu1& MeNu1()
 {
-    static ::MeNu1* window = new ::MeNu1;
-    return *window;
+    static QPointer<::MeNu1> window;
+    return SingleWindows::get(window);
 }
 }

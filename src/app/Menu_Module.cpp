@@ -16,6 +16,7 @@
 #include "model/QSnapShots.h"
 #include "sound/SNDdsp.h"
 #include "sound/writesnd.h"
+#include "model/Actions.h"
 
 using namespace Public_Properties_Module;
 
@@ -41,14 +42,14 @@ int transferKind(qint64 n)
 bool isWindowAction(qint64 n)
 {
     switch (n) {
-    case 50:  // multi mixer
-    case 101: // MIDI set-up
-    case 103: // write multi arrangement (multi mode)
-    case 111: // global settings
-    case 114: // virtual keyboard
-    case 116: // snapshot window
-    case 117: // genetics
-    case 120: // bank manager (sound bank current)
+    case Actions::MultiMixer:
+    case Actions::MidiSetup:
+    case Actions::WriteMultiArrangement:
+    case Actions::GlobalSettings:
+    case Actions::VirtualKeyboard:
+    case Actions::SnapshotWindow:
+    case Actions::Genetics:
+    case Actions::BankManager: // with a sound bank current
         return true;
     default:
         return transferKind(n) != 0;
@@ -84,7 +85,7 @@ void sendEdited()
             A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
         }
     } else if (QMODE == 1) {
-        EditorActions::perform(122); // the multi arrangement's sender
+        EditorActions::perform(Actions::SendEditBuffer); // the multi arrangement's sender
     }
 }
 
@@ -109,91 +110,91 @@ void EditorAction(qint64 n)
         return;
     }
     switch (n) {
-    case 102:
+    case Actions::WriteSound:
         bringUp(Win::writesnd());
         return;
-    case 103:
+    case Actions::WriteMultiArrangement:
         if (QMODE == 1)
-            EditorActions::perform(103);
+            EditorActions::perform(Actions::WriteMultiArrangement);
         return;
-    case 104:
+    case Actions::SaveBank:
         if (QMODE == 0)
             File_Module::Save_Sound_Bank(Cur_SBn); // refuses a drum-map bank with a message
         else if (QMODE == 1)
             File_Module::Save_Multi_Bank(Cur_MBn);
         return;
-    case 106:
+    case Actions::SaveEditorAs:
         ZAV_FileM_Module::Set_FileDial(ZAV_FileM_Module::EditorDataSave, QString());
         File_Module::Save_Editor_As();
         return;
-    case 107:
+    case Actions::LoadBankAs:
         if (QMODE == 0)
             File_Module::Load_Sound_Bank_As(Cur_SBn, QStringLiteral("BANK"));
         else if (QMODE == 1)
             File_Module::Load_Multi_Bank_As(Cur_MBn, QStringLiteral("BANK"));
         return;
-    case 109:
+    case Actions::LoadEditorAs:
         File_Module::Load_Editor_As();
         return;
-    case 110:
+    case Actions::RequestEditBuffer:
         if (QMODE == 0)
             qmidi::Dump_reqest(0, EditBuffer, 0);
         else if (QMODE == 1)
-            EditorActions::perform(110); // the multi arrangement's receiver
+            EditorActions::perform(Actions::RequestEditBuffer); // the multi arrangement's receiver
         else if (QMODE == 2)
             qmidi::Dump_reqest(0, InstrumentBuffer, CUR_INS);
         return;
-    case 115:
+    case Actions::TakeSnapshot:
         QSnapShots::AddSnapShot();
         return;
-    case 118:
+    case Actions::MultiMode:
         Q_Midi::ChangeMode(1);
         return;
-    case 119:
+    case Actions::SoundMode:
         Q_Midi::ChangeMode(0);
         return;
-    case 120:
+    case Actions::BankManager:
         if (Cur_SBn < DrumRowFirst)
-            EditorActions::perform(120);
+            EditorActions::perform(Actions::BankManager);
         return;
-    case 122:
+    case Actions::SendEditBuffer:
         sendEdited();
         return;
-    case 129:
+    case Actions::SoundEditorWindow:
         bringUp(Win::SNDdsp());
         requestEdited();
         return;
-    case 200:
+    case Actions::LoadMultiArrangement:
         File_Module::Load_Multi_Single_As();
         return;
-    case 201:
+    case Actions::SaveMultiArrangement:
         File_Module::Save_Multi_Single_As();
         return;
-    case 300:
+    case Actions::CopySound:
         CopySound();
         return;
-    case 389:
+    case Actions::PasteSound:
         PasteSound();
         return;
-    case 399:
+    case Actions::RenameSound:
         RenameSound();
         return;
-    case 400:
+    case Actions::CopyMulti:
         CopyMulti();
         return;
-    case 489:
+    case Actions::PasteMulti:
         PasteMulti();
         return;
-    case 499:
+    case Actions::RenameMulti:
         RenameMulti();
         return;
-    case 501:
+    case Actions::SaveSoundFile:
         File_Module::Save_Sound_Single();
         return;
-    case 502:
+    case Actions::LoadSoundFile:
         File_Module::Load_Sound_Single_As();
         return;
-    case 700:
+    case Actions::Preferences:
         Win::showPref(Win::QMainExists() ? &Win::QMain() : nullptr);
         return;
     default:
@@ -206,15 +207,35 @@ void EditorAction(qint64 n)
 bool ActionAvailable(qint64 n)
 {
     switch (n) {
-    case 122: // in multi mode the arrangement's sender does it
-        return QMODE != 1 || EditorActions::has(122);
-    case 102: case 104: case 106: case 107: case 109: case 110: case 115: case 118: case 119:
-    case 125: case 126: case 127: case 128: case 129: case 300: case 389: case 399:
-    case 400: case 489: case 499: case 501: case 502: case 700:
+    case Actions::SendEditBuffer: // in multi mode the arrangement's sender does it
+        return QMODE != 1 || EditorActions::has(Actions::SendEditBuffer);
+    case Actions::WriteSound:
+    case Actions::SaveBank:
+    case Actions::SaveEditorAs:
+    case Actions::LoadBankAs:
+    case Actions::LoadEditorAs:
+    case Actions::RequestEditBuffer:
+    case Actions::TakeSnapshot:
+    case Actions::MultiMode:
+    case Actions::SoundMode:
+    case Actions::SoundEditScreen:
+    case Actions::MultiEditScreen:
+    case Actions::MultiBankScreen:
+    case Actions::SoundBankScreen:
+    case Actions::SoundEditorWindow:
+    case Actions::CopySound:
+    case Actions::PasteSound:
+    case Actions::RenameSound:
+    case Actions::CopyMulti:
+    case Actions::PasteMulti:
+    case Actions::RenameMulti:
+    case Actions::SaveSoundFile:
+    case Actions::LoadSoundFile:
+    case Actions::Preferences:
         return true;
-    case 200: // the arrangement file needs its load window
+    case Actions::LoadMultiArrangement: // the arrangement file needs its load window
         return bool(FileHooks::LoadMultiArrangement);
-    case 201:
+    case Actions::SaveMultiArrangement:
         return bool(FileHooks::SaveMultiArrangement);
     default:
         if (transferKind(n) != 0 && !Transfers::KindExists(transferKind(n)))

@@ -8,6 +8,7 @@
 #include "sound/SndEdit.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
+#include "model/Actions.h"
 
 using namespace Public_Properties_Module;
 
@@ -155,16 +156,16 @@ void multiEditScreen()
 void Switch_Edit_Screen(qint64 n)
 {
     switch (n) {
-    case 125:
+    case Actions::SoundEditScreen:
         soundEditScreen();
         break;
-    case 126:
+    case Actions::MultiEditScreen:
         multiEditScreen();
         break;
-    case 127:
+    case Actions::MultiBankScreen:
         multiBankScreen();
         break;
-    case 128:
+    case Actions::SoundBankScreen:
         soundBankScreen();
         break;
     default:

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "model/Public_Properties_Module.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -55,7 +56,7 @@ void SelectQ::closeEvent(QCloseEvent* event)
 namespace Win {
 ::SelectQ& SelectQ()
 {
-    static ::SelectQ* dialog = new ::SelectQ;
-    return *dialog;
+    static QPointer<::SelectQ> dialog;
+    return SingleWindows::get(dialog);
 }
 }

@@ -13,6 +13,7 @@
 #include "ui/pictures/Pictures.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -155,9 +156,7 @@ void intr::runStep()
 namespace Win {
 ::intr& intr()
 {
-    if (!current)
-        current = new ::intr;
-    return *current;
+    return SingleWindows::get(current);
 }
 bool intrExists() { return !current.isNull(); }
 void showAbout()

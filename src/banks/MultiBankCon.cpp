@@ -10,6 +10,7 @@
 #include "midi/SysexViews.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
+#include "model/Actions.h"
 
 using namespace Public_Properties_Module;
 
@@ -111,7 +112,7 @@ void MultiBankCon::Suv_ValueChanged(int index, int value)
 void MultiBankCon::MlGrid_ValueChanged(int index, int row)
 {
     BankGrid* grid = MlGrid(index);
-    if (go == 1 || !grid || grid->Row == -1 || row < 0 || row >= Programs)
+    if (!grid || grid->Row == -1 || row < 0 || row >= Programs)
         return;
     Cur_MBn = index;
     Cur_MPr = row;
@@ -146,10 +147,10 @@ void MultiBankCon::MlGrid_Pop(int index, int row)
 void MultiBankCon::PopMenu(const QString& text)
 {
     switch (BankRows::commandOf(text)) {
-    case BankRows::Command::Copy: BankBrowsers::runAction(400); break;
-    case BankRows::Command::Paste: BankBrowsers::runAction(489); break;
-    case BankRows::Command::Rename: BankBrowsers::runAction(499); break;
-    case BankRows::Command::Edit: BankBrowsers::runAction(126); break;
+    case BankRows::Command::Copy: BankBrowsers::runAction(Actions::CopyMulti); break;
+    case BankRows::Command::Paste: BankBrowsers::runAction(Actions::PasteMulti); break;
+    case BankRows::Command::Rename: BankBrowsers::runAction(Actions::RenameMulti); break;
+    case BankRows::Command::Edit: BankBrowsers::runAction(Actions::MultiEditScreen); break;
     default: break;
     }
 }

@@ -12,6 +12,7 @@
 #include "files/Library_Module.h"
 #include "banks/RenameTargets.h"
 #include "model/Records.h"
+#include "ui/SingleWindows.h"
 
 namespace {
 
@@ -219,9 +220,7 @@ namespace Win {
 
 ::RenWin& RenWin()
 {
-    if (!renWinInstance)
-        renWinInstance = new ::RenWin();
-    return *renWinInstance;
+    return SingleWindows::get(renWinInstance);
 }
 
 ::RenWin* RenWinOpen()

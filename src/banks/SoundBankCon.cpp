@@ -14,6 +14,7 @@
 #include "midi/Q_Multi.h"
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
+#include "model/Actions.h"
 
 using namespace Public_Properties_Module;
 
@@ -173,7 +174,7 @@ void SoundBankCon::clearOtherSelections(int bank)
 void SoundBankCon::PrGrid_ValueChanged(int index, int row)
 {
     BankGrid* grid = PrGrid(index);
-    if (go == 1 || row == -1 || !grid)
+    if (row == -1 || !grid)
         return;
     // A right-click in multi mode or on the drum-slot picker selects the row for its menu
     // only: opening the menu to copy must not rewrite the multi or the drum map.
@@ -198,7 +199,7 @@ void SoundBankCon::PrGrid_ValueChanged(int index, int row)
     }
     SelectProgram(index, row);
     if (QMODE != 1)
-        BankBrowsers::runAction(110); // ask for the edit buffer the synth now plays
+        BankBrowsers::runAction(Actions::RequestEditBuffer); // ask for the edit buffer the synth now plays
 }
 
 void SoundBankCon::SelectProgram(int bank, int program)
@@ -261,15 +262,15 @@ void SoundBankCon::Pop_Action(const QString& text)
         }
     });
     switch (command) {
-    case BankRows::Command::Copy: BankBrowsers::runAction(300); break;
-    case BankRows::Command::Paste: BankBrowsers::runAction(389); break;
-    case BankRows::Command::Rename: BankBrowsers::runAction(399); break;
+    case BankRows::Command::Copy: BankBrowsers::runAction(Actions::CopySound); break;
+    case BankRows::Command::Paste: BankBrowsers::runAction(Actions::PasteSound); break;
+    case BankRows::Command::Rename: BankBrowsers::runAction(Actions::RenameSound); break;
     case BankRows::Command::Edit:
         if (Cur_SBn >= 0 && Cur_SBn < SoundRows && Cur_SPr >= 0 && Cur_SPr < Programs)
             BankBrowsers::editSound(Q_SND[size_t(Cur_SBn)][size_t(Cur_SPr)], false);
         break;
-    case BankRows::Command::Load: BankBrowsers::runAction(502); break;
-    case BankRows::Command::Save: BankBrowsers::runAction(501); break;
+    case BankRows::Command::Load: BankBrowsers::runAction(Actions::LoadSoundFile); break;
+    case BankRows::Command::Save: BankBrowsers::runAction(Actions::SaveSoundFile); break;
     case BankRows::Command::None: break;
     }
 }

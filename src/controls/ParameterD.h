@@ -1,7 +1,6 @@
 #pragma once
 // The drum map window's effect control: a Parameter whose index is the sound parameter
-// number of the setting (its value texts), and whose value box steps with the wheel. A
-// vertical slider with index 999 shows the texts of the parameter under the mouse.
+// number of the setting (its value texts), and whose value box steps with the wheel.
 #include "controls/Parameter.h"
 
 class ParameterD : public Parameter {

@@ -28,4 +28,7 @@ int MergePseudo(int pseudo, int current, int v);
 // The real parameter behind a pseudo-parameter 388-397 (0 for any other number).
 int RealParameter(int pseudo);
 
+// No menu built yet.
+inline void ResetState() { IndexPop = 0; }
+
 } // namespace PopUP_Module

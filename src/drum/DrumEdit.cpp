@@ -13,6 +13,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/Qnew_FXPD.h"
+#include "ui/SingleWindows.h"
 #include "ui/pictures/Pictures.h"
 
 using namespace Public_Properties_Module;
@@ -391,9 +392,8 @@ namespace Win {
 {
     auto& window = drumEditWindow();
     if (!window) {
-        auto* w = new ::DrumEdit();
-        window = w;
-        w->Open();
+        ::DrumEdit& w = SingleWindows::get(window);
+        w.Open();
     }
     return *window;
 }

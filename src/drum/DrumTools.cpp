@@ -12,6 +12,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/Records.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -53,7 +54,7 @@ void ShowKeyPicker(QWidget* owner, int slot, int key)
 {
     auto& w = keyPickerWindow();
     if (!w)
-        w = new PianoSel(owner);
+        SingleWindows::get(w, [owner] { return new PianoSel(owner); });
     w->ShowMe(slot, key);
 }
 
@@ -61,7 +62,7 @@ void ShowWriteDialog(QWidget* owner)
 {
     auto& w = writeWindow();
     if (!w)
-        w = new writeDrm(owner);
+        SingleWindows::get(w, [owner] { return new writeDrm(owner); });
     w->show();
     w->raise();
     w->activateWindow();

@@ -2,6 +2,7 @@
 #include "files/File_Module.h"
 #include "files/UserMessage.h"
 #include "model/Public_Properties_Module.h"
+#include "model/Actions.h"
 
 using namespace Public_Properties_Module;
 using namespace ZAV_FileM_Module;
@@ -120,7 +121,7 @@ void Reset_Bank_Controls()
     if (FileHooks::MultiBankReset)
         FileHooks::MultiBankReset();
     if (FileHooks::EditorAction)
-        FileHooks::EditorAction(QMODE == 1 ? 127 : 128);
+        FileHooks::EditorAction(QMODE == 1 ? Actions::MultiBankScreen : Actions::SoundBankScreen);
 }
 
 } // namespace File_Module

@@ -207,10 +207,10 @@ void Load_Editor_As()
 
 bool Save_Editor(const QString& path) { return ZAV_FileM_Module::SaveReporting(path, EditorDataText()); }
 
-void Save_Editor_As()
+bool Save_Editor_As()
 {
-    if (ZAV_FileM_Module::ShowMeOpen(ZAV_FileM_Module::Save, QString()))
-        Save_Editor(ZAV_FileM_Module::FILEMANFileName);
+    return ZAV_FileM_Module::ShowMeOpen(ZAV_FileM_Module::Save, QString())
+        && Save_Editor(ZAV_FileM_Module::FILEMANFileName);
 }
 
 ZAV_FileM_Module::WriteResult PreSave_Editor()

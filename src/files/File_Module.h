@@ -40,7 +40,8 @@ void Load_Editor(const QString& path);
 void Load_Editor_As();
 // Writes the eight bank sections to path; a failure is told. True on success.
 bool Save_Editor(const QString& path);
-void Save_Editor_As();
+// True when the file was written.
+bool Save_Editor_As();
 
 // Writes "qdata.dat": the banks, then the library from memory when PF_LIBSAVE is 1, else
 // the library sections the file already holds, carried over (switching the saving off
@@ -70,8 +71,9 @@ void Load_SoundLib(const QString& path);
 // do nothing, so edits in memory are never replaced by the stored copy.
 void Load_SoundLib_Stored();
 void Load_SoundLib_As();
-void Save_SoundLib_as();
-void Save_SoundLib();
+// True when the file was written.
+bool Save_SoundLib_as();
+bool Save_SoundLib();
 
 // ---- bank files
 void Save_Sound_Bank(int bank);

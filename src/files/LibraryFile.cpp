@@ -213,25 +213,24 @@ void Load_SoundLib_As()
                               .arg(ZAV_FileM_Module::FILEMANFileName));
 }
 
-void Save_SoundLib_as()
+bool Save_SoundLib_as()
 {
     if (!Libra_CheckYes())
-        return;
+        return false;
     ZAV_FileM_Module::Set_FileDial(ZAV_FileM_Module::LibrarySave, QString());
-    if (ZAV_FileM_Module::ShowMeOpen(ZAV_FileM_Module::Save, QString()))
-        Save_SoundLib();
+    return ZAV_FileM_Module::ShowMeOpen(ZAV_FileM_Module::Save, QString()) && Save_SoundLib();
 }
 
-void Save_SoundLib()
+bool Save_SoundLib()
 {
     QByteArray text;
     for (int c = 0; c < Categories; ++c)
         text += SetLibraryData(c);
     if (text.size() < MinimumText) {
         UserMessage::tell("Nothing to save.");
-        return;
+        return false;
     }
-    ZAV_FileM_Module::SaveReporting(ZAV_FileM_Module::FILEMANFileName, text, false);
+    return ZAV_FileM_Module::SaveReporting(ZAV_FileM_Module::FILEMANFileName, text, false);
 }
 
 } // namespace File_Module

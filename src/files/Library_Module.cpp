@@ -70,4 +70,20 @@ void Libra_DisplayCat(int category)
         OnDisplayCat(category);
 }
 
+void ResetState()
+{
+    for (auto& category : LIB_PATCH)
+        for (mQ_SND& r : category)
+            if (!(r == mQ_SND{}))
+                r = mQ_SND{};
+    LIB_SIZE.fill(0);
+    CUR_CAT = 0;
+    CAT_LABEL.fill(QString());
+    COPY_PATCH.fill(mQ_SND{});
+    COPY_PATCH_COUNT = 0;
+    COPY_MULTI.fill(mQ_MLT{});
+    COPY_MULTI_COUNT = 0;
+    LIB_LOADED = false;
+}
+
 } // namespace Library_Module

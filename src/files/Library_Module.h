@@ -54,4 +54,7 @@ void Libra_DisplayCat(int category);
 inline std::function<void()> OnCountsChanged;
 inline std::function<void(int category)> OnDisplayCat;
 
+// An empty library (default category names, nothing loaded) and empty clipboards.
+void ResetState();
+
 } // namespace Library_Module

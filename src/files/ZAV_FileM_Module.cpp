@@ -151,4 +151,12 @@ bool SaveReporting(const QString& path, const QByteArray& data, bool leadingZero
     return r.ok;
 }
 
+void ResetState()
+{
+    FILEMANFileName.clear();
+    FILEMANDefaultExt.clear();
+    FILEMANFilter.clear();
+    FILEMANDialogTitle.clear();
+}
+
 } // namespace ZAV_FileM_Module

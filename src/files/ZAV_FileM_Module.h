@@ -74,4 +74,7 @@ WriteResult Save_Settings_0(const QString& path, const QByteArray& data);
 // user when it fails. True on success.
 bool SaveReporting(const QString& path, const QByteArray& data, bool leadingZero = true);
 
+// Forgets the last file dialog's name, extension, filter and title.
+void ResetState();
+
 } // namespace ZAV_FileM_Module

@@ -113,6 +113,8 @@ void Global_Dump(const QByteArray& message)
         else if (Q_Synth == ModelMicroQ)
             Global_ParaMicro(n, value);
     }
+    if (DumpApplied)
+        DumpApplied();
 }
 
 void Global_Parameter(int number, int value)
@@ -153,6 +155,12 @@ void Install()
 {
     SysexViews::GlobalDump = Global_Dump;
     SysexViews::GlobalParameter = Global_Any;
+}
+
+void ResetState()
+{
+    Global_ON = false;
+    Warnings = {};
 }
 
 } // namespace Global_Module

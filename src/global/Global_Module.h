@@ -50,6 +50,8 @@ inline WarningRows Warnings;
 inline std::function<void(const WarningRows&)> ShowWarnings;
 inline std::function<void(int number, int value, bool repaint)> Global_ParRQ;
 inline std::function<void(int number, int value, bool repaint)> Global_ParMQ;
+// Told after a global dump has been applied (the global parameters window's answer check).
+inline std::function<void()> DumpApplied;
 
 // Value texts of the warning rows.
 QString ControlSendText(int value, bool microQ);
@@ -57,5 +59,8 @@ QString ProgramChangeText(int value);
 
 // Connects the routing to the SysEx layer's hooks. Called once at start-up (and by tests).
 void Install();
+
+// The global editor closed, no warnings.
+void ResetState();
 
 } // namespace Global_Module

@@ -136,4 +136,11 @@ void TimerParAction()
     SEND_MLT_TIMER = false;
 }
 
+void ResetState()
+{
+    for (auto* a : {&PAR_sRx, &PAR_sTx, &PAR_eng, &PAR_mPT, &PAR_mMW, &PAR_mAT, &PAR_mST, &PAR_mBT, &PAR_mPC})
+        a->fill(0);
+    SEND_MLT_TIMER = false;
+}
+
 } // namespace Q_Multi

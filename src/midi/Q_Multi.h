@@ -28,4 +28,7 @@ void Multi_Instument(int field, int instrument, int value);
 // What the strip's timer does when it fires: send the whole multi edit buffer.
 void TimerParAction();
 
+// The per-instrument MIDI fields zero, the send timer off.
+void ResetState();
+
 } // namespace Q_Multi

@@ -56,10 +56,7 @@ inline int Cur_MPr = 0;
 inline int CUR_INS = 0;
 inline int Cur_PBn = 0;
 inline int Cur_PPr = 0;
-inline int ParIndex = 0;
 inline int qspvalue = 0;
-// 1 while a bank list is being refilled: the bank grids ignore clicks meanwhile.
-inline int go = 0;
 
 // Model, mode, device and messages.
 constexpr int ModelQ = 15;
@@ -69,7 +66,6 @@ inline int QMODE = 0;
 inline QString SYNTH_TYPE;
 inline QByteArray QHEAD;
 inline int Dev_Num = 0;
-inline bool MacX = false; // platform flag, set by start-up
 inline QByteArray NL = QByteArray(1, '\r');
 inline QByteArray minm;
 
@@ -153,9 +149,10 @@ inline QString CubasePatchFileName;
 inline QString PathcScriptOption;
 inline QString CakePatchFileName;
 
-// Working values of single operations.
-inline int inx = 0;
-inline bool bull = false;
+// Puts the editing state above back as at program start: stores, edit values,
+// selections, model, preferences, queues and flags. The vocabulary tables (filled for
+// a model at start-up and only read afterwards) are kept.
+void ResetState();
 
 } // namespace Public_Properties_Module
 

@@ -26,4 +26,13 @@ inline void ClearRecords()
     eQ_DRM = mQ_SND{};
     eQ_MLT = mQ_MLT{};
 }
+
+// The edit buffers empty and the flags off, as at program start.
+inline void ResetState()
+{
+    eQ_SND.fill(mQ_SND{});
+    eQ_DRM = mQ_SND{};
+    eQ_MLT = mQ_MLT{};
+    DrumEdit_ON = Rec_Multi_ON = AboutScreen = false;
+}
 }

@@ -18,7 +18,7 @@
 using namespace Public_Properties_Module;
 
 namespace {
-constexpr int InstrumentBuffer = 0x30;
+constexpr int MultiInstrumentBuffer = 0x30;
 const QColor Plain(0xC7, 0xF0, 0xFE);
 const QColor Hover(0xF9, 0xFE, 0xFF);
 const QColor Current(0x00, 0xFF, 0xFF);
@@ -93,7 +93,7 @@ void MultiEditCon::SetInstument(int i)
     if (auto* strip = qobject_cast<MultiInstCon*>(ScreenComponents::find(QStringLiteral("MultiInst"))))
         strip->FormActivate();
     const bool drum = MultiEdits::drumInstrument(i);
-    qmidi::Dump_reqest(drum ? 2 : 0, InstrumentBuffer, i);
+    qmidi::Dump_reqest(drum ? 2 : 0, MultiInstrumentBuffer, i);
 
     const QWidget* bank = ScreenComponents::find(QStringLiteral("MultiBank"));
     if (Cont_MultiBank_ON && bank && bank->isVisible())

@@ -13,6 +13,7 @@
 #include "model/Public_Properties_Module.h"
 #include "sound/PanelRegistry.h"
 #include "sound/SNDdsp.h"
+#include "sound/sections/SectionWindows.h"
 
 using namespace Public_Properties_Module;
 using PanelRegistry::Find;
@@ -181,6 +182,8 @@ void Sound_ParA(int p, int v, bool redraw)
         setParC(PanelRegistry::CN_Snd, p, v);
     else if (p == 53 || p == 56)
         showOnPanel(PanelRegistry::CN_Gld, p, v);
+    else if (p == 50 || p == 51)
+        showOnPanel(PanelRegistry::CN_Phm, p, v);
 }
 
 void Sound_ParB(int p, int v, bool redraw)
@@ -212,6 +215,10 @@ void Sound_ParB(int p, int v, bool redraw)
         setParC(PanelRegistry::CN_Snd, p, v);
     } else if (inAny(p, {{61, 68}, {71, 72}, {75, 76}})) {
         setParC(PanelRegistry::CN_Mix, p, v);
+    } else if (p == 117 || p == 118) {
+        showOnPanel(PanelRegistry::CN_Rte, p, v);
+    } else if (p >= 125 && p <= 127) {
+        setParC(PanelRegistry::CN_Xpm, p, v);
     } else if (p == 121 || p == 122 || p == 124) {
         setParC(PanelRegistry::CN_Amp, p, v);
     } else if (p == 123) {
@@ -239,8 +246,8 @@ void Sound_ParC(int p, int v, bool redraw)
     if (p == 128) {
         fx->FX_Type1(v);
     } else if (p == 144) {
-        if (isEffect2Type(v))
-            fx->Fx_type2(v);
+        // A type without a page shows no knobs rather than the last page.
+        fx->Fx_type2(v);
     } else if (p == 129 || p == 145) {
         if (Parameter* mix = fx->ParC(p)) {
             const QString text = v >= 0 && v < int(SndParDes[p].size()) ? SndParDes[p][v] : QString();
@@ -452,9 +459,18 @@ void Install()
     SysexViews::HideView = [previous = SysexViews::HideView](const QString& name) {
         if (name == QLatin1String("SNDdsp"))
             Win::hideSNDdsp();
+        else if (Win::hideSectionWindow(name))
+            return;
         else if (previous)
             previous(name);
     };
+}
+
+void ResetState()
+{
+    InstrumentON = false;
+    for (EnvelSmClass& thumb : SMEnv)
+        thumb = EnvelSmClass{};
 }
 
 } // namespace Q_Sound

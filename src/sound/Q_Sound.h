@@ -49,4 +49,7 @@ void Show_CNR(int number);
 // queues and the editor actions (102 Write Sound, 129 Controls). Called once at start-up.
 void Install();
 
+// The sound editor closed and the envelope thumbnails new.
+void ResetState();
+
 } // namespace Q_Sound

@@ -12,6 +12,7 @@
 #include "model/Public_Properties_Module.h"
 #include "sound/QSndC.h"
 #include "sound/Q_Sound.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -205,11 +206,11 @@ namespace Win {
 
 ::SNDdsp& SNDdsp()
 {
-    if (!snddspInstance) {
-        snddspInstance = new ::SNDdsp();
-        snddspInstance->show();
-    }
-    return *snddspInstance;
+    return SingleWindows::get(snddspInstance, [] {
+        auto* window = new ::SNDdsp();
+        window->show();
+        return window;
+    });
 }
 
 bool SNDdspExists()

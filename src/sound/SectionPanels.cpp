@@ -5,6 +5,7 @@
 //     case 29: return [](int n) { CNT_ARP().CNTYPE = n; CNT_ARP().show(); };
 #include "sound/PanelRegistry.h"
 #include "sound/sections/Panels.h"
+#include "sound/sections/SectionWindows.h"
 
 namespace PanelRegistry {
 
@@ -39,14 +40,36 @@ Maker BuiltInMaker(View view)
     case CN_Lfo0: return CopyOf<Cont_Lfo>(0);
     case CN_Lfo1: return CopyOf<Cont_Lfo>(1);
     case CN_Lfo2: return CopyOf<Cont_Lfo>(2);
+    case CN_Phm: return MakerOf<Cont_Phm>();
+    case CN_Rte: return MakerOf<Cont_Rte>();
+    case CN_Mix: return MakerOf<Cont_Mix>();
+    case CN_Xpm: return MakerOf<Cont_Xpm>();
+    case CN_FX: return MakerOf<Cont_fx>();
     default:
         return {};
     }
 }
 
+namespace {
+// Brings a section window (created when none exists) to the front with its section code.
+template <typename W>
+Opener WindowOpener(W& (*window)())
+{
+    return [window](int n) {
+        W& w = window();
+        w.CNTYPE = n;
+        w.show();
+        w.raise();
+        w.activateWindow();
+    };
+}
+} // namespace
+
 Opener BuiltInOpener(int number)
 {
     switch (number) {
+    case 23: return WindowOpener(&Win::CNT_Mod);
+    case 27: return WindowOpener(&Win::CNT_Slot);
     default:
         return {};
     }

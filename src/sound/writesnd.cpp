@@ -12,6 +12,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/Records.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -166,9 +167,7 @@ namespace Win {
 
 ::writesnd& writesnd()
 {
-    if (!writesndInstance)
-        writesndInstance = new ::writesnd();
-    return *writesndInstance;
+    return SingleWindows::get(writesndInstance);
 }
 
 bool writesndExists()

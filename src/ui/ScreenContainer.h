@@ -9,13 +9,15 @@
 #include <QWidget>
 #include <optional>
 
-class ScreenContainer : public QWidget {
+#include "ui/ScreenPart.h"
+
+class ScreenContainer : public QWidget, public ScreenPart {
     Q_OBJECT
 public:
     ScreenContainer(QRect parked, QSize working, std::optional<QPoint> workingPlace, QWidget* parent = nullptr);
 
-    Q_INVOKABLE void HideMe();
-    Q_INVOKABLE void RestoreME();
+    Q_INVOKABLE void HideMe() override;
+    Q_INVOKABLE void RestoreME() override;
 
     QRect parkedGeometry() const { return parked_; }
     QSize workingSize() const { return working_; }

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the application tests: a private data folder, fresh globals, no main
 // window, and helpers that answer the modal boxes a test provokes.
+#include "support/EditorTest.h"
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -65,20 +66,20 @@ private:
     int answered_ = 0;
 };
 
-class AppTest : public ::testing::Test {
+class AppTest : public EditorTest {
 protected:
     void SetUp() override
     {
+        EditorTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
         qputenv("QFORGE_DATA_DIR", dir_.path().toUtf8());
-        Win::destroyQMain();
         AppServices::reset();
         EditorActions::clear();
-        resetGlobals();
+        SP_LSB.fill(0);
     }
     void TearDown() override
     {
-        Win::destroyQMain();
+        EditorTest::TearDown();
         AppServices::reset();
         EditorActions::clear();
         QMain::appQuitting = false;
@@ -91,30 +92,14 @@ protected:
         SNDdsp::ReleaseNotes = {};
         GrandPiano_Module::ShowStatus = {};
         Midi_Module::SysexReceiver = nullptr;
-        resetGlobals();
+        SP_LSB.fill(0);
     }
+    // A new run: the editor's state as at program start (the address bytes too, which
+    // the vocabulary build fills).
     static void resetGlobals()
     {
-        Q_Synth = 0;
-        QMODE = 0;
-        Dev_Num = 0;
-        Midi_CH = 0;
-        MidiVolume = 0;
-        octave = 0;
-        PF_CKEY = PF_LIBSAVE = PF_NEWPIANO = PF_MDUMP = PF_BYTEAJ = 0;
-        QHEAD.clear();
-        SYNTH_TYPE.clear();
-        NoInI = 0;
-        App_Module::NextModel = 0;
-        Q_Declar::AboutScreen = false;
-        GONOT = false;
+        EditorState::ResetAll();
         SP_LSB.fill(0);
-        notes.fill(0);
-        SndParCol.clear();
-        MltParCol.clear();
-        GlbParCol.clear();
-        for (auto& s : sss)
-            s.clear();
     }
     QString dataPath(const QString& name) const { return dir_.path() + QLatin1Char('/') + name; }
 

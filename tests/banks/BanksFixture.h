@@ -40,7 +40,6 @@ protected:
         FileHooks::SoundBankReset = {};
         FileHooks::MultiBankReset = {};
         FileHooks::EditorAction = {};
-        go = 0;
         AppTest::TearDown();
     }
 
@@ -54,7 +53,6 @@ protected:
         QMODE = 0;
         Midi_CH = 0;
         Dev_Num = 0;
-        go = 0;
         Cur_SBn = Cur_SPr = Cur_MBn = Cur_MPr = 0;
         CUR_INS = 0;
         Par_MLT.fill(0);

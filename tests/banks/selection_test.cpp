@@ -43,12 +43,6 @@ TEST_F(SelectionTest, SoundModePickSelectsTheProgramOnTheSynthAndShowsItInTheBar
         for (int i = 0; i < SoundBankCon::Grids; ++i)
             EXPECT_EQ(sb.PrGrid(i)->Row, i == c.grid ? c.row : -1) << i;
     }
-
-    // While a bank list is being refilled clicks do nothing.
-    go = 1;
-    press(sb.PrGrid(2), 3);
-    EXPECT_TRUE(received().isEmpty());
-    EXPECT_EQ(Cur_SBn, 3);
 }
 
 TEST_F(SelectionTest, MultiModePickAssignsTheProgramToTheInstrumentWithoutChannelMessages)

@@ -2,6 +2,7 @@
 // Shared set-up of the editing tests: fresh stores and selections, the simulated synth
 // behind the protocol's sender, the views' hooks recorded, and a main window whose two
 // bank browsers are plain parked containers.
+#include "support/EditorTest.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -79,10 +80,11 @@ inline bool isRequest(const QByteArray& m)
     return m.size() == 9 && quint8(m[4]) <= 0x04;
 }
 
-class EditingTest : public ::testing::Test {
+class EditingTest : public EditorTest {
 protected:
     void SetUp() override
     {
+        EditorTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
         qputenv("QFORGE_DATA_DIR", dir_.path().toUtf8());
         Win::destroyQMain();
@@ -124,6 +126,7 @@ protected:
         EditorActions::clear();
         AppServices::reset();
         resetState();
+        EditorTest::TearDown();
     }
 
     void useModel(int model)

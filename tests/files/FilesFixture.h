@@ -1,6 +1,7 @@
 #pragma once
 // A temporary data folder, recorded user messages, scripted file dialogs and stores
 // filled with recognisable images.
+#include "support/EditorTest.h"
 #include "files/Library_Module.h"
 #include "files/FileHooks.h"
 #include "files/File_Module.h"
@@ -40,7 +41,7 @@ inline void writeAll(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-class FilesTest : public ::testing::Test {
+class FilesTest : public EditorTest {
 protected:
     QTemporaryDir dir;
     QStringList told;
@@ -51,6 +52,7 @@ protected:
 
     void SetUp() override
     {
+        EditorTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         qputenv("QFORGE_DATA_DIR", dir.path().toUtf8());
         UserMessage::setTellHook([this](const QString& t) { told << t; });
@@ -77,6 +79,7 @@ protected:
         ZAV_FileM_Module::setDialogHook({});
         resetState();
         qunsetenv("QFORGE_DATA_DIR");
+        EditorTest::TearDown();
     }
 
     static void resetState()

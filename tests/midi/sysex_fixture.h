@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the protocol tests: a clean editor state, every view hook recorded
 // as a line of text, and everything sent collected (or handed to a FakeSynth).
+#include "support/EditorTest.h"
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -27,13 +28,14 @@ inline QByteArray image(int seed, int size = 384)
     return out;
 }
 
-class SysexTest : public ::testing::Test {
+class SysexTest : public EditorTest {
 protected:
     QList<QByteArray> sent;
     QStringList events;
 
     void SetUp() override
     {
+        EditorTest::SetUp();
         using namespace Public_Properties_Module;
         namespace V = SysexViews;
         V::Reset();
@@ -114,6 +116,7 @@ protected:
     {
         SysexViews::Reset();
         Q_Midi::SendTap = {};
+        EditorTest::TearDown();
     }
 
     // Hands a message to the dispatcher the way the assembler does.

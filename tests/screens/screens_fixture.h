@@ -2,6 +2,7 @@
 // The main window with its screens and bars over the loopback MIDI layer, the simulated
 // synth on the other end. The bank browsers are stand-ins with their working geometry, so
 // the screens are tested without the browsers' own code.
+#include "support/EditorTest.h"
 #include "support/Screenshots.h"
 #include <QApplication>
 #include <QDir>
@@ -17,9 +18,7 @@
 #include "app/bars/mQSoundBarCon.h"
 #include "multi/MultiEditCon.h"
 #include "multi/MultiInstCon.h"
-#include "sound/SNDdsp.h"
 #include "sound/SndEdit.h"
-#include "sound/writesnd.h"
 #include "files/FileHooks.h"
 #include "files/UserMessage.h"
 #include "files/ZAV_FileM_Module.h"
@@ -42,10 +41,11 @@ inline void saveShot(QWidget* w, const QString& name)
         screenshot(*w, name);
 }
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public EditorTest {
 protected:
     void SetUp() override
     {
+        EditorTest::SetUp();
         Win::destroyQMain();
         AppServices::reset();
         SysexViews::Reset();
@@ -87,13 +87,7 @@ protected:
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &Win::QMain())
                 top->hide();
-        Win::destroyQMain();
-        MidiSetup::Reset();
-        // Single-instance windows a test opened end with it.
-        if (Win::writesndExists())
-            delete &Win::writesnd();
-        if (Win::SNDdspExists())
-            delete &Win::SNDdsp();
+        EditorTest::TearDown(); // the main window and the single-instance windows end here
         session.reset();
         EditorActions::clear();
         SysexViews::Reset();
@@ -104,7 +98,6 @@ protected:
         QMain::setComponentFactory(QStringLiteral("SoundBank"), {});
         QMain::setComponentFactory(QStringLiteral("MultiBank"), {});
         AppServices::reset();
-        resetState();
     }
     static void resetState()
     {

@@ -36,6 +36,11 @@ const Holds holdings[] = {
     {PanelRegistry::CN_Lfo0, "LFO 1", {161, 165, 166, 167, 170, 163, 164}, {160}, {162, 168, 169}},
     {PanelRegistry::CN_Lfo1, "LFO 2", {173, 177, 178, 179, 182, 175, 176}, {172}, {174, 180, 181}},
     {PanelRegistry::CN_Lfo2, "LFO 3", {185, 189, 190, 191, 194, 187, 188}, {184}, {186, 192, 193}},
+    {PanelRegistry::CN_Phm, "Pitch Mod", {51}, {50}, {52}},
+    {PanelRegistry::CN_Rte, "Routing", {117}, {118}, {116, 119}},
+    {PanelRegistry::CN_Mix, "Mixer", {61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 75, 76}, {}, {69, 70, 73, 74}},
+    {PanelRegistry::CN_Xpm, "HP Horn", {126, 125, 127}, {}, {124, 128}},
+    {PanelRegistry::CN_FX, "Effect 1", {129, 128, 145, 144}, {}, {130, 143, 146, 159}},
 };
 
 TEST_F(SectionsTest, EachCopyHoldsItsNumbersInCreationOrderWithGaps)

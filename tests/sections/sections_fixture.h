@@ -27,6 +27,9 @@
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
 #include "sound/sections/Panels.h"
+#include "sound/sections/SectionCopy.h"
+#include "sound/sections/SectionWindows.h"
+#include "sound/ValueMenuApply.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
 
@@ -138,6 +141,15 @@ protected:
             Win::SNDdsp().close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        if (Win::CNT_SlotExists())
+            Win::CNT_Slot().close();
+        if (Win::CNT_ModExists())
+            Win::CNT_Mod().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Sections::PickSection = {};
+        PopUP_Module::Drum_Parameter = {};
+        PopUP_Module::Drum_FX = {};
+        DrumON = false;
         Migration_Module::PopMeMenuHook = {};
         session.reset();
         queueTimer.reset();

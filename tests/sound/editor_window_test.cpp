@@ -95,6 +95,8 @@ TEST(SoundEditorPage, BuildsMissingSectionsEmptyAndRefreshesInReadingOrder)
         auto* spy = new SpyPanel(PanelRegistry::CN_FX, parent);
         return PanelRegistry::Made{spy, spy};
     });
+    // Every section has a panel now: a maker that makes nothing stands for a missing one.
+    PanelRegistry::SetMaker(PanelRegistry::CN_Mix, [](QWidget*) { return PanelRegistry::Made{}; });
     {
         QSndC page;
         EXPECT_NE(dynamic_cast<SpyPanel*>(page.CN_FX()), nullptr);

@@ -2,6 +2,7 @@
 // A spy view for the routing tests: it registers under any view name, answers every entry
 // point of the panel interface, and writes each call into one shared log as
 // "<view> <call>", e.g. "CN_osc1 ParC(17)=2" or "InstE box(388)=1".
+#include "support/EditorTest.h"
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -114,9 +115,13 @@ private:
 
 // Clean global state, every view of the routing registered as a spy, and the synth on
 // the other end of the sender.
-class RoutingTest : public ::testing::Test {
+class RoutingTest : public EditorTest {
 protected:
-    void SetUp() override { reset(Public_Properties_Module::ModelQ); }
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        reset(Public_Properties_Module::ModelQ);
+    }
     void TearDown() override
     {
         Q_Midi::SendTap = {};
@@ -125,6 +130,7 @@ protected:
         Global_Module::ShowWarnings = {};
         Global_Module::Global_ParRQ = {};
         Global_Module::Global_ParMQ = {};
+        EditorTest::TearDown();
     }
 
     void reset(int model, int device = 0)

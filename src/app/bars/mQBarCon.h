@@ -7,8 +7,9 @@
 #include <QPushButton>
 
 #include "ui/NameBoxClass.h"
+#include "ui/ScreenPart.h"
 
-class mQBarCon : public QWidget {
+class mQBarCon : public QWidget, public ScreenPart {
     Q_OBJECT
 public:
     struct Button {
@@ -26,8 +27,8 @@ public:
     // The press handler of every button.
     void Comm_Action(QPushButton* button);
 
-    Q_INVOKABLE virtual void HideMe() = 0;
-    Q_INVOKABLE virtual void RestoreME() = 0;
+    Q_INVOKABLE void HideMe() override = 0;
+    Q_INVOKABLE void RestoreME() override = 0;
 
     // Enables each button whose command is available.
     void refreshButtons();

@@ -1,4 +1,5 @@
 #include "app/bars/mQMultiBarCon.h"
+#include "model/Actions.h"
 
 mQMultiBarCon::mQMultiBarCon(QWidget* parent) : mQBarCon({938, 30}, parent)
 {
@@ -22,7 +23,12 @@ mQMultiBarCon::mQMultiBarCon(QWidget* parent) : mQBarCon({938, 30}, parent)
 qint64 mQMultiBarCon::actionOf(const QString& key) const
 {
     static const QMap<QString, qint64> actions{
-        {"ba", 127}, {"ed", 126}, {"co", 129}, {"mi", 50}, {"ma", 115}, {"vi", 116},
+        {"ba", Actions::MultiBankScreen},
+        {"ed", Actions::MultiEditScreen},
+        {"co", Actions::SoundEditorWindow},
+        {"mi", Actions::MultiMixer},
+        {"ma", Actions::TakeSnapshot},
+        {"vi", Actions::SnapshotWindow},
     };
     return actions.value(key, 0);
 }

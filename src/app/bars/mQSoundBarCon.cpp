@@ -4,6 +4,7 @@
 #include "app/QMain.h"
 #include "midi/Q___FIX.h"
 #include "model/Public_Properties_Module.h"
+#include "model/Actions.h"
 
 using namespace Public_Properties_Module;
 
@@ -27,7 +28,11 @@ mQSoundBarCon::mQSoundBarCon(QWidget* parent) : mQBarCon({792, 30}, parent)
 qint64 mQSoundBarCon::actionOf(const QString& key) const
 {
     static const QMap<QString, qint64> actions{
-        {"ba", 128}, {"co", 129}, {"li", 120}, {"ma", 115}, {"vi", 116},
+        {"ba", Actions::SoundBankScreen},
+        {"co", Actions::SoundEditorWindow},
+        {"li", Actions::BankManager},
+        {"ma", Actions::TakeSnapshot},
+        {"vi", Actions::SnapshotWindow},
     };
     return actions.value(key, 0);
 }

@@ -1,4 +1,5 @@
 #include "app/menus/MenuGen.h"
+#include "ui/SingleWindows.h"
 
 #include <QMenu>
 
@@ -39,8 +40,6 @@ namespace Win {
 ::MenuGen& MenuGen()
 {
     static QPointer<::MenuGen> bar;
-    if (!bar)
-        bar = new ::MenuGen;
-    return *bar;
+    return SingleWindows::get(bar);
 }
 }

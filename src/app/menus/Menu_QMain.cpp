@@ -1,4 +1,5 @@
 #include "app/menus/Menu_QMain.h"
+#include "ui/SingleWindows.h"
 
 #include <QMenu>
 
@@ -136,8 +137,6 @@ namespace Win {
 ::Menu_QMain& Menu_QMain()
 {
     static QPointer<::Menu_QMain> bar;
-    if (!bar)
-        bar = new ::Menu_QMain;
-    return *bar;
+    return SingleWindows::get(bar);
 }
 }

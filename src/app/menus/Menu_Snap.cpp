@@ -1,4 +1,5 @@
 #include "app/menus/Menu_Snap.h"
+#include "ui/SingleWindows.h"
 
 #include <QMenu>
 
@@ -36,8 +37,6 @@ namespace Win {
 ::Menu_Snap& Menu_Snap()
 {
     static QPointer<::Menu_Snap> bar;
-    if (!bar)
-        bar = new ::Menu_Snap;
-    return *bar;
+    return SingleWindows::get(bar);
 }
 }

@@ -17,7 +17,7 @@ namespace {
 // Room for many seconds of output at the wire rate.
 constexpr size_t RingSize = 1 << 16;
 // How long opening a port waits for the server to carry the new connection.
-constexpr int ConnectionWaitMs = 2000;
+constexpr int JackConnectionWaitMs = 2000;
 // Port indices: the output, then the input slots.
 constexpr int OutPort = 0;
 constexpr const char* PortNames[] = {"outport", "inport", "kbdport"};
@@ -233,7 +233,7 @@ bool JackBackend::connect(const QByteArray& from, const QByteArray& to, const QB
     // JACK carries a new connection only once the server has taken it into its graph; a
     // message sent before that is lost.
     const QByteArray ownPort(calls_->portName(rt_->ports[port]));
-    if (graph_ && !graph_->waitConnected(peer, [&](const QByteArray& name) { return name == ownPort; }, ConnectionWaitMs))
+    if (graph_ && !graph_->waitConnected(peer, [&](const QByteArray& name) { return name == ownPort; }, JackConnectionWaitMs))
         qWarning("MIDI: JACK has not connected %s yet", peer.constData());
     if (port == OutPort)
         rt_->outConnected = true;

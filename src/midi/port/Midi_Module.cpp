@@ -69,4 +69,21 @@ void SysexFilter(const QByteArray& bytes)
     midimex.feed(bytes);
 }
 
+void ResetState()
+{
+    MIDIPORT_IN_COUNT = MIDIPORT_OUT_COUNT = 0;
+    MIDIPORT_IN_NAME.fill(QByteArray());
+    MIDIPORT_OUT_NAME.fill(QByteArray());
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
+    MIDI_IN_STRING.clear();
+    MIDI_OUT_STRING.clear();
+    MIDI_KBD_STRING.clear();
+    for (bool* flag : {&MI_ClockOn, &MI_Update, &VF_SysexOn, &VF_CCOn, &VF_ClockOn, &VF_NoteOn, &VF_PRGOn,
+                       &VFO_CCOn, &VFO_ClockOn, &VFO_NoteOn, &VFO_SysexOn, &MC_CCOn, &MC_PrgOn, &MC_ClockOn,
+                       &MC_NoteOn, &MC_SysexOn, &VFO_MidiINOn, &VF_Update, &MC_Enabled, &SYSEXEDIT})
+        *flag = false;
+    Win_MIDI_IO = 0;
+    midimex.reset();
+}
+
 } // namespace Midi_Module

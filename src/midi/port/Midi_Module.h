@@ -95,4 +95,7 @@ void SysexFilter(const QByteArray& bytes);
 bool ReadWriteMidi(const QString& mode, QString* error = nullptr);
 QString SettingsFilePath();
 
+// Port lists empty, no ports chosen, the set-up window's flags off, the assembler empty.
+void ResetState();
+
 } // namespace Midi_Module

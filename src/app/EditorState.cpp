@@ -1,0 +1,44 @@
+#include "app/EditorState.h"
+
+#include "app/App_Module.h"
+#include "app/QMain.h"
+#include "banks/TransferDialogs.h"
+#include "controls/PopUP_Module.h"
+#include "files/Library_Module.h"
+#include "files/ZAV_FileM_Module.h"
+#include "global/Global_Module.h"
+#include "global/QGlb.h"
+#include "midi/Q_Multi.h"
+#include "midi/port/Midi_Module.h"
+#include "model/A_____Aq.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q_Declar.h"
+#include "setup/MidiSetup.h"
+#include "sound/Q_Sound.h"
+#include "ui/SingleWindows.h"
+
+namespace EditorState {
+
+void ResetAll()
+{
+    // Windows first: closing one may still read the state reset below.
+    Win::destroyQMain();
+    SingleWindows::destroyAll();
+    MidiSetup::Reset();
+    GlobalSettings::Reset();
+    TransferDialogs::Reset();
+
+    Public_Properties_Module::ResetState();
+    Q_Declar::ResetState();
+    A_____Aq::ResetState();
+    Midi_Module::ResetState();
+    Q_Multi::ResetState();
+    Library_Module::ResetState();
+    ZAV_FileM_Module::ResetState();
+    PopUP_Module::ResetState();
+    Q_Sound::ResetState();
+    Global_Module::ResetState();
+    App_Module::ResetState();
+}
+
+} // namespace EditorState
