@@ -241,6 +241,9 @@ void DrumEdit::showSlot(int field, int slot, int value)
     case 1:
         cell[1] = Drum_Module::SoundLabel(slot);
         cell[2] = QString::fromLatin1(Drum_Module::SoundName(slot));
+        for (QChar& c : cell[2])
+            if (c.unicode() < 0x20)
+                c = QLatin1Char(' '); // an empty record's name is zero bytes
         grid_->Setlabel(slot, 1, true);
         grid_->Setlabel(slot, 2, true);
         break;
