@@ -1,5 +1,8 @@
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QPointer>
+#include <initializer_list>
+#include <utility>
 
 #include "app/AppServices.h"
 #include "app/App_Module.h"
@@ -14,6 +17,12 @@
 #include "banks/TransferDialogs.h"
 #include "drum/DrumEdit.h"
 #include "drum/Drum_Module.h"
+#include "banks/OfflineHooks.h"
+#include "banks/PrgSel.h"
+#include "banks/Snap.h"
+#include "app/menus/Menu_Snap.h"
+#include "app/menus/Menu_PhanMlt.h"
+#include "banks/PhanMlt.h"
 #include "files/File_Module.h"
 #include "files/FileHooks.h"
 #include "ui/NameBoxClass.h"
@@ -50,6 +59,21 @@ void showComponent(const QString& name, bool show)
         w->setVisible(show);
 }
 
+// Binds the window's own commands to its menu bar by entry name.
+template <class W>
+void bindWindowCommands(NamedMenuBar& bar, W& w, std::initializer_list<std::pair<const char*, void (W::*)()>> commands)
+{
+    QPointer<W> window(&w);
+    MenuHandlers handlers;
+    for (const auto& [name, command] : commands)
+        handlers.insert(QString::fromLatin1(name), MenuHandler{[window, command = command] {
+                                                                   if (window)
+                                                                       (window.data()->*command)();
+                                                               },
+                                                               {}});
+    bar.AddMenuHandlers(&w, handlers);
+}
+
 } // namespace
 
 void wireSubsystems()
@@ -70,7 +94,14 @@ void wireSubsystems()
             t->start();
     };
     SysexViews::SetToolbarButton = [](int button, bool pressed) { Win::QMain().ToolBarX()->SetValue(button, pressed); };
-    SysexViews::HideView = [](const QString& name) { showComponent(name, false); };
+    SysexViews::HideView = [](const QString& name) {
+        if (name == QLatin1String("PhanMlt")) {
+            if (PhanMlt* w = Win::PhanMltOpen())
+                w->hide();
+            return;
+        }
+        showComponent(name, false);
+    };
     SysexViews::RestoreView = [](const QString& name) { showComponent(name, true); };
     // The screens, the bars and the command dispatcher; the protocol's and the file
     // module's editor actions go to the dispatcher.
@@ -85,6 +116,7 @@ void wireSubsystems()
     Drum_Module::Install();
     EditorActions::set(Actions::SoundEditScreen, [] { Win::ShowDrumEdit(); });
     DrumViews::PlayKey = [](QKeyEvent* event) { Win::QMain().playKey(event->text(), event->key()); };
+    DrumViews::ShowSoundPicker = [](int slot) { Win::PrgSel().ShowMeDrum(slot); };
     DrumViews::ShowArp = [] {
         DrumON = true;
         Q_Sound::Show_CNR(29);
@@ -103,6 +135,46 @@ void wireSubsystems()
     EditorActions::set(110, [] { TransferDialogs::ArrangementReceive(); });
     EditorActions::set(122, [] { TransferDialogs::ArrangementSend(); });
 
+    // The snapshot window: its store hooks, its menu bar and action 116.
+    Snap::Install();
+    Snap::InstallMenuBar = [](Snap& w) {
+        Menu_Snap& bar = Win::Menu_Snap();
+        w.setMenuBar(&bar);
+        bindWindowCommands<Snap>(bar, w, {{"mnuClear", &Snap::mnuClear}, {"mnuCopy", &Snap::mnuCopy},
+                                          {"mnuPaste", &Snap::mnuPaste}, {"mnuRen", &Snap::mnuRen},
+                                          {"FileExit", &Snap::FileExit}});
+    };
+    EditorActions::set(116, [] {
+        Snap& w = Win::Snap();
+        w.show();
+        w.raise();
+    });
+    // Computer-keyboard notes typed in the offline, picker and snapshot windows.
+    OfflineHooks::PlayNoteON = [](const QString& key, int qtKey) {
+        if (Win::QMainExists())
+            Win::QMain().playKey(key, qtKey);
+    };
+    // The offline multi banks: the menu bar and its commands (Save As and the MIDI-file
+    // import have nothing to do, so they stay disabled).
+    PhanMlt::InstallMenuBar = [](PhanMlt& w) {
+        Menu_PhanMlt& bar = Win::Menu_PhanMlt();
+        w.setMenuBar(&bar);
+        bindWindowCommands<PhanMlt>(
+            bar, w,
+            {{"mnLMB", &PhanMlt::mnLMB_Click}, {"mnuCB", &PhanMlt::mnuCB_Click}, {"mnuCopy", &PhanMlt::mnuCopy_Click},
+             {"mnuDump", &PhanMlt::mnuDump_Click}, {"mnuIIM", &PhanMlt::mnuIIM_Click}, {"mnuLoad", &PhanMlt::mnuLoad_Click},
+             {"mnuPaste", &PhanMlt::mnuPaste_Click}, {"mnuRen", &PhanMlt::mnuRen_Click},
+             {"mnuSort", &PhanMlt::mnuSort_Click}});
+    };
+    // Views the mode switch closes.
+    SysexViews::CloseView = [previous = SysexViews::CloseView](const QString& name) {
+        if (name == QLatin1String("PrgSel")) {
+            if (PrgSel* w = Win::PrgSelOpen())
+                w->close();
+        } else if (previous) {
+            previous(name);
+        }
+    };
     // A single-program file that was loaded goes into the synth's memory, and its
     // browser row shows it.
     FileHooks::WriteSound = [](const mQ_SND& record, int bank, int program) {

@@ -1,5 +1,7 @@
 #include "banks/SoundBankCon.h"
 
+#include "drum/Drum_Module.h"
+
 #include <QScopeGuard>
 
 #include <QPainter>
@@ -193,8 +195,12 @@ void SoundBankCon::PrGrid_ValueChanged(int index, int row)
         }
     }
     if (DrumOn) {
-        // Assigning to a drum-map slot needs the drum map editor, which this build lacks.
         clearOtherSelections(index);
+        Drum_Module::SendDrmPar(0, CIndex, index);
+        Drum_Module::SendDrmPar(1, CIndex, row);
+        for (int column : {1, 2})
+            if (Drum_Module::Drum_Grid_Setlabel)
+                Drum_Module::Drum_Grid_Setlabel(CIndex, column, true);
         return;
     }
     SelectProgram(index, row);
@@ -208,6 +214,11 @@ void SoundBankCon::SelectProgram(int bank, int program)
     if (QMODE == 1) {
         Q_Multi::SendMltPar(32, CIndex, bank);
         Q_Multi::SendMltPar(33, CIndex, program);
+        // The sound picker sends instrument 0's bank and program again, unchanged.
+        if (ResendFirstInstrument) {
+            Q_Multi::SendMltPar(32, 0, Par_MLT[32]);
+            Q_Multi::SendMltPar(33, 0, Par_MLT[33]);
+        }
         return;
     }
     if (QMODE != 0)

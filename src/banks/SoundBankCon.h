@@ -23,6 +23,8 @@ public:
     // or with DrumOn the drum-map slot.
     int CIndex = 0;
     bool DrumOn = false;
+    // Set by the sound picker: a multi-mode pick also repeats instrument 0's assignment.
+    bool ResendFirstInstrument = false;
 
     // Writes the cells of grid `bank` from the store (no repaint).
     void BankLoad(int bank);

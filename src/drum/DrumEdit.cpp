@@ -207,6 +207,10 @@ void DrumEdit::Open()
         if (self)
             self->setLabels(label, name);
     };
+    Drum_Module::Drum_Grid_Setlabel = [self](int row, int column, bool show) {
+        if (self)
+            self->grid_->Setlabel(row, column, show);
+    };
     SysexViews::SetDrumEditorName = [self](const QByteArray& name) {
         if (self)
             self->name_->setText(QString::fromLatin1(name));
@@ -387,6 +391,7 @@ void DrumEdit::release()
     Q_Declar::DrumEdit_ON = false;
     SysexViews::DrumEditorLabels = {};
     SysexViews::SetDrumEditorName = {};
+    Drum_Module::Drum_Grid_Setlabel = {};
 }
 
 namespace Win {

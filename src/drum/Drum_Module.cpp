@@ -73,12 +73,19 @@ void Drum_Parameter(int p, int v)
     v = corrected(p, v);
     Par_drm[p] = v;
     showValue(p, v);
+    if (ShowDrumParameter)
+        ShowDrumParameter(p, v);
     if (GONOT)
         return;
     SendMap();
 }
 
-void SendDrmPar(int field, int slot, int value) { Drum_Parameter(field + SlotFields * slot, value); }
+void SendDrmPar(int field, int slot, int value)
+{
+    if (slot < 0 || slot >= Slots || field < 0 || field >= SlotFields)
+        return;
+    Drum_Parameter(field + SlotFields * slot, value);
+}
 
 void Drum_FX(int p, int v)
 {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace Drum_Module {
 
@@ -55,5 +56,10 @@ QString TransposeText(int v);
 
 // Connects the SysEx layer's drum-map loader and the value menu's drum hooks.
 void Install();
+
+// The drum map window's grid: redraw text cell (row, column); set while the window exists.
+inline std::function<void(int row, int column, bool show)> Drum_Grid_Setlabel;
+// Another view of one stored position (called with every store); unset: none.
+inline std::function<void(int position, int value)> ShowDrumParameter;
 
 } // namespace Drum_Module

@@ -20,7 +20,7 @@ struct Factory {
 
 // Replaces all 100 entries of the kind's row with new records made from body: entry i
 // gets the i-th image when the body holds one, an empty image otherwise.
-void fillRow(const Sections::Kind& kind, const QByteArray& body)
+void fillRow(const Sections::SectionKind& kind, const QByteArray& body)
 {
     using Sections::ImageSize;
     for (int i = 0; i < Programs; ++i) {

@@ -14,9 +14,9 @@ QByteArray bankMarker(const char* title, QChar digit)
 }
 QByteArray closeOf(const QByteArray& open) { return '<' + open.left(MarkerSize - 1); }
 
-Kind makeKind(QByteArray open, qsizetype records, Store store, int row)
+SectionKind makeKind(QByteArray open, qsizetype records, Store store, int row)
 {
-    Kind k;
+    SectionKind k;
     k.close = closeOf(open);
     k.open = std::move(open);
     k.records = int(records);
@@ -27,7 +27,7 @@ Kind makeKind(QByteArray open, qsizetype records, Store store, int row)
 }
 }
 
-std::optional<Kind> kindFor(const QString& key)
+std::optional<SectionKind> kindFor(const QString& key)
 {
     const QString k = key.toUpper();
     if (k == "SNDX")

@@ -18,7 +18,7 @@ constexpr int LibraryCountDigits = 5;
 
 enum class Store { SoundRow, DrumRow, MultiRow, Single };
 
-struct Kind {
+struct SectionKind {
     QByteArray open;   // 20 bytes, ends with '>'
     QByteArray close;  // 20 bytes, starts with '<'
     qsizetype bodySize = 0;
@@ -29,7 +29,7 @@ struct Kind {
 
 // The kind for a key such as "SND2", "drm4", "MLT1", "SNDX", "DRMX" (case-insensitive);
 // nothing for a key outside the table (a sound key with digit 4, a drum key with digit 0).
-std::optional<Kind> kindFor(const QString& key);
+std::optional<SectionKind> kindFor(const QString& key);
 
 // The bytes between the first opening marker and the first closing marker of the text,
 // both searched from the text's first byte. Nothing when either marker is missing or the

@@ -212,6 +212,7 @@ void CleanAfterMode(int)
     } else if (QMODE == 1) {
         SysexViews::call(SysexViews::HideView, view("MultiEdit"));
         SysexViews::call(SysexViews::CloseView, view("PrgSel"));
+        SysexViews::call(SysexViews::HideView, view("PhanMlt"));
     }
     // The zone windows edit the multi: they close with every mode change, like the mixer.
     if (Cont_kZone_ON)

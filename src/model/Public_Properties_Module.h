@@ -26,6 +26,11 @@ constexpr int KidsBound = 128;
 inline Arr2<mQ_SND, SoundRows - 1, Programs - 1> Q_SND;
 inline Arr2<mQ_MLT, MultiRows - 1, Programs - 1> Q_MLT;
 inline Arr2<mQ_SND, OfflineBanks - 1, Programs> PhanS;
+// Offline multi banks (0-14 used, slots 0-99 shown), their names and the multi clipboard.
+constexpr int OfflineMultiSlots = 257;
+inline Arr2<mQ_MLT, OfflineBanks - 1, OfflineMultiSlots - 1> PhanM;
+inline Arr<QString, OfflineBanks - 1> Mphn;
+inline mQ_MLT MultiCopy;
 constexpr int PatternRows = 6;
 constexpr int PatternPrograms = 128;
 inline Arr2<mQ_Pat, PatternRows - 1, PatternPrograms - 1> Q_PAT; // pattern banks; rows 0-1 are received

@@ -63,16 +63,16 @@ QWidget* makeParameter(QWidget* owner, const ControlRow& row, const Handlers& ha
 QWidget* makeWidget(QWidget* owner, const ControlRow& row, const Handlers& handlers)
 {
     switch (row.kind) {
-    case Kind::Parameter:
+    case MultiLayout::Kind::Parameter:
         return makeParameter(owner, row, handlers);
-    case Kind::Row: {
+    case MultiLayout::Kind::Row: {
         auto* l = new InstRow(row.index, owner);
         l->setGeometry(row.left, row.top, row.width, row.height);
         l->FontSize = row.fontSize;
         l->Caption = row.caption;
         return l;
     }
-    case Kind::Text: {
+    case MultiLayout::Kind::Text: {
         auto* l = new NameLabel(row.index, owner);
         l->setGeometry(row.left, row.top, row.width, row.height);
         l->setText(row.caption);
@@ -85,24 +85,24 @@ QWidget* makeWidget(QWidget* owner, const ControlRow& row, const Handlers& handl
         l->setPalette(pal);
         return l;
     }
-    case Kind::Button: {
+    case MultiLayout::Kind::Button: {
         auto* b = new ButtonClass(row.caption, row.field, owner);
         b->setGeometry(row.left, row.top, row.width, row.height);
         return b;
     }
-    case Kind::PushButton: {
+    case MultiLayout::Kind::PushButton: {
         auto* b = new QPushButton(row.caption, owner);
         b->setGeometry(row.left, row.top, row.width, row.height);
         return b;
     }
-    case Kind::KeyZones: {
+    case MultiLayout::Kind::KeyZones: {
         auto* z = new KeyZoneClass(owner);
         z->setGeometry(row.left, row.top, row.width, row.height);
         z->ChannelCount = 16;
         z->Open();
         return z;
     }
-    case Kind::VelZones: {
+    case MultiLayout::Kind::VelZones: {
         auto* z = new VelZoneClass(owner);
         z->setGeometry(row.left, row.top, row.width, row.height);
         z->ChannelCount = 16;
@@ -125,7 +125,7 @@ std::vector<QWidget*> build(QWidget* owner, const std::vector<ControlRow>& rows,
         w->setObjectName(row.name);
         w->setProperty("Index", row.index);
         w->setProperty("TabIndex", int(k));
-        if (row.kind != Kind::PushButton)
+        if (row.kind != MultiLayout::Kind::PushButton)
             w->setFocusPolicy(Qt::NoFocus);
         made.push_back(w);
     }

@@ -43,7 +43,7 @@ int IndexOf(const QObject* member)
     return member ? member->property(IndexProperty).toInt() : -1;
 }
 
-QPointer<MIDI_IO> instance;
+QPointer<MIDI_IO> setupWindow;
 
 } // namespace
 
@@ -569,20 +569,20 @@ namespace Win {
 
 ::MIDI_IO& MIDI_IO()
 {
-    if (!instance || instance->isClosed())
-        instance = new ::MIDI_IO();
-    return *instance;
+    if (!setupWindow || setupWindow->isClosed())
+        setupWindow = new ::MIDI_IO();
+    return *setupWindow;
 }
 
 bool MIDI_IOExists()
 {
-    return instance && !instance->isClosed();
+    return setupWindow && !setupWindow->isClosed();
 }
 
 void destroyMIDI_IO()
 {
-    delete instance.data();
-    instance = nullptr;
+    delete setupWindow.data();
+    setupWindow = nullptr;
 }
 
 } // namespace Win

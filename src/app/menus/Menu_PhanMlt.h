@@ -1,0 +1,16 @@
+#pragma once
+// The offline multi bank window's menu bar: File, Edit, MIDI, Help. The window binds its
+// handlers by entry name; entries left without one (Save As, Import From MIDI File) stay
+// disabled.
+#include "app/menus/NamedMenuBar.h"
+
+class Menu_PhanMlt : public NamedMenuBar {
+    Q_OBJECT
+public:
+    explicit Menu_PhanMlt(QWidget* parent = nullptr);
+};
+
+namespace Win {
+// The one bar, built on first use; owned by the window it is installed in.
+::Menu_PhanMlt& Menu_PhanMlt();
+}
