@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <initializer_list>
@@ -6,6 +7,7 @@
 #include "app/AppServices.h"
 #include "app/App_Module.h"
 #include "app/EditorActions.h"
+#include "model/Actions.h"
 #include "app/Menu_Module.h"
 #include "app/BankBrowsers.h"
 #include "app/QMain.h"
@@ -13,6 +15,8 @@
 #include "banks/MBANK.h"
 #include "banks/SoundBankCon.h"
 #include "banks/TransferDialogs.h"
+#include "drum/DrumEdit.h"
+#include "drum/Drum_Module.h"
 #include "banks/OfflineHooks.h"
 #include "banks/PrgSel.h"
 #include "banks/Snap.h"
@@ -109,6 +113,17 @@ void wireSubsystems()
     // routing (the queues' decoders reach it through the SysEx layer's hooks).
     Q_Sound::Install();
     Global_Module::Install();
+    // Drum-map edits and loads go through the drum routing; 125 on a drum bank shows its
+    // window, the only place that builds it.
+    Drum_Module::Install();
+    EditorActions::set(Actions::SoundEditScreen, [] { Win::ShowDrumEdit(); });
+    DrumViews::PlayKey = [](QKeyEvent* event) { Win::QMain().playKey(event->text(), event->key()); };
+    DrumViews::ShowSoundPicker = [](int slot) { Win::PrgSel().ShowMeDrum(slot); };
+    DrumViews::ShowArp = [] {
+        DrumON = true;
+        Q_Sound::Show_CNR(29);
+        DrumON = false;
+    };
     EditorActions::set(111, [] { GlobalSettings::Open(); });
     // The bank browsers: their screens, grid hooks and the file module's refreshes.
     BankBrowsers::Install();

@@ -2,41 +2,122 @@
 
 #include <algorithm>
 
+#include "controls/PopUP_Module.h"
 #include "midi/A_____Aq_Transfer.h"
+#include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "model/Qnew_FXPD.h"
+#include "sound/Q_Sound.h"
+#include "sound/ValueMenuApply.h"
 
 namespace Drum_Module {
 
+using namespace Public_Properties_Module;
+
+DrumSignals& Notifier()
+{
+    static DrumSignals s;
+    return s;
+}
+
 QByteArray Collect_DRM()
 {
-    using Public_Properties_Module::Par_drm;
     QByteArray image(384, '\0');
     for (int i = 0; i < 384; ++i)
-        image[i] = char(Par_drm[i] & 0xFF);
+        image[i] = char(Par_drm[i] & 0x7F);
     return image;
 }
 
-void Drum_Parameter(int p, int v)
+namespace {
+// The stored value after the corrections the synth needs.
+int corrected(int p, int v)
 {
-    using namespace Public_Properties_Module;
-    if (p < 0 || p >= 384)
-        return;
-    Par_drm[p] = std::clamp(v, 0, 127);
-    if (ShowDrumParameter)
-        ShowDrumParameter(p, Par_drm[p]);
-    if (GONOT)
-        return;
+    v = std::clamp(v, 0, 127);
+    if (p < Slots * SlotFields && p % SlotFields == 0 && v > 3)
+        return 3; // banks A, B, C, X only
+    if (p == 304 && v >= 10 && v <= 31)
+        return 32; // effect 2 has types 0-9, 32, 33
+    return v;
+}
+
+void showValue(int p, int v)
+{
+    if (p < 286) {
+        const int field = p % SlotFields;
+        if (field <= 6)
+            emit Notifier().slotChanged(field, p / SlotFields, v);
+    } else if (p >= 288 && p <= 319) {
+        emit Notifier().effectChanged(p, v);
+    } else if (p >= 320 && p <= 335) {
+        if (ArpShowsDrumMap)
+            Q_Sound::Sound_ParG(p - ArpOffset, v);
+    } else if (p >= 336 && p <= 367) {
+        if (ArpShowsDrumMap)
+            Q_Sound::Sound_ParH(p - ArpOffset, v);
+    }
+}
+} // namespace
+
+void SendMap()
+{
     Q_Declar::eQ_DRM.Type = 1;
     Q_Declar::eQ_DRM.Data = Collect_DRM();
     A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
 }
 
+void Drum_Parameter(int p, int v)
+{
+    if (p < 0 || p > LastNumber)
+        return;
+    v = corrected(p, v);
+    Par_drm[p] = v;
+    showValue(p, v);
+    if (ShowDrumParameter)
+        ShowDrumParameter(p, v);
+    if (GONOT)
+        return;
+    SendMap();
+}
+
 void SendDrmPar(int field, int slot, int value)
 {
-    if (slot < 0 || slot > 31 || field < 0 || field > 8)
+    if (slot < 0 || slot >= Slots || field < 0 || field >= SlotFields)
         return;
-    Drum_Parameter(field + 9 * slot, value);
+    Drum_Parameter(field + SlotFields * slot, value);
+}
+
+void Drum_FX(int p, int v)
+{
+    if (p >= 288 && p <= 319 && p != 289 && p != 305)
+        emit Notifier().effectPage(p, v);
+}
+
+QString SoundLabel(int slot)
+{
+    const int b = std::clamp(Par_drm[SlotFields * slot], 0, 3);
+    const int prg = Par_drm[SlotFields * slot + 1];
+    return BankSName[b] + QStringLiteral("%1").arg(prg + 1, 3, 10, QLatin1Char('0'));
+}
+
+QByteArray SoundName(int slot)
+{
+    const int b = std::clamp(Par_drm[SlotFields * slot], 0, 3);
+    const int prg = Par_drm[SlotFields * slot + 1];
+    if (prg < 0 || prg >= Programs)
+        return {};
+    return Q_SND[b][prg].Name();
+}
+
+QString OutputText(int v) { return v >= 0 && v <= 127 ? MulColOut[v] : QString(); }
+QString KeyText(int v) { return v >= 0 && v <= 127 ? KeyListCol[v] : QString(); }
+QString TransposeText(int v) { return QString::number(v - 64); }
+
+void Install()
+{
+    SysexViews::DrumParameter = [](int p, int v) { Drum_Parameter(p, v); };
+    PopUP_Module::Drum_Parameter = [](int p, int v) { Drum_Parameter(p, v); };
+    PopUP_Module::Drum_FX = [](int p, int v) { Drum_FX(p, v); };
 }
 
 } // namespace Drum_Module

@@ -27,6 +27,15 @@ namespace {
 quint8 Status(const QByteArray& m) { return quint8(m[0]); }
 quint8 Kind(const QByteArray& m) { return Status(m) & 0xF0; }
 
+// A whole drum map sent to the synth's drum edit buffer (F0 3E model device 12 20 00 ...).
+// Each edit of a drum map sends all of it, so only the newest of a run still waiting
+// matters: it replaces the one queued before it.
+bool IsDrumEditDump(const QByteArray& m)
+{
+    return m.size() == 393 && quint8(m[0]) == 0xF0 && quint8(m[1]) == 0x3E && quint8(m[4]) == 0x12
+        && quint8(m[5]) == 0x20 && quint8(m[6]) == 0x00;
+}
+
 bool IsSelect(const QByteArray& m)
 {
     if (Kind(m) == 0xC0)
@@ -135,6 +144,12 @@ void OutputQueue::push(const QByteArray& message)
         return;
     const quint64 seq = ++seq_;
     if (!MayOvertake(message)) {
+        if (IsDrumEditDump(message) && !ordered_.empty() && IsDrumEditDump(ordered_.back().message)
+            && ordered_.back().message.left(4) == message.left(4)) {
+            ordered_.back().message = message;
+            release();
+            return;
+        }
         if (IsSelect(message))
             selects_.push_back(seq);
         ordered_.push_back({message, seq});

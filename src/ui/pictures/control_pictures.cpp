@@ -268,10 +268,12 @@ QImage octaveScale(QSize size)
 } // namespace
 
 void addNameBoxPicture(Table& table); // files/NameBoxClass.cpp
+void addDrumPictures(Table& table);   // drum_pictures.cpp
 
 void addControlPictures(Table& table)
 {
     addNameBoxPicture(table);
+    addDrumPictures(table);
     table.insert(QStringLiteral("knob3.png"), {KnobSize, knob});
     table.insert(QStringLiteral("dot1.bmp"), {DotSize, dot});
     table.insert(QStringLiteral("IledGx0.bmp"), {LedSize, [](QSize s) { return led(s, false); }});

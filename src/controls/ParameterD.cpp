@@ -1,0 +1,5 @@
+#include "controls/ParameterD.h"
+
+#include "controls/ParameterValues.h"
+
+QString ParameterD::valueText(int value) const { return ParameterValues::soundText(Index, value); }
