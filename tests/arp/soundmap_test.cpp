@@ -235,7 +235,8 @@ TEST_F(SoundMap, MenuPicksPackTheirFields)
     show(ModelQ);
     preset({{58, 16 + 1}, {77, 0}});
     for (auto [box, row] : {std::pair{389, 3}, std::pair{77, 2}}) {
-        Migration_Module::PopMeMenuHook = [row](const QStringList& rows) { return row < rows.size() ? row : -1; };
+        const int pick = row; // clang 14 can't capture a structured binding
+        Migration_Module::PopMeMenuHook = [pick](const QStringList& rows) { return pick < rows.size() ? pick : -1; };
         QTest::mouseClick(map.get(), Qt::LeftButton, {}, centre(box));
     }
     Migration_Module::PopMeMenuHook = {};
