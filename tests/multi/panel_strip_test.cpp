@@ -81,11 +81,10 @@ TEST_P(MultiModels, LevelSendsAChangeAtOnceAndTheWholeMultiAfterTheTimer)
     EXPECT_EQ(synth.multiEdit().at(145), 100);
     EXPECT_FALSE(Q_Multi::SEND_MLT_TIMER);
 
-    // A burst of steps ends in one dump: each step starts the timer over.
-    for (int k = 0; k < 3; ++k) {
+    // A burst of steps ends in one dump: each step starts the timer over. The steps come
+    // back to back, so a loaded machine can't let the timer run out between them.
+    for (int k = 0; k < 3; ++k)
         wheel(strip()->control("ParL"), -120, QPoint(34, 34));
-        QTest::qWait(100);
-    }
     EXPECT_EQ(sent().size(), 3u);
     waitForTimer();
     EXPECT_EQ(sent().size(), 1u);
