@@ -16,9 +16,11 @@
 using namespace Public_Properties_Module;
 
 namespace {
-using MultiRecord::parameterOf;
-constexpr int VelBottom = parameterOf(MultiRecord::VelocityBottom), VelTop = parameterOf(MultiRecord::VelocityTop),
-              KeyLow = parameterOf(MultiRecord::KeyLow), KeyHigh = parameterOf(MultiRecord::KeyHigh);
+// The zone fields as multi parameter numbers.
+constexpr int VelBottom = MultiRecord::parameterOf(MultiRecord::VelocityBottom);
+constexpr int VelTop = MultiRecord::parameterOf(MultiRecord::VelocityTop);
+constexpr int KeyLow = MultiRecord::parameterOf(MultiRecord::KeyLow);
+constexpr int KeyHigh = MultiRecord::parameterOf(MultiRecord::KeyHigh);
 
 QWidget* owner() { return MultiViews::Owner ? MultiViews::Owner() : nullptr; }
 
