@@ -26,12 +26,7 @@ TEST_F(DrumFixture, ArpWindowOnTheDrumMapTakesItsMenusLoadsAndCopies)
     const auto sound = Par_SND[0];
 
     // "Direction" from its value menu: drum map byte 326, sent once.
-    Migration_Module::PopMeMenuHook = [](const QStringList& rows) {
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows[i].startsWith(QStringLiteral("002")))
-                return i;
-        return -1;
-    };
+    pickMenuValue(2);
     click(arp->ParC(318), QPoint(20, 25));
     const auto dumps = sentRaw();
     ASSERT_EQ(dumps.size(), 1u);

@@ -13,18 +13,6 @@ using namespace drumtest;
 
 namespace {
 
-// Picks the value menu's row for `value` when a menu opens.
-void pickMenuValue(int value)
-{
-    const QString prefix = QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
-    Migration_Module::PopMeMenuHook = [prefix](const QStringList& rows) {
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows[i].startsWith(prefix))
-                return i;
-        return -1;
-    };
-}
-
 FX_Drum* openEffects(DrumEdit& w, int typeBox)
 {
     click(w.ParD(typeBox), QPoint(20, 25));
