@@ -6,13 +6,6 @@
 #include "controls/PianoSelect_Class.h"
 #include "ui/pictures/Pictures.h"
 
-namespace {
-const QString GrandKeyPictures[4] = {
-    QStringLiteral("keyGC.bmp"), QStringLiteral("keyGS.bmp"),
-    QStringLiteral("keyGD.bmp"), QStringLiteral("keyGB.bmp"),
-};
-}
-
 GrandPiano_Class::GrandPiano_Class(QWidget* parent)
     : BufferedCanvas(parent)
 {
@@ -52,9 +45,10 @@ void GrandPiano_Class::beforeCopy(bool)
         if (!KON[size_t(k)])
             continue;
         const PianoSelect_Class::Hit h = PianoSelect_Class::keyPlace(k);
-        const QPixmap key = Pictures::get(GrandKeyPictures[h.kind & 3]);
+        const QString name = PianoSelect_Class::highlightName(h.kind);
+        const QPixmap key = Pictures::get(name);
         const int keyHeight = h.kind == 1 ? key.height() : height() + 1;
-        p.drawPixmap(h.left, -1, Pictures::get(GrandKeyPictures[h.kind & 3], QSize(key.width(), keyHeight)));
+        p.drawPixmap(h.left, -1, Pictures::get(name, QSize(key.width(), keyHeight)));
     }
 }
 

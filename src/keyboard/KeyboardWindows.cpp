@@ -22,21 +22,33 @@ qint64 statWinNow()
         clock.start();
     return clock.elapsed();
 }
+}
 
-// Typed keys go on to the computer-keyboard notes; the window does not handle them.
-void passKey(QKeyEvent* event)
+KeyPassingWindow::KeyPassingWindow(Qt::WindowFlags flags)
+    : QWidget(nullptr, flags)
+{
+    // Closing discards the window; showing it leaves the keyboard where the user types.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void KeyPassingWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!event->text().isEmpty())
         GrandPiano_Module::PlayNoteON(event->text());
     event->ignore();
 }
+
+void KeyPassingWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+    QWidget::changeEvent(event);
 }
 
 StatWin::StatWin()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+    : KeyPassingWindow(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QString());
     setFixedSize(275, 20);
     QPalette pal = palette();
@@ -86,8 +98,6 @@ void StatWin::Timer1_Action()
     close();
 }
 
-void StatWin::keyPressEvent(QKeyEvent* event) { passKey(event); }
-
 void StatWin::closeEvent(QCloseEvent* event)
 {
     // Closed is gone: the next text opens a new pop-up, even before this one is deleted.
@@ -96,19 +106,10 @@ void StatWin::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void StatWin::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        setFocus();
-    QWidget::changeEvent(event);
-}
-
 PianoW::PianoW()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : KeyPassingWindow(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("V-Piano"));
     setFixedSize(895, 58);
     strip_ = new GrandPiano_Con(this);
@@ -116,20 +117,11 @@ PianoW::PianoW()
     show();
 }
 
-void PianoW::keyPressEvent(QKeyEvent* event) { passKey(event); }
-
 void PianoW::closeEvent(QCloseEvent* event)
 {
     if (pianoWInstance == this)
         pianoWInstance = nullptr;
     QWidget::closeEvent(event);
-}
-
-void PianoW::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        setFocus();
-    QWidget::changeEvent(event);
 }
 
 namespace Win {

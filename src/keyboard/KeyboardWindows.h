@@ -11,8 +11,20 @@
 
 #include "keyboard/GrandPiano_Con.h"
 
+// A window of the keyboard: typed keys go on to the computer-keyboard notes (not handled
+// here), and the window itself takes the keyboard when it becomes active.
+class KeyPassingWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeyPassingWindow(Qt::WindowFlags flags);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
+
 // One line of status for a second after each channel, octave or velocity step.
-class StatWin : public QWidget {
+class StatWin : public KeyPassingWindow {
     Q_OBJECT
 public:
     StatWin();
@@ -30,8 +42,6 @@ public:
     static inline std::function<qint64()> Clock;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -41,15 +51,13 @@ private:
 };
 
 // The keyboard strip in a small window of its own, above every other window.
-class PianoW : public QWidget {
+class PianoW : public KeyPassingWindow {
     Q_OBJECT
 public:
     PianoW();
     GrandPiano_Con* GrandPiano() const { return strip_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
