@@ -39,6 +39,8 @@
 #include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
+#include "sound/SndSelector.h"
+#include "sound/sections/SectionCopy.h"
 #include "sound/writesnd.h"
 #include "ui/ScreenPart.h"
 
@@ -113,6 +115,8 @@ void wireSubsystems()
     // routing (the queues' decoders reach it through the SysEx layer's hooks).
     Q_Sound::Install();
     Global_Module::Install();
+    // "Select From" in the section windows and panels opens the sound picker for its kind.
+    Sections::PickSection = [](const QString& kind) { Win::SndSelector().ShowMe(kind); };
     // Drum-map edits and loads go through the drum routing; 125 on a drum bank shows its
     // window, the only place that builds it.
     Drum_Module::Install();
