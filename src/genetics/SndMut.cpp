@@ -83,6 +83,10 @@ SndMut::SndMut(QWidget* parent)
     QPalette grey = area->palette();
     grey.setColor(QPalette::Window, QColor(185, 185, 185));
     area->setPalette(grey);
+    // The system font at the size the layout was drawn for.
+    QFont font = area->font();
+    font.setPixelSize(12);
+    area->setFont(font);
     setCentralWidget(area);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     buildControls(area);
@@ -109,6 +113,7 @@ void SndMut::buildControls(QWidget* area)
     autoA_->setGeometry(489, 32, 90, 18);
     autoA_->setToolTip(QStringLiteral("Sends selected Sound to the synth's edit buffer for auditioning"));
     autoA_->setChecked(true);
+    autoA_->resize(std::max(90, autoA_->sizeHint().width()), 18); // the caption in full
 
     for (const Breeding::ExclusionBox& box : Breeding::ExclusionBoxes()) {
         auto* b = new QCheckBox(QString::fromLatin1(box.caption), area);
@@ -140,6 +145,7 @@ void SndMut::buildControls(QWidget* area)
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setWordWrap(false);
+        list->setTextElideMode(Qt::ElideNone);
         // Cyan on black; the selected row shows black text on the highlight.
         list->setStyleSheet(QStringLiteral("QTableWidget { background: #000000; color: #00FFFF; gridline-color: "
                                            "#505050; selection-background-color: #9CF0FF; selection-color: #000000; }"));
@@ -231,7 +237,6 @@ PanelList* SndMut::makeKidList(QWidget* area, int left, const QString& heading, 
     list->verticalHeader()->setDefaultSectionSize(KidRowHeight);
     list->horizontalHeader()->setSectionsClickable(true);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list->horizontalHeader()->setSortIndicatorShown(true);
     list->setStyleSheet(QStringLiteral("QTableView { background: #000000; color: %1; gridline-color: #505050; "
                                        "selection-background-color: #9CF0FF; selection-color: #000000; }")
                             .arg(QLatin1String(textColour)));

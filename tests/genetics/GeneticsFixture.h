@@ -2,6 +2,7 @@
 // The genetics window through action 117 beside the main window, with the simulated synth
 // on the loopback, stores of named sounds and a scripted 0/1 source for every run.
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
