@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "support/MenuCommand.h"
 #include "app/Menu_Module.h"
 #include "app/menus/NamedMenuBar.h"
 #include "banks/BankManagerModels.h"
@@ -68,16 +69,7 @@ protected:
         };
     }
 
-    static void command(SndMut& w, const char* name)
-    {
-        auto* bar = qobject_cast<NamedMenuBar*>(w.menuBar());
-        ASSERT_NE(bar, nullptr);
-        QAction* a = bar->item(QString::fromLatin1(name));
-        ASSERT_NE(a, nullptr) << name;
-        bar->refreshStates();
-        EXPECT_TRUE(a->isEnabled()) << name;
-        a->trigger();
-    }
+    static void command(SndMut& w, const char* name) { runMenuCommand(w, name); }
 
     static void chooseBank(QPushButton* button, int row) { button->menu()->actions().at(row)->trigger(); }
 

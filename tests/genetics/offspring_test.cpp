@@ -125,6 +125,8 @@ TEST_F(Offspring, CommandsTakeTheHighlightedKidAfterASort)
     EXPECT_EQ(w.FocusIndex, 3);
     const mQ_SND kid = A_____Aq::MW_Kid[16];
 
+    LM::Copy_PATCH_FUN(sound("Old A", 70), true);
+    LM::Copy_PATCH_FUN(sound("Old B", 71), false);
     command(w, "EditCopy");
     ASSERT_EQ(LM::COPY_PATCH_COUNT, 1);
     EXPECT_EQ(LM::COPY_PATCH[0].Data, kid.Data);
@@ -200,6 +202,31 @@ TEST_F(Offspring, CommandsActOnTheFocusedListOnly)
     w.PushButton2()->click();
     ASSERT_TRUE(Win::writesndExists());
     EXPECT_TRUE(Win::writesnd().isVisible());
+}
+
+TEST_F(Offspring, SoundGeneticsEntriesOfMainWindowAndBankManagerShowTheWindow)
+{
+    BankBrowsers::ResetCommands(); // the bank manager's entries run the editor's actions
+    auto* mainBar = qobject_cast<NamedMenuBar*>(window().menuBar());
+    ASSERT_NE(mainBar, nullptr);
+    QAction* fromMain = mainBar->item(QStringLiteral("MnuGene"));
+    ASSERT_NE(fromMain, nullptr);
+    EXPECT_EQ(fromMain->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    mainBar->refreshStates();
+    ASSERT_TRUE(fromMain->isEnabled());
+    fromMain->trigger();
+    SndMut* w = Win::SndMutOpen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+    MBANK* manager = BankManager::Open();
+    ASSERT_NE(manager, nullptr);
+    QAction* fromManager = manager->menuItem(QStringLiteral("OptionsGenetics"));
+    ASSERT_NE(fromManager, nullptr);
+    EXPECT_EQ(fromManager->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    fromManager->trigger();
+    EXPECT_EQ(Win::SndMutOpen(), w);
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(Offspring, KeysPlayNotesAndReturnEdits)
