@@ -58,7 +58,7 @@ int selectedRowOf(const QAbstractItemView* view)
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-// Fills `list` with the sound's row and a name (a list has no more than two columns).
+// Appends the row of sound number `number`: "001" and its name.
 void appendKidRow(QStandardItemModel* rows, int number, const QByteArray& name)
 {
     auto* n = new QStandardItem(kidNumber(number));
