@@ -7,6 +7,7 @@
 #include "app/AppServices.h"
 #include "app/App_Module.h"
 #include "app/EditorActions.h"
+#include "app/KeyboardWiring.h"
 #include "model/Actions.h"
 #include "app/Menu_Module.h"
 #include "app/BankBrowsers.h"
@@ -30,7 +31,6 @@
 #include "ui/NameBoxClass.h"
 #include "global/Global_Module.h"
 #include "global/QGlb.h"
-#include "keyboard/GrandPiano_Module.h"
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
@@ -209,11 +209,8 @@ void wireSubsystems()
         const auto* bar = Win::QMainExists() ? qobject_cast<mQSoundBarCon*>(Win::QMain().mQSoundBar()) : nullptr;
         return bar ? bar->CurSndT()->Text().toLatin1() : QByteArray();
     };
-    // Computer-keyboard notes, from the main window and from the sound editor window.
-    GrandPiano_Module::ShowStatus = [](const QString& text) {
-        if (Win::QMainExists())
-            Win::QMain().StatC()->setText(text);
-    };
+    // Computer-keyboard notes from every window, the V-Piano command.
+    KeyboardWiring::Install();
     SNDdsp::PlayNoteON = [](const QString& key, int qtKey) { Win::QMain().playKey(key, qtKey); };
     SNDdsp::ReleaseNotes = [] {
         if (Win::QMainExists())

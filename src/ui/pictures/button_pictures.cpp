@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-// Faces of the drawn push buttons, the scroll thumb and the piano key picker's keyboard
-// with its key highlights.
+// Faces of the drawn push buttons, the scroll thumb, the piano keyboards with their key
+// highlights and the keyboard strip's background.
 namespace Pictures {
 namespace {
 
@@ -165,6 +165,23 @@ QImage arrowLeft(QSize size)
     p.drawPath(arrow);
     return img;
 }
+
+// The keyboard strip's background tile: brushed light grey, seamless left to right.
+QImage whiteBack(QSize size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0.0, QColor(236, 236, 238));
+    g.setColorAt(0.5, QColor(222, 222, 225));
+    g.setColorAt(1.0, QColor(204, 204, 208));
+    p.fillRect(img.rect(), g);
+    for (int y = 1; y < size.height(); y += 3) {
+        p.setPen(QColor(255, 255, 255, 40));
+        p.drawLine(0, y, size.width(), y);
+    }
+    return img;
+}
 }
 
 void addButtonPictures(Table& table)
@@ -181,5 +198,6 @@ void addButtonPictures(Table& table)
     table.insert(QStringLiteral("keyGB.bmp"),
                  {QSize(10, 51), [](QSize s) { return whiteHighlight(s, 5, 8); }});
     table.insert(QStringLiteral("keyGS.bmp"), {QSize(8, 30), blackHighlight});
+    table.insert(QStringLiteral("WhiteBack.bmp"), {QSize(200, 58), whiteBack});
 }
 }
