@@ -23,6 +23,8 @@
 #include "banks/Snap.h"
 #include "app/menus/Menu_Snap.h"
 #include "app/menus/Menu_PhanMlt.h"
+#include "app/menus/MenuGen.h"
+#include "genetics/SndMut.h"
 #include "banks/PhanMlt.h"
 #include "files/File_Module.h"
 #include "files/FileHooks.h"
@@ -155,7 +157,24 @@ void wireSubsystems()
         w.show();
         w.raise();
     });
-    // Computer-keyboard notes typed in the offline, picker and snapshot windows.
+    // Sound genetics (action 117): the rename dialog's row refresh, the window's menu bar
+    // with its six commands (available whenever the window is in front).
+    SndMut::Install();
+    SndMut::InstallMenuBar = [](SndMut& w) {
+        MenuGen& bar = Win::MenuGen();
+        w.setMenuBar(&bar);
+        bindWindowCommands<SndMut>(bar, w, {{"FileQuit", &SndMut::FileQuit}, {"FileLibrarian", &SndMut::FileLibrarian},
+                                            {"FilePhantomProgramBanks", &SndMut::FilePhantomProgramBanks},
+                                            {"EditCopy", &SndMut::EditCopy}, {"EditRename", &SndMut::EditRename},
+                                            {"EditClearTopKits", &SndMut::EditClearTopKits}});
+    };
+    EditorActions::set(117, [] {
+        SndMut& w = Win::SndMut();
+        w.show();
+        w.raise();
+        w.activateWindow();
+    });
+    // Computer-keyboard notes typed in the offline, picker, snapshot and genetics windows.
     OfflineHooks::PlayNoteON = [](const QString& key, int qtKey) {
         if (Win::QMainExists())
             Win::QMain().playKey(key, qtKey);

@@ -143,6 +143,29 @@ QImage blackHighlight(QSize size)
     return img;
 }
 
+// A plain arrow pointing left (the genetics window's "add to Top Offspring" button).
+QImage arrowLeft(QSize size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    const qreal mid = h / 2.0, head = std::min(w * 0.55, h * 0.5), shaft = h * 0.16;
+    QPainterPath arrow;
+    arrow.moveTo(1, mid);
+    arrow.lineTo(head, mid - h * 0.42);
+    arrow.lineTo(head, mid - shaft);
+    arrow.lineTo(w - 1, mid - shaft);
+    arrow.lineTo(w - 1, mid + shaft);
+    arrow.lineTo(head, mid + shaft);
+    arrow.lineTo(head, mid + h * 0.42);
+    arrow.closeSubpath();
+    p.setPen(QPen(QColor(20, 40, 60), 1.0));
+    p.setBrush(QColor(40, 110, 170));
+    p.drawPath(arrow);
+    return img;
+}
+
 // The keyboard strip's background tile: brushed light grey, seamless left to right.
 QImage whiteBack(QSize size)
 {
@@ -163,6 +186,7 @@ QImage whiteBack(QSize size)
 
 void addButtonPictures(Table& table)
 {
+    table.insert(QStringLiteral("Arrowleft"), {QSize(24, 28), arrowLeft});
     table.insert(QStringLiteral("bbbut.bmp"), {QSize(81, 21), darkButton});
     table.insert(QStringLiteral("silverbutc.bmp"), {QSize(78, 22), silverFace});
     table.insert(QStringLiteral("SuvTmb.bmp"), {QSize(14, 34), scrollThumb});
