@@ -26,10 +26,10 @@ void BM_ReceiveChainPerItem(benchmark::State& state)
         BankSName[i] = QString::fromLatin1(letters[i]);
     BCGridVoice grid;
     grid.Rows = Programs;
-    SysexViews::SetGridName = [&grid](int, int, int program, const QByteArray& name) {
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::SetGridName, [&grid](int, int, int program, const QByteArray& name) {
         grid.Cell(program, 2) = QString::fromLatin1(name);
         grid.update();
-    };
+    });
     qint64 requests = 0;
     Q_Midi::SendTap = [&requests](const QByteArray&) { ++requests; };
 

@@ -36,11 +36,11 @@ void setUp()
     };
     Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
     // Chains run at once, so a bank transfer is followed as far as the input goes.
-    SysexViews::ReceiveFireReq = [](int k, int l, int p) { qmidi::Dump_reqest(k, l, p); };
-    SysexViews::ReceiveClose = [] {
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::ReceiveFireReq, [](int k, int l, int p) { qmidi::Dump_reqest(k, l, p); });
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::ReceiveClose, [] {
         Receive_ON = false;
         Receive_TYPE = 0;
-    };
+    });
     SysexViews::RecMultiLastOne = [] { return 15; };
 }
 

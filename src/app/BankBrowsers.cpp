@@ -1,8 +1,8 @@
 #include "app/BankBrowsers.h"
+#include "model/Listeners.h"
 
 #include "app/Menu_Module.h"
 #include "app/QMain.h"
-#include "app/bars/mQMultiBarCon.h"
 #include "banks/MultiBankCon.h"
 #include "banks/SoundBankCon.h"
 #include "files/FileHooks.h"
@@ -61,24 +61,18 @@ void Install()
 
     // A stored or received program. Many arrive in a row during a bank transfer, so the
     // grid is only scheduled for its next paint (the grid redraws every cell then).
-    SysexViews::SetGridName = [](int kind, int row, int program, const QByteArray& name) {
-        if (BankGrid* g = gridOf(kind, row)) {
-            g->Cell(program, 2) = QString::fromLatin1(name);
-            g->update();
-        }
-    };
-    SysexViews::RepaintGrid = [](int kind, int row) {
+    QObject* ctx = Listeners::Renew("BankBrowsers");
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::SetGridName, ctx,
+                     [](int kind, int row, int program, const QByteArray& name) {
+                         if (BankGrid* g = gridOf(kind, row)) {
+                             g->Cell(program, 2) = QString::fromLatin1(name);
+                             g->update();
+                         }
+                     });
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::RepaintGrid, ctx, [](int kind, int row) {
         if (BankGrid* g = gridOf(kind, row))
             g->RePaint(true);
-    };
-
-    // The multi bar's number label is written only by a pick here.
-    SysexViews::SetMultiBarLabel = [](const QString& label) {
-        if (!Win::QMainExists())
-            return;
-        if (auto* bar = qobject_cast<mQMultiBarCon*>(Win::QMain().mQMultiBar()))
-            bar->CurMltN()->setText(label);
-    };
+    });
 
     FileHooks::SoundBankLoad = [](int row) {
         if (SoundBankCon* s = soundBrowser()) {

@@ -9,8 +9,10 @@
 #include "global/Global_Module.h"
 #include "global/QGlb.h"
 #include "midi/Q_Multi.h"
+#include "midi/SysexViews.h"
 #include "midi/port/Midi_Module.h"
 #include "model/A_____Aq.h"
+#include "model/Listeners.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "pattern/Pattern_Module.h"
@@ -28,6 +30,9 @@ void ResetAll()
     MidiSetup::Reset();
     GlobalSettings::Reset();
     TransferDialogs::Reset();
+    // Then every module-wide listener: a fresh start connects anew.
+    Listeners::ResetState();
+    SysexViews::Reset();
 
     Public_Properties_Module::ResetState();
     Q_Declar::ResetState();

@@ -55,6 +55,14 @@ QMain* instance = nullptr;
 
 } // namespace
 
+bool QMain::isComponentName(const QString& name)
+{
+    for (const Parking& park : Parked)
+        if (name == QLatin1String(park.name))
+            return true;
+    return false;
+}
+
 void QMain::setComponentFactory(const QString& name, ComponentFactory factory)
 {
     factories().insert(name, std::move(factory));

@@ -45,6 +45,8 @@ public:
     QWidget* SoundBank() const { return component(QStringLiteral("SoundBank")); }
     QWidget* InstE() const { return component(QStringLiteral("InstE")); }
     QWidget* component(const QString& name) const { return components_.value(name); }
+    // Whether a name is one of the screen components the window parks.
+    static bool isComponentName(const QString& name);
 
     using ComponentFactory = std::function<QWidget*(QWidget* canvas)>;
     // A subsystem that provides a screen component registers how to build it; the window

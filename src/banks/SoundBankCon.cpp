@@ -231,8 +231,8 @@ void SoundBankCon::SelectProgram(int bank, int program)
     if (!source)
         source = this;
     if (const BankGrid* grid = source->PrGrid(Cur_SBn)) {
-        SysexViews::call(SysexViews::SetSoundBarLabel, grid->Cell.at(Cur_SPr, 1));
-        SysexViews::call(SysexViews::SetSoundBarName, grid->Cell.at(Cur_SPr, 2).toLatin1());
+        emit SysexViews::views().SetSoundBarLabel(grid->Cell.at(Cur_SPr, 1));
+        emit SysexViews::views().SetSoundBarName(grid->Cell.at(Cur_SPr, 2).toLatin1());
     }
 }
 

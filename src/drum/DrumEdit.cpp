@@ -100,7 +100,7 @@ DrumEdit::DrumEdit(QWidget* parent) : QWidget(parent, Qt::Window)
     receiveWait_.setSingleShot(true);
     connect(&receiveWait_, &QTimer::timeout, this, [this] {
         if (awaitingDump_)
-            SysexViews::call(SysexViews::MainStatus, QStringLiteral("No answer to the drum map request"));
+            emit SysexViews::views().MainStatus(QStringLiteral("No answer to the drum map request"));
         awaitingDump_ = false;
     });
     auto& n = Drum_Module::Notifier();
@@ -203,18 +203,15 @@ void DrumEdit::Open()
 {
     Q_Declar::DrumEdit_ON = true;
     QPointer<DrumEdit> self(this);
-    SysexViews::DrumEditorLabels = [self](const QString& label, const QByteArray& name) {
-        if (self)
-            self->setLabels(label, name);
-    };
+    SysexViews::Views* views = &SysexViews::views();
+    QObject::disconnect(views, nullptr, this, nullptr);
+    connect(views, &SysexViews::Views::DrumEditorLabels, this, &DrumEdit::setLabels);
     Drum_Module::Drum_Grid_Setlabel = [self](int row, int column, bool show) {
         if (self)
             self->grid_->Setlabel(row, column, show);
     };
-    SysexViews::SetDrumEditorName = [self](const QByteArray& name) {
-        if (self)
-            self->name_->setText(QString::fromLatin1(name));
-    };
+    connect(views, &SysexViews::Views::SetDrumEditorName, this,
+            [this](const QByteArray& name) { name_->setText(QString::fromLatin1(name)); });
     const int lastDrumRow = Q_Synth == ModelMicroQ ? DrumRowFirst : DrumRowFirst + 1;
     if (Cur_SBn >= DrumRowFirst && Cur_SBn <= lastDrumRow && Cur_SPr >= 0 && Cur_SPr < DrumPrograms
         && Q_SND[Cur_SBn][Cur_SPr].Data.size() == 384) {
@@ -389,8 +386,7 @@ void DrumEdit::release()
         return;
     drumEditWindow() = nullptr;
     Q_Declar::DrumEdit_ON = false;
-    SysexViews::DrumEditorLabels = {};
-    SysexViews::SetDrumEditorName = {};
+    QObject::disconnect(&SysexViews::views(), nullptr, this, nullptr);
     Drum_Module::Drum_Grid_Setlabel = {};
 }
 

@@ -1,4 +1,5 @@
 #include "drum/Drum_Module.h"
+#include "model/Listeners.h"
 
 #include <algorithm>
 
@@ -115,7 +116,8 @@ QString TransposeText(int v) { return QString::number(v - 64); }
 
 void Install()
 {
-    SysexViews::DrumParameter = [](int p, int v) { Drum_Parameter(p, v); };
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::DrumParameter, Listeners::Renew("Drum_Module"),
+                     [](int p, int v) { Drum_Parameter(p, v); });
     PopUP_Module::Drum_Parameter = [](int p, int v) { Drum_Parameter(p, v); };
     PopUP_Module::Drum_FX = [](int p, int v) { Drum_FX(p, v); };
 }

@@ -1,4 +1,5 @@
 #include "global/Global_Module.h"
+#include "model/Listeners.h"
 
 #include <algorithm>
 
@@ -104,7 +105,7 @@ void Global_Dump(const QByteArray& message)
     int count = int(message.size()) - 7;
     if (count > LastDumped)
         count = LastDumped;
-    SysexViews::call(SysexViews::MidiSetupStatus, QStringLiteral("MIDI COMMUNICATION - OK"));
+    emit SysexViews::views().MidiSetupStatus(QStringLiteral("MIDI COMMUNICATION - OK"));
     GonotGuard quiet;
     for (int n = 0; n <= count; ++n) {
         const int value = quint8(message[5 + n]); // 1-based position 6 + n
@@ -153,8 +154,10 @@ void Warning_Row_Changed(int row, int value)
 
 void Install()
 {
-    SysexViews::GlobalDump = Global_Dump;
-    SysexViews::GlobalParameter = Global_Any;
+    QObject* ctx = Listeners::Renew("Global_Module");
+    SysexViews::Views* v = &SysexViews::views();
+    QObject::connect(v, &SysexViews::Views::GlobalDump, ctx, Global_Dump);
+    QObject::connect(v, &SysexViews::Views::GlobalParameter, ctx, Global_Any);
 }
 
 void ResetState()

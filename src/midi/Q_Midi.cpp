@@ -33,7 +33,7 @@ private:
 void queue(std::deque<QByteArray>& col, const QByteArray& m, int id)
 {
     col.push_back(m);
-    SysexViews::call(SysexViews::StartParameterTimer, id);
+    emit SysexViews::views().StartParameterTimer(id);
 }
 
 QString view(const char* name)
@@ -93,9 +93,8 @@ bool dispatch(const QByteArray& m)
             CUR_INS = program;
             Sound_Dump(m);
             if (Q_Declar::Rec_Multi_ON) {
-                SysexViews::call(SysexViews::RecMultiStatus,
-                                 QStringLiteral("Received Instrument ") + QString::number(CUR_INS + 1));
-                SysexViews::call(SysexViews::RecMultiInstrReq, CUR_INS + 1);
+                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received Instrument ") + QString::number(CUR_INS + 1));
+                emit SysexViews::views().RecMultiInstrReq(CUR_INS + 1);
             }
         }
         break;
@@ -111,9 +110,8 @@ bool dispatch(const QByteArray& m)
             if (!Q_Declar::Rec_Multi_ON) {
                 qmidi::Dump_reqest(0, Sysex::InstrumentBuffer, CUR_INS);
             } else {
-                SysexViews::call(SysexViews::RecMultiStatus,
-                                 QStringLiteral("Received: ") + QString::fromLatin1(Q_Declar::eQ_MLT.Name()));
-                SysexViews::call(SysexViews::RecMultiInstrReq, 0);
+                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received: ") + QString::fromLatin1(Q_Declar::eQ_MLT.Name()));
+                emit SysexViews::views().RecMultiInstrReq(0);
             }
         }
         break;
@@ -130,9 +128,8 @@ bool dispatch(const QByteArray& m)
             Drum_Dump(m);
             if (Q_Declar::Rec_Multi_ON) {
                 const int n = SysexViews::RecMultiLastOne ? SysexViews::RecMultiLastOne() : 0;
-                SysexViews::call(SysexViews::RecMultiStatus,
-                                 QStringLiteral("Received Instrument ") + QString::number(n + 1));
-                SysexViews::call(SysexViews::RecMultiInstrReq, n + 1);
+                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received Instrument ") + QString::number(n + 1));
+                emit SysexViews::views().RecMultiInstrReq(n + 1);
             }
         }
         break;
@@ -148,7 +145,7 @@ bool dispatch(const QByteArray& m)
         }
         break;
     case Sysex::GlobalDump:
-        SysexViews::call(SysexViews::GlobalDump, m);
+        emit SysexViews::views().GlobalDump(m);
         break;
     case Sysex::Mode:
         // The synth reports its own mode: follow it without telling it back.
@@ -177,7 +174,7 @@ void MidiExclRec()
 {
     const QByteArray m = minm;
     GonotGuard quiet;
-    SysexViews::call(SysexViews::MainStatus, qmidi::Display_Excl(m));
+    emit SysexViews::views().MainStatus(qmidi::Display_Excl(m));
     const bool keep = dispatch(m);
     if (!keep)
         minm.clear();
@@ -191,44 +188,44 @@ void ChangeMode(int m, bool tellSynth)
         Send(Sysex::modeMessage(Q_Synth, Dev_Num, m));
     if (m == 0) {
         CUR_INS = 0;
-        SysexViews::call(SysexViews::EditorAction, 128);
-        SysexViews::call(SysexViews::HideView, view("mQMultiBar"));
-        SysexViews::call(SysexViews::RestoreView, view("mQSoundBar"));
-        SysexViews::call(SysexViews::SetToolbarButton, 0, false);
-        SysexViews::call(SysexViews::SetToolbarButton, 1, true);
+        emit SysexViews::views().EditorAction(128);
+        emit SysexViews::views().HideView(view("mQMultiBar"));
+        emit SysexViews::views().RestoreView(view("mQSoundBar"));
+        emit SysexViews::views().SetToolbarButton(0, false);
+        emit SysexViews::views().SetToolbarButton(1, true);
     } else if (m == 1) {
-        SysexViews::call(SysexViews::EditorAction, 127);
-        SysexViews::call(SysexViews::HideView, view("mQSoundBar"));
-        SysexViews::call(SysexViews::RestoreView, view("mQMultiBar"));
-        SysexViews::call(SysexViews::SetToolbarButton, 0, true);
-        SysexViews::call(SysexViews::SetToolbarButton, 1, false);
+        emit SysexViews::views().EditorAction(127);
+        emit SysexViews::views().HideView(view("mQSoundBar"));
+        emit SysexViews::views().RestoreView(view("mQMultiBar"));
+        emit SysexViews::views().SetToolbarButton(0, true);
+        emit SysexViews::views().SetToolbarButton(1, false);
     }
 }
 
 void CleanAfterMode(int)
 {
     if (QMODE == 0) {
-        SysexViews::call(SysexViews::HideView, view("SoundBank"));
+        emit SysexViews::views().HideView(view("SoundBank"));
     } else if (QMODE == 1) {
-        SysexViews::call(SysexViews::HideView, view("MultiEdit"));
-        SysexViews::call(SysexViews::CloseView, view("PrgSel"));
-        SysexViews::call(SysexViews::HideView, view("PhanMlt"));
+        emit SysexViews::views().HideView(view("MultiEdit"));
+        emit SysexViews::views().CloseView(view("PrgSel"));
+        emit SysexViews::views().HideView(view("PhanMlt"));
     }
     // The zone windows edit the multi: they close with every mode change, like the mixer.
     if (Cont_kZone_ON)
-        SysexViews::call(SysexViews::CloseView, view("KZone"));
+        emit SysexViews::views().CloseView(view("KZone"));
     if (Cont_VZone_ON)
-        SysexViews::call(SysexViews::CloseView, view("VZone"));
+        emit SysexViews::views().CloseView(view("VZone"));
     if (Cont_Slt_ON)
-        SysexViews::call(SysexViews::HideView, view("CNT_Slot"));
+        emit SysexViews::views().HideView(view("CNT_Slot"));
     if (Cont_Arp_ON)
-        SysexViews::call(SysexViews::HideView, view("CNT_ARP"));
+        emit SysexViews::views().HideView(view("CNT_ARP"));
     if (Cont_Mod_ON)
-        SysexViews::call(SysexViews::HideView, view("CNT_Mod"));
+        emit SysexViews::views().HideView(view("CNT_Mod"));
     if (Ch_Mix_W > 0)
-        SysexViews::call(SysexViews::CloseView, view("Chan_Mix"));
+        emit SysexViews::views().CloseView(view("Chan_Mix"));
     if (SysexViews::SoundEditorActive && SysexViews::SoundEditorActive())
-        SysexViews::call(SysexViews::HideView, view("SNDdsp"));
+        emit SysexViews::views().HideView(view("SNDdsp"));
 }
 
 bool ApplySoundParChange(const QByteArray& m)
@@ -242,8 +239,8 @@ bool ApplySoundParChange(const QByteArray& m)
         Par_SND[change->row][change->number] = change->value;
         return true;
     }
-    if (SysexViews::SoundParameter)
-        SysexViews::SoundParameter(change->number, change->value);
+    if (SysexViews::views().connected(&SysexViews::Views::SoundParameter))
+        emit SysexViews::views().SoundParameter(change->number, change->value);
     else if (CUR_INS >= 0 && CUR_INS < Instruments)
         Par_SND[CUR_INS][change->number] = change->value;
     return true;
@@ -266,7 +263,7 @@ bool ApplyGlobalParChange(const QByteArray& m)
     if (!Sysex::isFromSynth(m, Q_Synth) || Sysex::at(m, 5) != Sysex::GlobalParChange)
         return false;
     GonotGuard quiet;
-    SysexViews::call(SysexViews::GlobalParameter, Sysex::at(m, 7), Sysex::at(m, 8));
+    emit SysexViews::views().GlobalParameter(Sysex::at(m, 7), Sysex::at(m, 8));
     return true;
 }
 

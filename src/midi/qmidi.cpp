@@ -42,7 +42,7 @@ QString IdentityText(const QByteArray& reply)
 
 void DeviceInq()
 {
-    SysexViews::call(SysexViews::MidiSetupStatus, IdentityText(minm));
+    emit SysexViews::views().MidiSetupStatus(IdentityText(minm));
 }
 
 QString Display_Excl(const QByteArray& s)

@@ -106,7 +106,7 @@ void MultiEditCon::SetInstument(int i)
         if (map)
             map->RestoreMe();
         if (Q_Declar::DrumEdit_ON)
-            SysexViews::call(SysexViews::CloseView, QStringLiteral("DrumEdit"));
+            emit SysexViews::views().CloseView(QStringLiteral("DrumEdit"));
     }
 }
 

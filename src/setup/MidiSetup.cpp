@@ -1,4 +1,5 @@
 #include "setup/MidiSetup.h"
+#include "model/Listeners.h"
 
 #include "global/Global_Module.h"
 #include "midi/port/Midi_Module.h"
@@ -19,7 +20,8 @@ void ShowStatus(const QString& text)
 void Install()
 {
     Midi_Module::ShowStatus = ShowStatus;
-    SysexViews::MidiSetupStatus = ShowStatus;
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::MidiSetupStatus, Listeners::Renew("MidiSetup"),
+                     ShowStatus);
     Global_Module::ShowWarnings = [](const Global_Module::WarningRows& rows) { Win::MIDI_IO().ShowWarnings(rows); };
 }
 
@@ -35,7 +37,7 @@ void Reset()
 {
     Win::destroyMIDI_IO();
     Midi_Module::ShowStatus = {};
-    SysexViews::MidiSetupStatus = {};
+    Listeners::Drop("MidiSetup");
     Global_Module::ShowWarnings = {};
     RunAction = {};
 }

@@ -21,6 +21,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "support/FakeSynth.h"
+#include "support/ViewHooks.h"
 
 namespace editing {
 
@@ -104,13 +105,13 @@ protected:
         Win::QMain(); // its opening steps talk to the synth; the tests start after them
         resetState();
         sent.clear();
-        SysexViews::SetInstrumentRow = [this](int i, const QString& caption) {
+        onlyListener(&SysexViews::Views::SetInstrumentRow, [this](int i, const QString& caption) {
             views << QStringLiteral("row %1 %2").arg(i).arg(caption);
-        };
-        SysexViews::SetMultiBarName = [this](const QByteArray& name) { views << "multi bar " + QString::fromLatin1(name); };
-        SysexViews::SetGridName = [this](int kind, int row, int program, const QByteArray& name) {
+        });
+        onlyListener(&SysexViews::Views::SetMultiBarName, [this](const QByteArray& name) { views << "multi bar " + QString::fromLatin1(name); });
+        onlyListener(&SysexViews::Views::SetGridName, [this](int kind, int row, int program, const QByteArray& name) {
             views << QStringLiteral("grid %1 %2 %3 ").arg(kind).arg(row).arg(program) + QString::fromLatin1(name);
-        };
+        });
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 // The incoming dispatcher: routing by id and location, and what it refuses.
 #include "support/FakeSynth.h"
 #include "sysex_fixture.h"
+#include "support/ViewHooks.h"
 
 using namespace Public_Properties_Module;
 
@@ -227,7 +228,7 @@ TEST_F(SysexDispatch, QueuedChangesApplyToTheRightInstrumentAndNumber)
 
     // Multi mode: the named instrument; views only for the current one.
     QStringList shown;
-    SysexViews::SoundParameter = [&](int p, int v) { shown << QString("%1=%2").arg(p).arg(v); };
+    onlyListener(&SysexViews::Views::SoundParameter, [&](int p, int v) { shown << QString("%1=%2").arg(p).arg(v); });
     QMODE = 1;
     CUR_INS = 3;
     EXPECT_TRUE(Q_Midi::ApplySoundParChange(q.soundParameterChange(9, 100, 17)));
@@ -241,7 +242,7 @@ TEST_F(SysexDispatch, QueuedChangesApplyToTheRightInstrumentAndNumber)
     Q_Synth = ModelMicroQ;
     QMODE = 0;
     CUR_INS = 0;
-    SysexViews::SoundParameter = {};
+    QObject::disconnect(&SysexViews::views(), &SysexViews::Views::SoundParameter, nullptr, nullptr);
     FakeSynth micro(FakeSynth::ModelMicroQ);
     EXPECT_TRUE(Q_Midi::ApplySoundParChange(micro.soundParameterChange(0, 245, 77)));
     EXPECT_EQ(Par_SND[0][246], 77);
@@ -254,7 +255,7 @@ TEST_F(SysexDispatch, QueuedChangesApplyToTheRightInstrumentAndNumber)
     EXPECT_EQ(Par_MLT[300], 5);
     EXPECT_TRUE(sent.isEmpty());
     int global = -1;
-    SysexViews::GlobalParameter = [&](int p, int v) { global = p * 1000 + v; };
+    onlyListener(&SysexViews::Views::GlobalParameter, [&](int p, int v) { global = p * 1000 + v; });
     EXPECT_TRUE(Q_Midi::ApplyGlobalParChange(micro.globalParameterChange(7, 9)));
     EXPECT_EQ(global, 7009);
     EXPECT_FALSE(Q_Midi::ApplyGlobalParChange(q.globalParameterChange(7, 9))); // other model

@@ -32,6 +32,7 @@
 #include "sound/ValueMenuApply.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
+#include "support/ViewHooks.h"
 
 namespace sections {
 
@@ -126,10 +127,10 @@ protected:
         queueTimer->setSingleShot(true);
         queueTimer->setInterval(5);
         QObject::connect(queueTimer.get(), &QTimer::timeout, [] { ParamQueues::drainSound([](const QString&) {}); });
-        SysexViews::StartParameterTimer = [this](int id) {
+        onlyListener(&SysexViews::Views::StartParameterTimer, [this](int id) {
             if (id == 0x20)
                 queueTimer->start();
-        };
+        });
         if (open)
             activate();
         synth->clearLog();

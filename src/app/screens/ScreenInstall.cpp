@@ -7,6 +7,7 @@
 #include "sound/SndEdit.h"
 #include "files/FileHooks.h"
 #include "midi/SysexViews.h"
+#include "model/Listeners.h"
 #include "model/QSnapShots.h"
 #include "multi/Chan_Mix.h"
 #include "multi/MultiEditCon.h"
@@ -30,24 +31,6 @@ void factory(const char* name)
     QMain::setComponentFactory(QLatin1String(name), [](QWidget* canvas) { return new T(canvas); });
 }
 
-// The bars hide and show through their own operations; other names go on to whoever
-// answered them before.
-void chainBarViews()
-{
-    SysexViews::HideView = [previous = SysexViews::HideView](const QString& name) {
-        if (auto* bar = part<mQBarCon>(name.toLatin1().constData()))
-            bar->HideMe();
-        else if (previous)
-            previous(name);
-    };
-    SysexViews::RestoreView = [previous = SysexViews::RestoreView](const QString& name) {
-        if (auto* bar = part<mQBarCon>(name.toLatin1().constData()))
-            bar->RestoreME();
-        else if (previous)
-            previous(name);
-    };
-}
-
 } // namespace
 
 void Install()
@@ -58,26 +41,28 @@ void Install()
     factory<mQSoundBarCon>("mQSoundBar");
     factory<mQMultiBarCon>("mQMultiBar");
 
-    SysexViews::EditorAction = [](int n) { EditorAction(n); };
+    QObject* ctx = Listeners::Renew("Menu_Module");
+    SysexViews::Views* views = &SysexViews::views();
+    using V = SysexViews::Views;
+    QObject::connect(views, &V::EditorAction, ctx, [](int n) { EditorAction(n); });
     FileHooks::EditorAction = [](int n) { EditorAction(n); };
-    chainBarViews();
 
-    SysexViews::SetSoundBarLabel = [](const QString& label) {
+    QObject::connect(views, &V::SetSoundBarLabel, ctx, [](const QString& label) {
         if (auto* bar = part<mQSoundBarCon>("mQSoundBar"))
             bar->CurSndN()->setText(label);
-    };
-    SysexViews::SetSoundBarName = [](const QByteArray& name) {
+    });
+    QObject::connect(views, &V::SetSoundBarName, ctx, [](const QByteArray& name) {
         if (auto* bar = part<mQSoundBarCon>("mQSoundBar"))
             bar->CurSndT()->setText(QString::fromLatin1(name));
-    };
-    SysexViews::SetMultiBarLabel = [](const QString& label) {
+    });
+    QObject::connect(views, &V::SetMultiBarLabel, ctx, [](const QString& label) {
         if (auto* bar = part<mQMultiBarCon>("mQMultiBar"))
             bar->CurMltN()->setText(label);
-    };
-    SysexViews::SetMultiBarName = [](const QByteArray& name) {
+    });
+    QObject::connect(views, &V::SetMultiBarName, ctx, [](const QByteArray& name) {
         if (auto* bar = part<mQMultiBarCon>("mQMultiBar"))
             bar->CurMltT()->setText(QString::fromLatin1(name));
-    };
+    });
     // The multi windows answer the protocol's multi hooks; the mixer is action 50.
     MultiViews::Install();
     MultiViews::Owner = []() -> QWidget* { return &Win::QMain(); };
@@ -88,10 +73,10 @@ void Install()
         mixer.raise();
         mixer.activateWindow();
     });
-    SysexViews::SoundMapLoaded = [](const QByteArray& name) {
+    QObject::connect(views, &V::SoundMapLoaded, ctx, [](const QByteArray& name) {
         if (auto* map = part<SndEdit>("InstE"))
             map->SetName(name);
-    };
+    });
     QSnapShots::SoundBankVisible = [] {
         const QWidget* bank = Win::QMainExists() ? Win::QMain().SoundBank() : nullptr;
         return bank && !bank->isHidden();
