@@ -74,28 +74,29 @@ void Install()
             g->RePaint(true);
     });
 
-    FileHooks::SoundBankLoad = [](int row) {
+    FileHooks::Views* files = &FileHooks::views();
+    QObject::connect(files, &FileHooks::Views::SoundBankLoad, ctx, [](int row) {
         if (SoundBankCon* s = soundBrowser()) {
             s->BankLoad(row);
             s->ShowBank(row);
         }
-    };
-    FileHooks::MultiBankLoad = [](int row) {
+    });
+    QObject::connect(files, &FileHooks::Views::MultiBankLoad, ctx, [](int row) {
         if (MultiBankCon* m = multiBrowser())
             m->BankLoad(row);
-    };
-    FileHooks::SoundBankReset = [] {
+    });
+    QObject::connect(files, &FileHooks::Views::SoundBankReset, ctx, [] {
         if (SoundBankCon* s = soundBrowser()) {
             s->Initialize();
             s->HideMe();
         }
-    };
-    FileHooks::MultiBankReset = [] {
+    });
+    QObject::connect(files, &FileHooks::Views::MultiBankReset, ctx, [] {
         if (MultiBankCon* m = multiBrowser()) {
             m->Initialize();
             m->HideMe();
         }
-    };
+    });
 }
 
 } // namespace BankBrowsers

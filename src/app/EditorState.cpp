@@ -4,6 +4,7 @@
 #include "app/QMain.h"
 #include "banks/TransferDialogs.h"
 #include "controls/PopUP_Module.h"
+#include "files/FileHooks.h"
 #include "files/Library_Module.h"
 #include "files/ZAV_FileM_Module.h"
 #include "global/Global_Module.h"
@@ -33,6 +34,7 @@ void ResetAll()
     // Then every module-wide listener: a fresh start connects anew.
     Listeners::ResetState();
     SysexViews::Reset();
+    FileHooks::Reset();
 
     Public_Properties_Module::ResetState();
     Q_Declar::ResetState();

@@ -5,25 +5,17 @@
 // (and is tested) without a screen. Questions with exactly one answer stay hooks. Grid,
 // label and window names in the comments are those of the windows that connect here.
 #include <QByteArray>
-#include <QMetaMethod>
-#include <QObject>
 #include <QString>
 #include <functional>
 
+#include "model/Listeners.h"
 #include "model/Records.h"
 
 namespace SysexViews {
 
-class Views : public QObject {
+// The routing signals fall back to storing the value when nothing listens (connected()).
+class Views : public Producer {
     Q_OBJECT
-public:
-    // Whether anyone listens (the routing signals fall back to storing the value).
-    template <typename Signal>
-    bool connected(Signal signal) const
-    {
-        return isSignalConnected(QMetaMethod::fromSignal(signal));
-    }
-
 signals:
     // Main window.
     void MainStatus(const QString& text);                    // QMain.StatA

@@ -3,7 +3,20 @@
 // producer's signals without being a window) connect with a context from here. Renewing
 // an installer's context deletes the old one, so installing again replaces its
 // connections instead of adding to them; ResetState drops every installer's connections.
+#include <QMetaMethod>
 #include <QObject>
+
+// The base of a producer's notifier (one QObject per producer, whose signals are its
+// notifications).
+class Producer : public QObject {
+public:
+    // Whether anyone listens to a signal (some fall back to a default without a listener).
+    template <typename Signal>
+    bool connected(Signal signal) const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(signal));
+    }
+};
 
 namespace Listeners {
 

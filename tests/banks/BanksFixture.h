@@ -36,11 +36,11 @@ protected:
         BankBrowsers::ResetCommands();
         Migration_Module::PopMeMenuHook = {};
         UserMessage::setTellHook({});
-        FileHooks::SoundBankLoad = {};
-        FileHooks::MultiBankLoad = {};
-        FileHooks::SoundBankReset = {};
-        FileHooks::MultiBankReset = {};
-        FileHooks::EditorAction = {};
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::SoundBankLoad, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::MultiBankLoad, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::SoundBankReset, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::MultiBankReset, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::EditorAction, nullptr, nullptr);
         AppTest::TearDown();
     }
 

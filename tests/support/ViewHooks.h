@@ -1,15 +1,23 @@
 #pragma once
 // A test standing in for a window: its listener becomes the only one on a notification,
-// as when the test's hook replaced the window's. SysexViews::Reset (and ResetAll) drops it.
+// as when the test's hook replaced the window's. The producer's Reset (and ResetAll) drops it.
 #include <QObject>
 #include <utility>
 
+#include "files/FileHooks.h"
 #include "midi/SysexViews.h"
 
-template <typename Signal, typename F>
-void onlyListener(Signal signal, F&& listener)
+template <typename P>
+P& producerOf();
+template <>
+inline SysexViews::Views& producerOf() { return SysexViews::views(); }
+template <>
+inline FileHooks::Views& producerOf() { return FileHooks::views(); }
+
+template <typename P, typename... A, typename F>
+void onlyListener(void (P::*signal)(A...), F&& listener)
 {
-    SysexViews::Views* views = &SysexViews::views();
-    QObject::disconnect(views, signal, nullptr, nullptr);
-    QObject::connect(views, signal, views, std::forward<F>(listener));
+    P* producer = &producerOf<P>();
+    QObject::disconnect(producer, signal, nullptr, nullptr);
+    QObject::connect(producer, signal, producer, std::forward<F>(listener));
 }

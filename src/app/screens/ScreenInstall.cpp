@@ -45,7 +45,7 @@ void Install()
     SysexViews::Views* views = &SysexViews::views();
     using V = SysexViews::Views;
     QObject::connect(views, &V::EditorAction, ctx, [](int n) { EditorAction(n); });
-    FileHooks::EditorAction = [](int n) { EditorAction(n); };
+    QObject::connect(&FileHooks::views(), &FileHooks::Views::EditorAction, ctx, [](int n) { EditorAction(n); });
 
     QObject::connect(views, &V::SetSoundBarLabel, ctx, [](const QString& label) {
         if (auto* bar = part<mQSoundBarCon>("mQSoundBar"))
