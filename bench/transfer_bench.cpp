@@ -45,8 +45,7 @@ void BM_ReceiveChainPerItem(benchmark::State& state)
         Receive_TYPE = 2;
         chain.StartCom_Click();
         for (int p = 0; p < Programs; ++p) {
-            minm = bank[p];
-            Q_Midi::MidiExclRec();
+            Q_Midi::MidiExclRec(bank[p]);
             if (p < Programs - 1)
                 chain.Timer1_Action(); // the interval's end, without waiting for it
         }

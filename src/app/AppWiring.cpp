@@ -52,7 +52,8 @@ namespace {
 // one, else plainly.
 void showComponent(const QString& name, bool show)
 {
-    QWidget* w = Win::QMain().component(name);
+    const std::optional<QMain::Screen> screen = ScreenComponents::screenNamed(name);
+    QWidget* w = screen ? Win::QMain().component(*screen) : nullptr;
     if (!w)
         return;
     if (auto* part = dynamic_cast<ScreenPart*>(w))
@@ -82,7 +83,7 @@ void wireSubsystems()
 {
     // Messages from the synth reach the dispatcher, which talks to the main window; the
     // first such message creates the main window if start-up has not yet done so.
-    Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
+    Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
     QObject* ctx = Listeners::Renew("AppWiring");
     SysexViews::Views* views = &SysexViews::views();
     using V = SysexViews::Views;
@@ -106,7 +107,7 @@ void wireSubsystems()
         if (name == QLatin1String("PhanMlt")) {
             if (PhanMlt* w = Win::PhanMltOpen())
                 w->hide();
-        } else if (QMain::isComponentName(name)) {
+        } else if (ScreenComponents::screenNamed(name)) {
             showComponent(name, false);
         }
     });

@@ -56,8 +56,8 @@ void ResetCommands() { setCommands(true); }
 void Install()
 {
     setCommands(false);
-    QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* canvas) { return new SoundBankCon(canvas); });
-    QMain::setComponentFactory(QStringLiteral("MultiBank"), [](QWidget* canvas) { return new MultiBankCon(canvas); });
+    QMain::setComponentFactory(QMain::Screen::SoundBank, [](QWidget* canvas) { return new SoundBankCon(canvas); });
+    QMain::setComponentFactory(QMain::Screen::MultiBank, [](QWidget* canvas) { return new MultiBankCon(canvas); });
 
     // A stored or received program. Many arrive in a row during a bank transfer, so the
     // grid is only scheduled for its next paint (the grid redraws every cell then).

@@ -26,7 +26,7 @@ int channel() { return Midi_CH & 0x0F; }
 
 MultiBankCon* mainBrowser()
 {
-    return qobject_cast<MultiBankCon*>(ScreenComponents::find(QStringLiteral("MultiBank")));
+    return qobject_cast<MultiBankCon*>(ScreenComponents::find(ScreenComponents::Screen::MultiBank));
 }
 
 } // namespace

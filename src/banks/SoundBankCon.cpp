@@ -45,7 +45,7 @@ int soundChannel() { return Midi_CH & 0x0F; }
 // The main window's browser, whose cells feed the sound bar whichever instance was clicked.
 SoundBankCon* mainSoundBrowser()
 {
-    return qobject_cast<SoundBankCon*>(ScreenComponents::find(QStringLiteral("SoundBank")));
+    return qobject_cast<SoundBankCon*>(ScreenComponents::find(ScreenComponents::Screen::SoundBank));
 }
 
 } // namespace

@@ -17,19 +17,6 @@ namespace Q_Midi {
 
 namespace {
 
-// Restores an int on every way out.
-class KeepInt {
-public:
-    explicit KeepInt(int& v) : ref_(v), saved_(v) {}
-    ~KeepInt() { ref_ = saved_; }
-    KeepInt(const KeepInt&) = delete;
-    KeepInt& operator=(const KeepInt&) = delete;
-
-private:
-    int& ref_;
-    int saved_;
-};
-
 void queue(std::deque<QByteArray>& col, const QByteArray& m, int id)
 {
     col.push_back(m);
@@ -64,15 +51,14 @@ std::optional<SoundChange> decodeSoundChange(const QByteArray& m)
     return SoundChange{QMODE == 1 ? instrument : CUR_INS, number, Sysex::at(m, 9)};
 }
 
-// Returns true when minm is to be kept (a pattern bank dump).
-bool dispatch(const QByteArray& m)
+void dispatch(const QByteArray& m)
 {
     if (Sysex::isIdentityReply(m)) {
-        qmidi::DeviceInq();
-        return false;
+        qmidi::DeviceInq(m);
+        return;
     }
     if (!Sysex::isFromSynth(m, Q_Synth))
-        return false;
+        return;
 
     const int id = Sysex::at(m, 5);
     const int location = Sysex::at(m, 6);
@@ -89,12 +75,10 @@ bool dispatch(const QByteArray& m)
             // The edit buffer is program 00; any other number would name another buffer.
             Sound_Dump(m);
         } else if (location == Sysex::InstrumentBuffer && program < Instruments) {
-            KeepInt keep(CUR_INS);
-            CUR_INS = program;
-            Sound_Dump(m);
+            Sound_Dump(m, program);
             if (Q_Declar::Rec_Multi_ON) {
-                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received Instrument ") + QString::number(CUR_INS + 1));
-                emit SysexViews::views().RecMultiInstrReq(CUR_INS + 1);
+                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received Instrument ") + QString::number(program + 1));
+                emit SysexViews::views().RecMultiInstrReq(program + 1);
             }
         }
         break;
@@ -136,10 +120,8 @@ bool dispatch(const QByteArray& m)
     case Sysex::PatternDump:
         // A pattern bank dump leaves the current sound selection alone.
         if (location <= 1) {
-            if (program < Programs) {
+            if (program < Programs)
                 Pattern_RECEIVE(m);
-                return true;
-            }
         } else if (location == Sysex::EditBuffer) {
             Pattern_Dump(m);
         }
@@ -165,19 +147,15 @@ bool dispatch(const QByteArray& m)
     default:
         break;
     }
-    return false;
 }
 
 } // namespace
 
-void MidiExclRec()
+void MidiExclRec(const QByteArray& message)
 {
-    const QByteArray m = minm;
     GonotGuard quiet;
-    emit SysexViews::views().MainStatus(qmidi::Display_Excl(m));
-    const bool keep = dispatch(m);
-    if (!keep)
-        minm.clear();
+    emit SysexViews::views().MainStatus(qmidi::Display_Excl(message));
+    dispatch(message);
 }
 
 void ChangeMode(int m, bool tellSynth)

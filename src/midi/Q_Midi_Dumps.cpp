@@ -121,6 +121,11 @@ QByteArray DrumBufferMessage(const mQ_SND& record)
 
 void Sound_Dump(const QByteArray& message)
 {
+    Sound_Dump(message, -1);
+}
+
+void Sound_Dump(const QByteArray& message, int instrument)
+{
     const int n = Sysex::at(message, 7);
     if (message.size() < DataEnd || n < 0 || n >= Instruments)
         return;
@@ -129,7 +134,10 @@ void Sound_Dump(const QByteArray& message)
     if (QMODE == 1)
         emit SysexViews::views().SetInstrumentRow(n,
                          ProgramLabel(instrumentBank(n), instrumentProgram(n), buffer.Name()));
-    Q___FIX::Get_Sound_Param(buffer);
+    if (instrument < 0)
+        Q___FIX::Get_Sound_Param(buffer);
+    else
+        Q___FIX::Get_Sound_Param(buffer, instrument);
 }
 
 void Drum_Dump(const QByteArray& message)

@@ -26,7 +26,12 @@ int currentRow()
 
 void Get_Sound_Param(const mQ_SND& record)
 {
-    const int row = currentRow();
+    Get_Sound_Param(record, currentRow());
+}
+
+void Get_Sound_Param(const mQ_SND& record, int instrument)
+{
+    const int row = instrument >= 0 && instrument < Instruments ? instrument : 0;
     if (Q_Declar::Rec_Multi_ON) {
         // Collecting a multi arrangement: copy only, nothing shown.
         for (int p = 0; p < ImageSize; ++p)
@@ -34,6 +39,11 @@ void Get_Sound_Param(const mQ_SND& record)
         return;
     }
     GonotGuard quiet;
+    struct EditedInstrument {
+        int saved = CUR_INS;
+        ~EditedInstrument() { CUR_INS = saved; }
+    } edited;
+    CUR_INS = row;
     emit SysexViews::views().EnvelopesPaintOff(true);
     for (int p = 0; p < ImageSize; ++p) {
         const int v = imageByte(record.Data, p);

@@ -95,10 +95,10 @@ protected:
         RenameTargets::Reset();
         RenWinPlacement::SnapWindowFrame = {};
         Migration_Module::PopMeMenuHook = {};
-        QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* canvas) {
+        QMain::setComponentFactory(QMain::Screen::SoundBank, [](QWidget* canvas) {
             return new ScreenContainer({100, -150, 20, 10}, {995, 540}, QPoint(0, 75), canvas);
         });
-        QMain::setComponentFactory(QStringLiteral("MultiBank"), [](QWidget* canvas) {
+        QMain::setComponentFactory(QMain::Screen::MultiBank, [](QWidget* canvas) {
             return new ScreenContainer({150, -200, 20, 10}, {440, 540}, std::nullopt, canvas);
         });
         useModel(ModelQ);
@@ -118,8 +118,8 @@ protected:
         if (RenWin* d = Win::RenWinOpen())
             delete d;
         Win::destroyQMain();
-        QMain::setComponentFactory(QStringLiteral("SoundBank"), {});
-        QMain::setComponentFactory(QStringLiteral("MultiBank"), {});
+        QMain::setComponentFactory(QMain::Screen::SoundBank, {});
+        QMain::setComponentFactory(QMain::Screen::MultiBank, {});
         Q_Midi::SendTap = {};
         SysexViews::Reset();
         RenameTargets::Reset();

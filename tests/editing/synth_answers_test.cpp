@@ -21,7 +21,7 @@ protected:
         EditingTest::SetUp();
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
                                                     [this](const QByteArray& m) { return synth->receive(m); });
-        Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
+        Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
         onlyListener(&SysexViews::Views::SoundMapLoaded, [this](const QByteArray& name) { names << QString::fromLatin1(name).trimmed(); });
         over(ModelQ);
     }

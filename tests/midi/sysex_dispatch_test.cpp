@@ -25,7 +25,6 @@ TEST_F(SysexDispatch, RoutesDumpsByIdAndLocation)
     EXPECT_EQ(Cur_SBn, 2);
     EXPECT_EQ(Cur_SPr, 23);
     EXPECT_TRUE(has("barlabel C024"));
-    EXPECT_TRUE(minm.isEmpty());
 
     // Drum bank 1 is store row 5.
     incoming(synth.drumDump(1, 3));
@@ -41,12 +40,11 @@ TEST_F(SysexDispatch, RoutesDumpsByIdAndLocation)
     EXPECT_EQ(Cur_MBn, 0);
     EXPECT_EQ(Cur_MPr, 7);
 
-    // A pattern bank dump is stored, keeps minm and leaves the sound selection alone.
+    // A pattern bank dump is stored and leaves the sound selection alone.
     incoming(synth.patternDump(1, 4));
     EXPECT_EQ(Q_PAT[1][4].Data, synth.pattern(1, 4));
     EXPECT_EQ(Cur_SBn, 5);
     EXPECT_EQ(Cur_SPr, 3);
-    EXPECT_EQ(minm, synth.patternDump(1, 4));
 
     // The global dump goes to the global settings.
     incoming(synth.globalDump());

@@ -122,8 +122,7 @@ protected:
     // Hands a message to the dispatcher the way the assembler does.
     void incoming(const QByteArray& m)
     {
-        Public_Properties_Module::minm = m;
-        Q_Midi::MidiExclRec();
+        Q_Midi::MidiExclRec(m);
     }
 
     bool has(const QString& line) const { return events.contains(line); }

@@ -23,7 +23,7 @@ protected:
         Q_Midi::SendTap = {};
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
                                                      [this](const QByteArray& m) { return synth.receive(m); });
-        Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
+        Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
         onlyListener(&SysexViews::Views::ReceiveFireReq, [](int k, int l, int p) { qmidi::Dump_reqest(k, l, p); });
     }
 

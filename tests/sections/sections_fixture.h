@@ -121,7 +121,7 @@ protected:
             synth->soundEdit(i) = synth->toNative(image);
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
                                                     [this](const QByteArray& m) { return synth->receive(m); });
-        Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
+        Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
         Q_Sound::Install();
         queueTimer = std::make_unique<QTimer>();
         queueTimer->setSingleShot(true);

@@ -208,8 +208,7 @@ TEST_F(GlobalRouting, MessagesFromTheSynthTakeTheirModelsNumbering)
     synth->globals()[21] = 2;
     synth->globals()[14] = 2;
     synth->globals()[15] = 1;
-    minm = synth->globalDump();
-    Q_Midi::MidiExclRec();
+    Q_Midi::MidiExclRec(synth->globalDump());
     EXPECT_EQ(Par_GLB[21], 2);
     EXPECT_FALSE(shown.anyShown());
     EXPECT_TRUE(sent.isEmpty());

@@ -17,29 +17,31 @@
 namespace Menu_Module {
 namespace {
 
+using Screen = QMain::Screen;
+
 template <typename T>
-T* part(const char* name)
+T* part(Screen screen)
 {
     if (!Win::QMainExists())
         return nullptr;
-    return qobject_cast<T*>(Win::QMain().component(QLatin1String(name)));
+    return qobject_cast<T*>(Win::QMain().component(screen));
 }
 
 template <typename T>
-void factory(const char* name)
+void factory(Screen screen)
 {
-    QMain::setComponentFactory(QLatin1String(name), [](QWidget* canvas) { return new T(canvas); });
+    QMain::setComponentFactory(screen, [](QWidget* canvas) { return new T(canvas); });
 }
 
 } // namespace
 
 void Install()
 {
-    factory<MultiEditCon>("MultiEdit");
-    factory<MultiInstCon>("MultiInst");
-    factory<SndEdit>("InstE");
-    factory<mQSoundBarCon>("mQSoundBar");
-    factory<mQMultiBarCon>("mQMultiBar");
+    factory<MultiEditCon>(Screen::MultiEdit);
+    factory<MultiInstCon>(Screen::MultiInst);
+    factory<SndEdit>(Screen::InstE);
+    factory<mQSoundBarCon>(Screen::mQSoundBar);
+    factory<mQMultiBarCon>(Screen::mQMultiBar);
 
     QObject* ctx = Listeners::Renew("Menu_Module");
     SysexViews::Views* views = &SysexViews::views();
@@ -48,19 +50,19 @@ void Install()
     QObject::connect(&FileHooks::views(), &FileHooks::Views::EditorAction, ctx, [](int n) { EditorAction(n); });
 
     QObject::connect(views, &V::SetSoundBarLabel, ctx, [](const QString& label) {
-        if (auto* bar = part<mQSoundBarCon>("mQSoundBar"))
+        if (auto* bar = part<mQSoundBarCon>(Screen::mQSoundBar))
             bar->CurSndN()->setText(label);
     });
     QObject::connect(views, &V::SetSoundBarName, ctx, [](const QByteArray& name) {
-        if (auto* bar = part<mQSoundBarCon>("mQSoundBar"))
+        if (auto* bar = part<mQSoundBarCon>(Screen::mQSoundBar))
             bar->CurSndT()->setText(QString::fromLatin1(name));
     });
     QObject::connect(views, &V::SetMultiBarLabel, ctx, [](const QString& label) {
-        if (auto* bar = part<mQMultiBarCon>("mQMultiBar"))
+        if (auto* bar = part<mQMultiBarCon>(Screen::mQMultiBar))
             bar->CurMltN()->setText(label);
     });
     QObject::connect(views, &V::SetMultiBarName, ctx, [](const QByteArray& name) {
-        if (auto* bar = part<mQMultiBarCon>("mQMultiBar"))
+        if (auto* bar = part<mQMultiBarCon>(Screen::mQMultiBar))
             bar->CurMltT()->setText(QString::fromLatin1(name));
     });
     // The multi windows answer the protocol's multi hooks; the mixer is action 50.
@@ -74,7 +76,7 @@ void Install()
         mixer.activateWindow();
     });
     QObject::connect(views, &V::SoundMapLoaded, ctx, [](const QByteArray& name) {
-        if (auto* map = part<SndEdit>("InstE"))
+        if (auto* map = part<SndEdit>(Screen::InstE))
             map->SetName(name);
     });
     QSnapShots::SoundBankVisible = [] {
