@@ -199,8 +199,7 @@ void SoundBankCon::PrGrid_ValueChanged(int index, int row)
         Drum_Module::SendDrmPar(0, CIndex, index);
         Drum_Module::SendDrmPar(1, CIndex, row);
         for (int column : {1, 2})
-            if (Drum_Module::Drum_Grid_Setlabel)
-                Drum_Module::Drum_Grid_Setlabel(CIndex, column, true);
+            emit Drum_Module::Notifier().Drum_Grid_Setlabel(CIndex, column, true);
         return;
     }
     SelectProgram(index, row);

@@ -202,14 +202,12 @@ void DrumEdit::setLabels(const QString& label, const QByteArray& name)
 void DrumEdit::Open()
 {
     Q_Declar::DrumEdit_ON = true;
-    QPointer<DrumEdit> self(this);
     SysexViews::Views* views = &SysexViews::views();
     QObject::disconnect(views, nullptr, this, nullptr);
     connect(views, &SysexViews::Views::DrumEditorLabels, this, &DrumEdit::setLabels);
-    Drum_Module::Drum_Grid_Setlabel = [self](int row, int column, bool show) {
-        if (self)
-            self->grid_->Setlabel(row, column, show);
-    };
+    QObject::disconnect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::Drum_Grid_Setlabel, this, nullptr);
+    connect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::Drum_Grid_Setlabel, this,
+            [this](int row, int column, bool show) { grid_->Setlabel(row, column, show); });
     connect(views, &SysexViews::Views::SetDrumEditorName, this,
             [this](const QByteArray& name) { name_->setText(QString::fromLatin1(name)); });
     const int lastDrumRow = Q_Synth == ModelMicroQ ? DrumRowFirst : DrumRowFirst + 1;
@@ -387,7 +385,7 @@ void DrumEdit::release()
     drumEditWindow() = nullptr;
     Q_Declar::DrumEdit_ON = false;
     QObject::disconnect(&SysexViews::views(), nullptr, this, nullptr);
-    Drum_Module::Drum_Grid_Setlabel = {};
+    QObject::disconnect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::Drum_Grid_Setlabel, this, nullptr);
 }
 
 namespace Win {

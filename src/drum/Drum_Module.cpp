@@ -74,8 +74,7 @@ void Drum_Parameter(int p, int v)
     v = corrected(p, v);
     Par_drm[p] = v;
     showValue(p, v);
-    if (ShowDrumParameter)
-        ShowDrumParameter(p, v);
+    emit Notifier().ShowDrumParameter(p, v);
     if (GONOT)
         return;
     SendMap();

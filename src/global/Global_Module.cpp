@@ -50,8 +50,7 @@ void updateWarnings(const Numbering& n, int number, int value)
     Warnings.show15 = Par_GLB[n.ctrlReceive] != 1;
     Warnings.show21 = Par_GLB[n.programChange] < 2;
     Warnings.known = true;
-    if (ShowWarnings)
-        ShowWarnings(Warnings);
+    emit Notifier().ShowWarnings(Warnings);
 }
 
 void apply(const Numbering& n, int number, int value, bool warningRow)
@@ -75,9 +74,10 @@ void apply(const Numbering& n, int number, int value, bool warningRow)
     }
     updateWarnings(n, number, value);
     if (Global_ON) {
-        const auto& show = n.micro ? Global_ParMQ : Global_ParRQ;
-        if (show)
-            show(number, value, true);
+        if (n.micro)
+            emit Notifier().Global_ParMQ(number, value, true);
+        else
+            emit Notifier().Global_ParRQ(number, value, true);
     }
     if (!GONOT && (Global_ON || warningRow))
         send(number, value);
@@ -114,8 +114,7 @@ void Global_Dump(const QByteArray& message)
         else if (Q_Synth == ModelMicroQ)
             Global_ParaMicro(n, value);
     }
-    if (DumpApplied)
-        DumpApplied();
+    emit Notifier().DumpApplied();
 }
 
 void Global_Parameter(int number, int value)
@@ -160,10 +159,17 @@ void Install()
     QObject::connect(v, &SysexViews::Views::GlobalParameter, ctx, Global_Any);
 }
 
+GlobalSignals& Notifier()
+{
+    static GlobalSignals s;
+    return s;
+}
+
 void ResetState()
 {
     Global_ON = false;
     Warnings = {};
+    QObject::disconnect(&Notifier(), nullptr, nullptr, nullptr);
 }
 
 } // namespace Global_Module

@@ -20,9 +20,10 @@ void ShowStatus(const QString& text)
 void Install()
 {
     Midi_Module::ShowStatus = ShowStatus;
-    QObject::connect(&SysexViews::views(), &SysexViews::Views::MidiSetupStatus, Listeners::Renew("MidiSetup"),
-                     ShowStatus);
-    Global_Module::ShowWarnings = [](const Global_Module::WarningRows& rows) { Win::MIDI_IO().ShowWarnings(rows); };
+    QObject* ctx = Listeners::Renew("MidiSetup");
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::MidiSetupStatus, ctx, ShowStatus);
+    QObject::connect(&Global_Module::Notifier(), &Global_Module::GlobalSignals::ShowWarnings, ctx,
+                     [](const Global_Module::WarningRows& rows) { Win::MIDI_IO().ShowWarnings(rows); });
 }
 
 void Open()
@@ -38,7 +39,6 @@ void Reset()
     Win::destroyMIDI_IO();
     Midi_Module::ShowStatus = {};
     Listeners::Drop("MidiSetup");
-    Global_Module::ShowWarnings = {};
     RunAction = {};
 }
 

@@ -9,18 +9,18 @@ protected:
     void SetUp() override
     {
         RoutingTest::SetUp();
-        Global_Module::ShowWarnings = [this](const Global_Module::WarningRows& w) { shown = w; ++shownCount; };
-        Global_Module::Global_ParRQ = [this](int n, int v, bool repaint) { canvas << QStringLiteral("Q%1=%2%3").arg(n).arg(v).arg(repaint ? "!" : ""); };
-        Global_Module::Global_ParMQ = [this](int n, int v, bool repaint) { canvas << QStringLiteral("m%1=%2%3").arg(n).arg(v).arg(repaint ? "!" : ""); };
+        onlyListener(&Global_Module::GlobalSignals::ShowWarnings, [this](const Global_Module::WarningRows& w) { shown = w; ++shownCount; });
+        onlyListener(&Global_Module::GlobalSignals::Global_ParRQ, [this](int n, int v, bool repaint) { canvas << QStringLiteral("Q%1=%2%3").arg(n).arg(v).arg(repaint ? "!" : ""); });
+        onlyListener(&Global_Module::GlobalSignals::Global_ParMQ, [this](int n, int v, bool repaint) { canvas << QStringLiteral("m%1=%2%3").arg(n).arg(v).arg(repaint ? "!" : ""); });
     }
     void setModel(int model)
     {
         reset(model);
         shownCount = 0;
         canvas.clear();
-        Global_Module::ShowWarnings = [this](const Global_Module::WarningRows& w) { shown = w; ++shownCount; };
-        Global_Module::Global_ParRQ = [this](int n, int v, bool) { canvas << QStringLiteral("Q%1=%2").arg(n).arg(v); };
-        Global_Module::Global_ParMQ = [this](int n, int v, bool) { canvas << QStringLiteral("m%1=%2").arg(n).arg(v); };
+        onlyListener(&Global_Module::GlobalSignals::ShowWarnings, [this](const Global_Module::WarningRows& w) { shown = w; ++shownCount; });
+        onlyListener(&Global_Module::GlobalSignals::Global_ParRQ, [this](int n, int v, bool) { canvas << QStringLiteral("Q%1=%2").arg(n).arg(v); });
+        onlyListener(&Global_Module::GlobalSignals::Global_ParMQ, [this](int n, int v, bool) { canvas << QStringLiteral("m%1=%2").arg(n).arg(v); });
     }
 
     Global_Module::WarningRows shown;

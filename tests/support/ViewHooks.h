@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "files/FileHooks.h"
+#include "global/Global_Module.h"
 #include "midi/SysexViews.h"
 
 template <typename P>
@@ -13,6 +14,8 @@ template <>
 inline SysexViews::Views& producerOf() { return SysexViews::views(); }
 template <>
 inline FileHooks::Views& producerOf() { return FileHooks::views(); }
+template <>
+inline Global_Module::GlobalSignals& producerOf() { return Global_Module::Notifier(); }
 
 template <typename P, typename... A, typename F>
 void onlyListener(void (P::*signal)(A...), F&& listener)
