@@ -239,9 +239,11 @@ void ArrangeWindow::openMultiLine()
             combo2_->addItem(QStringLiteral("A"));
         }
     }
-    arrSelect(combo2_, Cur_MBn);
+    // The microQ has multi bank A alone.
+    const int bank = Q_Synth == ModelMicroQ ? 0 : Cur_MBn;
+    arrSelect(combo2_, bank);
     Combo2_Change();
-    fillMultiPrograms(Cur_MBn);
+    fillMultiPrograms(bank);
     arrSelect(combo1_, Cur_MPr);
     KillCombos();
     combo21_->move(ArrBankLeft - 3, combo21_->y());
@@ -465,6 +467,8 @@ bool Loadmlt::GetMultiData(const QByteArray& file)
     const ArrangementFile::Contents c = ArrangementFile::Read(file);
     if (!c.arrangement)
         return false;
+    // Nothing of an earlier file stays.
+    openMultiLine();
     clearRows(QString());
     QCheckBox* multiTick = Cbox(Arrange::RowCount);
     fileMulti_ = mQ_MLT{};

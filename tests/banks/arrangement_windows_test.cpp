@@ -139,6 +139,32 @@ TEST_P(ArrangeTest, LoadedFileWritesTheMultiFirstThenTheTickedRowsInOrder)
     EXPECT_TRUE(!open || !open->isVisible());
 }
 
+TEST_P(ArrangeTest, EachLoadStartsEmptyAndAFileWithoutAnArrangementIsTold)
+{
+    Loadmlt& w = load({{0, 0, 4}, {2, 2, 11}});
+    const QString path = dir.filePath("second._qm");
+    auto loadBytes = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        Arrange::LoadFile(path);
+    };
+    const QByteArray sound1 = named(patternedImage(7, micro()), "Second");
+    loadBytes(QByteArray(1, '\0') + "<Q Multi Arrang 0003<Q Sound      011011" + sound1 + ">Q Sound      011011>Q Multi Arrang 0003");
+    EXPECT_EQ(Win::LoadmltOpen(), &w);
+    EXPECT_FALSE(w.Cbox(MultiTick)->isChecked() || w.Cbox(MultiTick)->isEnabled());
+    EXPECT_FALSE(w.TO_W_MLT().isValid());
+    for (int r = 0; r < 16; ++r)
+        EXPECT_EQ(w.Cbox(r)->isChecked(), r == 1) << r;
+    EXPECT_EQ(w.SBank(0)->text(), "");
+    EXPECT_EQ(w.sperS(1)->text(), "Second          ");
+
+    loadBytes("no arrangement here");
+    EXPECT_EQ(told, QStringList({"\"second._qm\" holds no multi arrangement."}));
+    EXPECT_TRUE(w.Cbox(1)->isChecked());
+}
+
 TEST_P(ArrangeTest, SendToBuffersSendsTheMultiThenEachTickedRowToItsInstrument)
 {
     Loadmlt& w = load({{0, 0, 4}, {2, 2, 11}, {3, 4, 1}});
