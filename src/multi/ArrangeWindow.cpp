@@ -63,21 +63,6 @@ QPointer<Writemlt> writemltInstance;
 
 bool arrDrumBank(int bank) { return bank >= DrumRowFirst; }
 
-QLabel* arrHeading(QWidget* parent, const QString& text, const QRect& at, bool bold)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(at);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, ArrHeadingText);
-    l->setPalette(p);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 // The multi bank grid of the main window's browser, when it is there.
 BankGrid* arrMultiGrid(int bank)
 {
@@ -190,15 +175,15 @@ ArrangeWindow::ArrangeWindow(const ArrangeTable& t)
     combo1_ = combo(t.combo1, {});
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this] { KillCombos(); });
     sper_ = field(-1, t.sper);
-    arrHeading(this, QStringLiteral("Destination"), t.label1, false);
-    arrHeading(this, QStringLiteral("New Name"), t.label3, false);
+    Arrange::makeLabel(this, QStringLiteral("Destination"), t.label1, ArrHeadingText);
+    Arrange::makeLabel(this, QStringLiteral("New Name"), t.label3, ArrHeadingText);
     buttons_[0] = button(QStringLiteral("Cancel"), t.cancel);
     buttons_[1] = button(QStringLiteral("Write"), t.write);
     for (int r = 0; r < Arrange::RowCount; ++r)
         fields_[size_t(r)] = field(r, {ArrFieldLeft, t.tops[size_t(r)], ArrFieldWidth, ArrRowHeight});
     buttons_[2] = button(QStringLiteral("Unselect All"), t.unselect);
-    arrHeading(this, QStringLiteral("Multi:"), t.label11, true);
-    arrHeading(this, QStringLiteral("Instruments:"), t.label111, true);
+    Arrange::makeLabel(this, QStringLiteral("Multi:"), t.label11, ArrHeadingText, true);
+    Arrange::makeLabel(this, QStringLiteral("Instruments:"), t.label111, ArrHeadingText, true);
     for (int r = 0; r < Arrange::RowCount; ++r)
         box(r, {ArrBoxLeft, t.tops[size_t(r)], 25, 20}, false);
     combo21_ = combo(t.combo21, QStringLiteral("Combo2"));
@@ -539,6 +524,21 @@ namespace Win {
 } // namespace Win
 
 namespace Arrange {
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& at, const QColor& colour, bool bold)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(at);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
 
 void LoadFile(const QString& path)
 {

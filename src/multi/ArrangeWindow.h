@@ -141,6 +141,8 @@ namespace Win {
 } // namespace Win
 
 namespace Arrange {
+// A label of the arrangement windows: placed, coloured, optionally bold.
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& at, const QColor& colour, bool bold = false);
 // Reads the file and shows it in the Load Multi window; tells when it cannot.
 void LoadFile(const QString& path);
 // Action 103 (the caller checks the mode).

@@ -12,7 +12,7 @@
 #include "files/ZAV_FileM_Module.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
-#include "multi/ArrangeCommands.h"
+#include "multi/ArrangeWindow.h"
 #include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
@@ -21,21 +21,6 @@ namespace {
 
 QPointer<SaveMlt> saveMltInstance;
 const QColor SaveMltPaint(0xF2, 0xF2, 0xF2);
-
-QLabel* saveMltLabel(QWidget* parent, const QString& text, const QRect& at, const QColor& colour, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(at);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 
 } // namespace
 
@@ -56,14 +41,14 @@ SaveMlt::SaveMlt() : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     save_->setGeometry(271, 401, 100, 22);
     save_->setDefault(true);
     const QColor heading(0x00, 0x00, 0x80);
-    saveMltLabel(this, QStringLiteral("Multi:"), {7, 6, 62, 13}, heading, true);
-    saveMltLabel(this, QStringLiteral("Instruments:"), {7, 50, 101, 13}, heading, true);
+    Arrange::makeLabel(this, QStringLiteral("Multi:"), {7, 6, 62, 13}, heading, true);
+    Arrange::makeLabel(this, QStringLiteral("Instruments:"), {7, 50, 101, 13}, heading, true);
     for (int i = 0; i < ArrangementFile::InstrumentCount; ++i)
-        names_[size_t(i)] = saveMltLabel(this, QStringLiteral("---"), {92, i == 0 ? 67 : 66 + 20 * i, 180, 18},
+        names_[size_t(i)] = Arrange::makeLabel(this, QStringLiteral("---"), {92, i == 0 ? 67 : 66 + 20 * i, 180, 18},
                                          QColor(0x00, 0xFF, 0xFF));
     for (int i = 0; i < ArrangementFile::InstrumentCount; ++i)
-        banks_[size_t(i)] = saveMltLabel(this, QStringLiteral("---"), {42, 67 + 20 * i, 37, 18}, QColor(0x00, 0x00, 0x40));
-    name_ = saveMltLabel(this, QStringLiteral("---"), {29, 25, 180, 20}, QColor(0x00, 0xFF, 0x00));
+        banks_[size_t(i)] = Arrange::makeLabel(this, QStringLiteral("---"), {42, 67 + 20 * i, 37, 18}, QColor(0x00, 0x00, 0x40));
+    name_ = Arrange::makeLabel(this, QStringLiteral("---"), {29, 25, 180, 20}, QColor(0x00, 0xFF, 0x00));
     receive_ = new QPushButton(QStringLiteral("Receive Buffers"), this);
     receive_->setGeometry(221, 24, 150, 22);
     receive_->setAutoDefault(false);
