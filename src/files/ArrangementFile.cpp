@@ -3,19 +3,19 @@
 namespace ArrangementFile {
 namespace {
 
-const QByteArray OuterTag = QByteArrayLiteral("Q Multi Arrang ");
-const QByteArray MultiTag = QByteArrayLiteral("Q Multi Data   ");
-const QByteArray SoundTag = QByteArrayLiteral("Q Sound      ");
-const QByteArray DrumTag = QByteArrayLiteral("Q Drum         ");
-constexpr int PrefixSize = 16;
-constexpr int OuterMinimum = 100;
+const QByteArray ArfOuterTag = QByteArrayLiteral("Q Multi Arrang ");
+const QByteArray ArfMultiTag = QByteArrayLiteral("Q Multi Data   ");
+const QByteArray ArfSoundTag = QByteArrayLiteral("Q Sound      ");
+const QByteArray ArfDrumTag = QByteArrayLiteral("Q Drum         ");
+constexpr int ArfPrefixSize = 16;
+constexpr int ArfOuterMinimum = 100;
 
-QByteArray digits(int value, int width) { return QByteArray::number(value).rightJustified(width, '0', true); }
+QByteArray arfDigits(int value, int width) { return QByteArray::number(value).rightJustified(width, '0', true); }
 
 // The prefix (without its first character) plus the instrument number for sound tags.
-QByteArray soundPrefix(int instrument) { return SoundTag + digits(instrument, 2); }
+QByteArray arfSoundPrefix(int instrument) { return ArfSoundTag + arfDigits(instrument, 2); }
 
-void appendBlock(QByteArray& text, const QByteArray& prefix, const QByteArray& number, const QByteArray& image)
+void arfAppendBlock(QByteArray& text, const QByteArray& prefix, const QByteArray& number, const QByteArray& image)
 {
     text += '<' + prefix + number;
     text += image;
@@ -23,7 +23,7 @@ void appendBlock(QByteArray& text, const QByteArray& prefix, const QByteArray& n
 }
 
 // The number in the digits, -1 when any of them is not a decimal digit.
-int number(const QByteArray& field)
+int arfNumber(const QByteArray& field)
 {
     if (field.isEmpty())
         return -1;
@@ -36,12 +36,12 @@ int number(const QByteArray& field)
     return value;
 }
 
-struct Span {
+struct ArfSpan {
     qsizetype open = -1;   // where the opening tag begins
     qsizetype length = -1; // bytes between the opening and the closing tag
 };
 
-Span find(const QByteArray& text, const QByteArray& prefix)
+ArfSpan arfFind(const QByteArray& text, const QByteArray& prefix)
 {
     const qsizetype open = text.indexOf('<' + prefix);
     const qsizetype close = text.indexOf('>' + prefix);
@@ -50,9 +50,9 @@ Span find(const QByteArray& text, const QByteArray& prefix)
     return {open, close - open - TagSize};
 }
 
-Block take(const QByteArray& text, const QByteArray& prefix)
+Block arfTake(const QByteArray& text, const QByteArray& prefix)
 {
-    const Span s = find(text, prefix);
+    const ArfSpan s = arfFind(text, prefix);
     Block b;
     if (s.open < 0 || s.length != BlockImage)
         return b;
@@ -66,43 +66,43 @@ Block take(const QByteArray& text, const QByteArray& prefix)
 QByteArray CompileMlt(int multiProgram, const QByteArray& multiImage, const std::array<Sound, InstrumentCount>& sounds,
                       const QByteArray& drumImage)
 {
-    const QByteArray m = digits(multiProgram, 4);
-    QByteArray text = '<' + OuterTag + m;
-    appendBlock(text, MultiTag, m, multiImage);
+    const QByteArray m = arfDigits(multiProgram, 4);
+    QByteArray text = '<' + ArfOuterTag + m;
+    arfAppendBlock(text, ArfMultiTag, m, multiImage);
     for (int i = 0; i < InstrumentCount; ++i) {
         const Sound& s = sounds[size_t(i)];
         if (!s.image.isEmpty())
-            appendBlock(text, soundPrefix(i), digits(s.bank, 1) + digits(s.program, 3), s.image);
+            arfAppendBlock(text, arfSoundPrefix(i), arfDigits(s.bank, 1) + arfDigits(s.program, 3), s.image);
     }
     if (!drumImage.isEmpty())
-        appendBlock(text, DrumTag, m, drumImage);
-    text += '>' + OuterTag + m;
+        arfAppendBlock(text, ArfDrumTag, m, drumImage);
+    text += '>' + ArfOuterTag + m;
     return text;
 }
 
 Contents Read(const QByteArray& file)
 {
     Contents c;
-    const Span outer = find(file, OuterTag);
-    if (outer.open < 0 || outer.length < OuterMinimum)
+    const ArfSpan outer = arfFind(file, ArfOuterTag);
+    if (outer.open < 0 || outer.length < ArfOuterMinimum)
         return c;
     c.arrangement = true;
     const QByteArray inner = file.mid(outer.open + TagSize, outer.length);
 
-    c.multi = take(inner, MultiTag);
+    c.multi = arfTake(inner, ArfMultiTag);
     if (c.multi.present)
-        c.multiProgram = number(inner.mid(find(inner, MultiTag).open + PrefixSize, 4));
+        c.multiProgram = arfNumber(inner.mid(arfFind(inner, ArfMultiTag).open + ArfPrefixSize, 4));
     for (int i = 0; i < InstrumentCount; ++i) {
-        const QByteArray prefix = soundPrefix(i);
-        Block b = take(inner, prefix);
+        const QByteArray prefix = arfSoundPrefix(i);
+        Block b = arfTake(inner, prefix);
         if (b.present) {
-            const qsizetype at = find(inner, prefix).open + PrefixSize;
-            b.bank = number(inner.mid(at, 1));
-            b.program = number(inner.mid(at + 1, 3));
+            const qsizetype at = arfFind(inner, prefix).open + ArfPrefixSize;
+            b.bank = arfNumber(inner.mid(at, 1));
+            b.program = arfNumber(inner.mid(at + 1, 3));
         }
         c.sounds[size_t(i)] = b;
     }
-    c.drum = take(inner, DrumTag);
+    c.drum = arfTake(inner, ArfDrumTag);
     return c;
 }
 

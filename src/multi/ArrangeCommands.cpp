@@ -12,12 +12,12 @@ using namespace Public_Properties_Module;
 namespace Arrange {
 namespace {
 
-constexpr int MultiNameFirst = 16;
-constexpr int MultiImageBytes = 384;
+constexpr int ArcMultiNameFirst = 16;
+constexpr int ArcMultiImageBytes = 384;
 
-int bankByteOf(int row) { return 32 + 22 * row; }
+int arcBankByteOf(int row) { return 32 + 22 * row; }
 
-bool multiPlaceKnown(int bank, int program)
+bool arcMultiPlaceKnown(int bank, int program)
 {
     const int banks = Q_Synth == ModelMicroQ ? 1 : MultiRows;
     return bank >= 0 && bank < banks && program >= 0 && program < Programs;
@@ -25,42 +25,42 @@ bool multiPlaceKnown(int bank, int program)
 
 // Gives the editor's multi its new name and points the ticked rows at their places;
 // stored directly, nothing is sent.
-void pointMulti(const Plan& plan)
+void arcPointMulti(const Plan& plan)
 {
     const QByteArray name = RB_Module::StrFix(toRecordText(plan.multiName), NameSize);
     for (int k = 0; k < NameSize; ++k)
-        Par_MLT[MultiNameFirst + k] = quint8(name[k]);
+        Par_MLT[ArcMultiNameFirst + k] = quint8(name[k]);
     for (int r = 0; r < RowCount; ++r) {
         const Row& row = plan.rows[size_t(r)];
         if (!row.ticked)
             continue;
-        Par_MLT[bankByteOf(r)] = row.bank;
-        Par_MLT[bankByteOf(r) + 1] = row.program;
+        Par_MLT[arcBankByteOf(r)] = row.bank;
+        Par_MLT[arcBankByteOf(r) + 1] = row.program;
     }
 }
 
 // Loads the file's multi into the editor without sending, then points it.
-void loadFileMulti(const Plan& plan)
+void arcLoadFileMulti(const Plan& plan)
 {
     const GonotGuard quiet;
-    for (int i = 0; i < MultiImageBytes; ++i)
+    for (int i = 0; i < ArcMultiImageBytes; ++i)
         Q_Multi::Multi_Parameter(i, quint8(plan.fileMulti.Data[i]));
-    pointMulti(plan);
+    arcPointMulti(plan);
 }
 
 // What must hold before anything changes.
-Outcome check(const Plan& plan, bool needsDestination, const Asker& ask)
+Outcome arcCheck(const Plan& plan, bool needsDestination, const Asker& ask)
 {
     if (plan.multiTicked) {
         if (plan.fromFile && !plan.fileMulti.isValid())
             return Outcome::NoDestination;
-        if (needsDestination && !multiPlaceKnown(plan.multiBank, plan.multiProgram))
+        if (needsDestination && !arcMultiPlaceKnown(plan.multiBank, plan.multiProgram))
             return Outcome::NoDestination;
     }
     return destinationsConfirmed(plan, ask) ? Outcome::Done : Outcome::Declined;
 }
 
-void nameRows(Plan& plan)
+void arcNameRows(Plan& plan)
 {
     for (Row& row : plan.rows)
         if (row.ticked)
@@ -114,21 +114,21 @@ bool destinationsConfirmed(const Plan& plan, const Asker& ask)
 
 Outcome Write(Plan& plan, const Asker& ask)
 {
-    const Outcome ok = check(plan, true, ask);
+    const Outcome ok = arcCheck(plan, true, ask);
     if (ok != Outcome::Done)
         return ok;
     if (plan.multiTicked) {
         if (plan.fromFile)
-            loadFileMulti(plan);
+            arcLoadFileMulti(plan);
         else
-            pointMulti(plan);
+            arcPointMulti(plan);
         mQ_MLT& slot = Q_MLT[plan.multiBank][plan.multiProgram];
         slot.Data = Q_Multi::Collect_MLT();
         A_____Aq::Send_Wrt_Mlt(slot, plan.multiBank, plan.multiProgram, true);
         if (FileHooks::MultiBankLoad)
             FileHooks::MultiBankLoad(plan.multiBank);
     }
-    nameRows(plan);
+    arcNameRows(plan);
     for (const Row& row : plan.rows) {
         if (!row.ticked)
             continue;
@@ -142,15 +142,15 @@ Outcome Write(Plan& plan, const Asker& ask)
 
 Outcome SendToBuffers(Plan& plan, const Asker& ask)
 {
-    const Outcome ok = check(plan, false, ask);
+    const Outcome ok = arcCheck(plan, false, ask);
     if (ok != Outcome::Done)
         return ok;
     if (plan.multiTicked && plan.fromFile) {
-        loadFileMulti(plan);
+        arcLoadFileMulti(plan);
         plan.fileMulti.Data = Q_Multi::Collect_MLT();
         A_____Aq::Send_Bfr_Mlt(plan.fileMulti);
     }
-    nameRows(plan);
+    arcNameRows(plan);
     for (int r = 0; r < RowCount; ++r) {
         const Row& row = plan.rows[size_t(r)];
         if (!row.ticked)

@@ -40,7 +40,7 @@ constexpr int ArrFieldLeft = 285, ArrFieldWidth = 180, ArrBoxLeft = 472;
 const QColor ArrHeadingText(0x08, 0x08, 0x08);
 const QColor ArrPaint(0x11, 0x11, 0x11);
 
-const ArrangeTable LoadTable{
+const ArrangeTable ArrLoadTable{
     QStringLiteral("Load Multi"), {502, 549}, QColor(0xDD, 0xA0, 0x17), QColor(0xC5, 0xE4, 0xFC),
     QColor(0xEB, 0xEB, 0xEB), QColor(0x08, 0x08, 0x08),
     {81, 43, 180, 19}, {270, 43, 180, 22}, {95, 25, 94, 13}, {276, 24, 78, 14}, {254, 520, 100, 22},
@@ -49,7 +49,7 @@ const ArrangeTable LoadTable{
     QStringLiteral("Send to Buffers"),
     {88, 112, 136, 160, 188, 212, 236, 260, 287, 311, 335, 359, 386, 410, 434, 458}};
 
-const ArrangeTable WriteTable{
+const ArrangeTable ArrWriteTable{
     QStringLiteral("Write Arrangement"), {502, 533}, QColor(0xBE, 0x8B, 0x14), QColor(0x8A, 0xD8, 0xF4),
     QColor(0xE9, 0xE9, 0xE9), QColor(0x1D, 0x1D, 0x1D),
     {81, 29, 180, 19}, {270, 29, 180, 22}, {96, 13, 94, 13}, {278, 12, 78, 14}, {371, 476, 100, 22},
@@ -436,7 +436,7 @@ void ArrangeWindow::paintEvent(QPaintEvent* event)
 
 // ---- Load Multi
 
-Loadmlt::Loadmlt() : ArrangeWindow(LoadTable)
+Loadmlt::Loadmlt() : ArrangeWindow(ArrLoadTable)
 {
     fromFile_ = true;
     openMultiLine();
@@ -495,7 +495,7 @@ void Loadmlt::keyPressEvent(QKeyEvent* event)
 
 // ---- Write Arrangement
 
-Writemlt::Writemlt() : ArrangeWindow(WriteTable)
+Writemlt::Writemlt() : ArrangeWindow(ArrWriteTable)
 {
     openMultiLine();
     setWindowTitle(QStringLiteral("Write Multi %1 to -Q-.").arg(Cur_MPr + 1));

@@ -346,6 +346,7 @@ TEST_P(ArrangeTest, SaveWindowSavesTheReceivedBuffers)
     synth->drumEdit() = patternedImage(5);
     QTest::mouseClick(w->PushButton3(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([] { return !Win::ReCMultiOpen(); }));
+    ASSERT_TRUE(waitFor([this] { return Q_Declar::eQ_DRM.Data == synth->drumEdit(); })); // the last answer
     Q_Declar::eQ_SND[1].Data.clear(); // saved from the bank instead
     Par_MLT[32 + 44] = 9;               // a bank no model has
     QEvent activate(QEvent::WindowActivate);
