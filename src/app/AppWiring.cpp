@@ -32,6 +32,8 @@
 #include "global/Global_Module.h"
 #include "global/QGlb.h"
 #include "midi/A_____Aq_Transfer.h"
+#include "multi/ArrangeWindow.h"
+#include "multi/SaveMlt.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
@@ -213,6 +215,10 @@ void wireSubsystems()
     FileHooks::WriteDrum = [](const mQ_SND& record, int drumBank, int program) {
         A_____Aq::Send_Wrt_Drm(record, drumBank, program, true);
     };
+    // The multi arrangement windows: load a file (200), save (201), write (103, multi mode).
+    FileHooks::LoadMultiArrangement = Arrange::LoadFile;
+    FileHooks::SaveMultiArrangement = Arrange::OpenSaveWindow;
+    EditorActions::set(Actions::WriteMultiArrangement, Arrange::OpenWriteWindow);
     // Write Sound proposes the name the sound bar shows.
     writesnd::SoundBarName = [] {
         const auto* bar = Win::QMainExists() ? qobject_cast<mQSoundBarCon*>(Win::QMain().mQSoundBar()) : nullptr;

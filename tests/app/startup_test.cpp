@@ -214,7 +214,7 @@ namespace {
 
 // The start-up of the app itself, not a test's own wiring, connects every hook that the
 // modules built so far call. (Hooks for windows still to come stay empty by design:
-// FileHooks::LoadMultiArrangement/SaveMultiArrangement, the receive and mixer views.)
+// the receive and mixer views.)
 class StartupWiring : public StartupTest {
 protected:
     void TearDown() override
@@ -244,6 +244,8 @@ TEST_F(StartupWiring, EveryHookAModuleCallsIsSetAndWorks)
         {"FileHooks::SoundBankReset", FileHooks::views().connected(&FileHooks::Views::SoundBankReset)},
         {"FileHooks::MultiBankReset", FileHooks::views().connected(&FileHooks::Views::MultiBankReset)},
         {"FileHooks::EditorAction", FileHooks::views().connected(&FileHooks::Views::EditorAction)},
+        {"FileHooks::LoadMultiArrangement", bool(FileHooks::LoadMultiArrangement)},
+        {"FileHooks::SaveMultiArrangement", bool(FileHooks::SaveMultiArrangement)},
         {"writesnd::SoundBarName", bool(writesnd::SoundBarName)},
         {"AppServices playNoteOn", bool(services.playNoteOn)},
         {"AppServices playNoteOff", bool(services.playNoteOff)},
