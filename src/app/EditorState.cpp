@@ -3,6 +3,7 @@
 #include "app/App_Module.h"
 #include "app/KeyboardWiring.h"
 #include "app/QMain.h"
+#include "banks/RenameTargets.h"
 #include "banks/TransferDialogs.h"
 #include "controls/PopUP_Module.h"
 #include "files/FileHooks.h"
@@ -17,6 +18,7 @@
 #include "model/A_____Aq.h"
 #include "model/Listeners.h"
 #include "model/Public_Properties_Module.h"
+#include "model/QSnapShots.h"
 #include "model/Q_Declar.h"
 #include "pattern/Pattern_Module.h"
 #include "setup/MidiSetup.h"
@@ -37,6 +39,8 @@ void ResetAll()
     Listeners::ResetState();
     SysexViews::Reset();
     FileHooks::Reset();
+    RenameTargets::Reset();
+    QObject::disconnect(&QSnapShots::Notifier(), nullptr, nullptr, nullptr);
 
     Public_Properties_Module::ResetState();
     Q_Declar::ResetState();

@@ -134,14 +134,13 @@ void renameMultiBuffer(const QByteArray& name, qint64 category)
     emit SysexViews::views().SetMultiBarName(buffer.Name());
 }
 
-void renameListEntry(mQ_SND* store, int bound, qint64 entry,
-                     const std::function<void(int, const QByteArray&)>& refresh, const QByteArray& name)
+void renameListEntry(mQ_SND* store, int bound, qint64 entry, void (RenameSignals::*refresh)(int, const QByteArray&),
+                     const QByteArray& name)
 {
     if (entry < 0 || entry > bound)
         return;
     store[entry].SetName(name);
-    if (refresh)
-        refresh(int(entry), store[entry].Name());
+    emit(Notifier().*refresh)(int(entry), store[entry].Name());
 }
 } // namespace
 
@@ -151,8 +150,7 @@ void Apply(const QString& kind, const QByteArray& name, qint64 bank, qint64 prog
         if (prog < 0 || prog > SnapshotBound)
             return;
         Snap_Col[prog].SetName(name);
-        if (SnapRowRenamed)
-            SnapRowRenamed(bank, Snap_Col[prog].Name());
+        emit Notifier().SnapRowRenamed(bank, Snap_Col[prog].Name());
     } else if (kind == QLatin1String("MBANKB") || kind == QLatin1String("MBANKL")) {
         if (RenamePanel)
             RenamePanel(name, kind == QLatin1String("MBANKB") ? 0 : 1, prog, category);
@@ -161,9 +159,9 @@ void Apply(const QString& kind, const QByteArray& name, qint64 bank, qint64 prog
     } else if (kind == QLatin1String("SNDE")) {
         renameEditBuffer(name, category);
     } else if (kind == QLatin1String("TOP")) {
-        renameListEntry(TopKids.data(), TopKidsBound, prog, TopRowRenamed, name);
+        renameListEntry(TopKids.data(), TopKidsBound, prog, &RenameSignals::TopRowRenamed, name);
     } else if (kind == QLatin1String("OFF")) {
-        renameListEntry(A_____Aq::MW_Kid.data(), KidsBound - 1, prog, KidsRowRenamed, name);
+        renameListEntry(A_____Aq::MW_Kid.data(), KidsBound - 1, prog, &RenameSignals::KidsRowRenamed, name);
     } else if (kind == QLatin1String("MLTB")) {
         renameBankMulti(name, bank, prog, category);
     } else if (kind == QLatin1String("MLTE")) {
@@ -171,11 +169,15 @@ void Apply(const QString& kind, const QByteArray& name, qint64 bank, qint64 prog
     }
 }
 
+RenameSignals& Notifier()
+{
+    static RenameSignals s;
+    return s;
+}
+
 void Reset()
 {
-    SnapRowRenamed = {};
-    TopRowRenamed = {};
-    KidsRowRenamed = {};
+    QObject::disconnect(&Notifier(), nullptr, nullptr, nullptr);
     RenamePanel = {};
 }
 

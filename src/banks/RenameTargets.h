@@ -1,11 +1,13 @@
 #pragma once
 // What a confirmed rename does, by the kind of record the rename dialog was opened for.
 // Kept apart from the dialog so it runs without a screen. The lists that show renamed
-// snapshots, bred sounds and bank-manager rows belong to their windows, which plug in
-// through the hooks below; an unset hook leaves the list alone.
+// snapshots and bred sounds belong to their windows, which connect to the signals below;
+// the bank manager performs its own renames through the RenamePanel hook.
 #include <QByteArray>
 #include <QString>
 #include <functional>
+
+#include "model/Listeners.h"
 
 namespace RenameTargets {
 
@@ -22,15 +24,21 @@ namespace RenameTargets {
 // does nothing.
 void Apply(const QString& kind, const QByteArray& name, qint64 bank, qint64 prog, qint64 category);
 
-// Snapshot window: put `name` into column 1 of list row `row`; where the window stands.
-inline std::function<void(qint64 row, const QByteArray& name)> SnapRowRenamed;
-// Genetics window: shows the new name of a Top Offspring entry / kid (0-based entry).
-inline std::function<void(int entry, const QByteArray& name)> TopRowRenamed;
-inline std::function<void(int entry, const QByteArray& name)> KidsRowRenamed;
+class RenameSignals : public Producer {
+    Q_OBJECT
+signals:
+    // Snapshot window: put `name` into column 1 of list row `row`.
+    void SnapRowRenamed(qint64 row, const QByteArray& name);
+    // Genetics window: shows the new name of a Top Offspring entry / kid (0-based entry).
+    void TopRowRenamed(int entry, const QByteArray& name);
+    void KidsRowRenamed(int entry, const QByteArray& name);
+};
+RenameSignals& Notifier();
+
 // Bank manager: RenamePanel(name, 0 bank list / 1 library list, number, category).
 inline std::function<void(const QByteArray& name, int kind, qint64 number, qint64 category)> RenamePanel;
 
-// Drops every hook (tests).
+// Drops every connection and the hook (tests).
 void Reset();
 
 } // namespace RenameTargets

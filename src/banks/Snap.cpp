@@ -176,15 +176,18 @@ void Snap::keyPressEvent(QKeyEvent* event)
 
 void Snap::Install()
 {
-    QSnapShots::AddListRow = [](int n, const QByteArray& name) {
-        if (::Snap* w = Win::SnapOpen())
-            w->AddRow(n, name);
-    };
-    RenameTargets::SnapRowRenamed = [](qint64 row, const QByteArray& name) {
-        ::Snap* w = Win::SnapOpen();
-        if (w && row >= 0 && row < w->SnGrid()->rowCount())
-            w->SnGrid()->item(int(row), 1)->setText(QString::fromLatin1(name));
-    };
+    QObject* ctx = Listeners::Renew("Snap");
+    QObject::connect(&QSnapShots::Notifier(), &QSnapShots::SnapSignals::AddListRow, ctx,
+                     [](int n, const QByteArray& name) {
+                         if (::Snap* w = Win::SnapOpen())
+                             w->AddRow(n, name);
+                     });
+    QObject::connect(&RenameTargets::Notifier(), &RenameTargets::RenameSignals::SnapRowRenamed, ctx,
+                     [](qint64 row, const QByteArray& name) {
+                         ::Snap* w = Win::SnapOpen();
+                         if (w && row >= 0 && row < w->SnGrid()->rowCount())
+                             w->SnGrid()->item(int(row), 1)->setText(QString::fromLatin1(name));
+                     });
     RenWinPlacement::SnapWindowFrame = []() -> QRect {
         ::Snap* w = Win::SnapOpen();
         return w ? w->frameGeometry() : QRect();

@@ -604,16 +604,18 @@ void SndMut::keyPressEvent(QKeyEvent* event)
 
 void SndMut::Install()
 {
-    RenameTargets::TopRowRenamed = [](int entry, const QByteArray& name) {
+    QObject* ctx = Listeners::Renew("SndMut");
+    RenameTargets::RenameSignals* renames = &RenameTargets::Notifier();
+    QObject::connect(renames, &RenameTargets::RenameSignals::TopRowRenamed, ctx, [](int entry, const QByteArray& name) {
         if (SndMut* w = Win::SndMutOpen())
             if (const int row = rowOfNumber(w->top_, entry + 1); row >= 0)
                 w->topRows_->item(row, 1)->setText(QString::fromLatin1(name));
-    };
-    RenameTargets::KidsRowRenamed = [](int entry, const QByteArray& name) {
+    });
+    QObject::connect(renames, &RenameTargets::RenameSignals::KidsRowRenamed, ctx, [](int entry, const QByteArray& name) {
         if (SndMut* w = Win::SndMutOpen())
             if (const int row = rowOfNumber(w->kids_, entry + 1); row >= 0)
                 w->kidRows_->item(row, 1)->setText(QString::fromLatin1(name));
-    };
+    });
 }
 
 namespace Win {

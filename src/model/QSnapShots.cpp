@@ -9,6 +9,12 @@ using namespace Public_Properties_Module;
 
 namespace QSnapShots {
 
+SnapSignals& Notifier()
+{
+    static SnapSignals s;
+    return s;
+}
+
 QByteArray PackEditedSound()
 {
     QByteArray image(SoundImageSize, '\0');
@@ -48,8 +54,8 @@ void AddSnapShot()
     }
 
     Snap_Col[Snap_Count] = snap;
-    if (Win_Open_SN == 1 && AddListRow)
-        AddListRow(Snap_Count, name);
+    if (Win_Open_SN == 1)
+        emit Notifier().AddListRow(Snap_Count, name);
     ++Snap_Count;
 }
 

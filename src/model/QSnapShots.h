@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <functional>
 
+#include "model/Listeners.h"
+
 namespace QSnapShots {
 
 // True while the main window shows the sound-bank browser. Unset: no browser shown.
@@ -13,9 +15,14 @@ inline std::function<bool()> SoundBankVisible;
 // The 384-byte image of the sound being edited. Unset: packed from Par_SND of CUR_INS.
 inline std::function<QByteArray()> CollectSound;
 
-// Called while Win_Open_SN is 1 to add row `number` (showing `name`) to the snapshot
-// window's list.
-inline std::function<void(int number, const QByteArray& name)> AddListRow;
+class SnapSignals : public Producer {
+    Q_OBJECT
+signals:
+    // Raised while Win_Open_SN is 1 to add row `number` (showing `name`) to the snapshot
+    // window's list.
+    void AddListRow(int number, const QByteArray& name);
+};
+SnapSignals& Notifier();
 
 // Stores the selected program of sound banks A-C when the bank browser is shown,
 // otherwise the sound being edited. An image without a name (first and last name

@@ -247,12 +247,15 @@ TEST_F(Rename, MultiRenameIsAppliedAndOnlyOutsideSoundMode)
 TEST_F(Rename, SnapshotAndGeneticsEntriesReachTheirStoresAndLists)
 {
     QStringList rows;
-    RenameTargets::SnapRowRenamed = [&](qint64 row, const QByteArray& name) {
-        rows << QStringLiteral("snap %1 ").arg(row) + QString::fromLatin1(name);
-    };
-    RenameTargets::TopRowRenamed = [&](int entry, const QByteArray& name) {
-        rows << QStringLiteral("top %1 ").arg(entry) + QString::fromLatin1(name);
-    };
+    QObject listener;
+    QObject::connect(&RenameTargets::Notifier(), &RenameTargets::RenameSignals::SnapRowRenamed, &listener,
+                     [&](qint64 row, const QByteArray& name) {
+                         rows << QStringLiteral("snap %1 ").arg(row) + QString::fromLatin1(name);
+                     });
+    QObject::connect(&RenameTargets::Notifier(), &RenameTargets::RenameSignals::TopRowRenamed, &listener,
+                     [&](int entry, const QByteArray& name) {
+                         rows << QStringLiteral("top %1 ").arg(entry) + QString::fromLatin1(name);
+                     });
 
     // Beside a snapshot window whose left edge is 400: the dialog goes to its left.
     RenWinPlacement::SnapWindowFrame = [] { return QRect(400, 100, 300, 400); };

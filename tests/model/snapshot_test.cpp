@@ -32,7 +32,7 @@ protected:
         QSnapShots::ClearSnapShots();
         QSnapShots::SoundBankVisible = nullptr;
         QSnapShots::CollectSound = nullptr;
-        QSnapShots::AddListRow = nullptr;
+        QObject::disconnect(&QSnapShots::Notifier(), nullptr, nullptr, nullptr);
         Win_Open_SN = 0;
         Cur_SBn = Cur_SPr = CUR_INS = 0;
         Par_SND = {};
@@ -108,7 +108,8 @@ TEST_F(SnapshotStore, DropsImagesWithoutAName)
 TEST_F(SnapshotStore, ListsTheSnapshotOnlyWhileTheWindowIsOpen)
 {
     std::vector<std::pair<int, QByteArray>> rows;
-    QSnapShots::AddListRow = [&](int n, const QByteArray& name) { rows.emplace_back(n, name); };
+    QObject::connect(&QSnapShots::Notifier(), &QSnapShots::SnapSignals::AddListRow,
+                     [&](int n, const QByteArray& name) { rows.emplace_back(n, name); });
     editSound(0, soundNamed("First"));
 
     QSnapShots::AddSnapShot();
