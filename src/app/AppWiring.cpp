@@ -35,7 +35,7 @@
 #include "midi/SysexViews.h"
 #include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
-#include "pattern/Pattern_Module.h"
+#include "pattern/PatternWindows.h"
 #include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
@@ -104,7 +104,8 @@ void wireSubsystems()
         showComponent(name, false);
     };
     SysexViews::RestoreView = [](const QString& name) { showComponent(name, true); };
-    SysexViews::PatternParameter = Pattern_Module::Pattern_Parameter;
+    // A received pattern edit-buffer dump opens the pattern windows and fills the editor.
+    PatternWindows::Install();
     // The screens, the bars and the command dispatcher; the protocol's and the file
     // module's editor actions go to the dispatcher.
     Menu_Module::Install();

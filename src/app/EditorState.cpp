@@ -14,6 +14,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "pattern/Pattern_Module.h"
+#include "pattern/PatternTimer.h"
 #include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
 #include "ui/SingleWindows.h"
@@ -40,6 +41,7 @@ void ResetAll()
     Q_Sound::ResetState();
     Global_Module::ResetState();
     Pattern_Module::ResetState();
+    PatternClock::ResetState();
     App_Module::ResetState();
 }
 
