@@ -59,12 +59,12 @@ QPointer<PatEdit>& patEditSlot()
     return slot;
 }
 
-const char* const LineParameterTexts[] = {
+const char* const PatEditLineTexts[] = {
     " CONT VALUE 1", " CONT VALUE 2", " NOTE LENGTH", " STEP LENGTH", " NOTE 1", " NOTE 2", " NOTE 3",
     " NOTE 4", " NOTE 5", " NOTE 6", " NOTE 7", " NOTE 8", " TRANSPOSE",
 };
-constexpr int KeyRows = 128;
-constexpr int StepGridRows = 32; // step numbers, then a titled row every second row
+constexpr int PatEditKeyRows = 128;
+constexpr int PatEditStepRows = 32; // step numbers, then a titled row every second row
 } // namespace
 
 PatEdit::PatEdit(QWidget* parent)
@@ -112,7 +112,7 @@ QLabel* PatEdit::CurMltT() const { return controls_.get<QLabel>("CurMltT"); }
 
 void PatEdit::Event_Open()
 {
-    for (const char* text : LineParameterTexts)
+    for (const char* text : PatEditLineTexts)
         HSLineP()->addItem(QString::fromLatin1(text));
     Set_PrGrid();
 }
@@ -122,14 +122,14 @@ void PatEdit::Set_PrGrid()
     using namespace PatEditLayout;
     KeyGridCon* keys = KeyGrid();
     PatGridCon* steps = PrGrid();
-    steps->Rows = StepGridRows;
+    steps->Rows = PatEditStepRows;
     steps->Cols = 1 + Pattern_Module::Steps;
     steps->RowHeight[0] = StepRowHeight;
     steps->TextSize = StepTextSize;
-    keys->Rows = KeyRows;
+    keys->Rows = PatEditKeyRows;
     keys->RowHeight = StepRowHeight;
-    for (int r = 0; r < KeyRows; ++r)
-        keys->Cell(r, 0) = KeyListCol[size_t(KeyRows - 1 - r)];
+    for (int r = 0; r < PatEditKeyRows; ++r)
+        keys->Cell(r, 0) = KeyListCol[size_t(PatEditKeyRows - 1 - r)];
     keys->ColWidth[0] = steps->ColWidth[0] = TitleWidth;
     for (int j = 1; j <= Pattern_Module::Steps; ++j) {
         keys->ColWidth[size_t(j)] = steps->ColWidth[size_t(j)] = StepWidth;

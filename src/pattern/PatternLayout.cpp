@@ -21,7 +21,7 @@ namespace PatternLayout {
 namespace {
 constexpr int PatternTimerPeriodMs = 1000;
 
-QWidget* makeWidget(const ControlRow& row, QWidget* parent)
+QWidget* makePatternWidget(const ControlRow& row, QWidget* parent)
 {
     const QString text = QString::fromLatin1(row.text ? row.text : "");
     switch (row.kind) {
@@ -113,7 +113,7 @@ QObject* Controls::make(QWidget* owner, const ControlRow& row)
         auto* parent = row.placard ? get<QWidget>(row.placard) : owner;
         if (!parent)
             parent = owner;
-        QWidget* w = makeWidget(row, parent);
+        QWidget* w = makePatternWidget(row, parent);
         w->setGeometry(QRect(row.left, row.top, row.width, row.height).translated(-parent->mapTo(owner, QPoint())));
         // The sizes were set for a narrow system font: a condensed face keeps the captions
         // in their boxes, and one still wider gets the room it needs.

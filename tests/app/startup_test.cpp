@@ -271,6 +271,8 @@ TEST_F(StartupWiring, EveryHookAModuleCallsIsSetAndWorks)
         {"SysexViews::SoundMapLoaded", bool(SysexViews::SoundMapLoaded)},
         {"SysexViews::GlobalDump", bool(SysexViews::GlobalDump)},
         {"SysexViews::GlobalParameter", bool(SysexViews::GlobalParameter)},
+        {"SysexViews::PatternEditorLoad", bool(SysexViews::PatternEditorLoad)},
+        {"SysexViews::PatternParameter", bool(SysexViews::PatternParameter)},
     };
     for (const auto& [name, set] : hooks)
         EXPECT_TRUE(set) << name << " is left unset by start-up";

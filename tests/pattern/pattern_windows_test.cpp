@@ -101,6 +101,12 @@ protected:
         const QModelIndexList rows = w.HSLineP()->selectionModel()->selectedRows();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
+    static void wheelDown(QWidget* w)
+    {
+        QWheelEvent e(QPointF(40, 40), w->mapToGlobal(QPointF(40, 40)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &e);
+    }
     static void closeNow(QWidget* w)
     {
         w->close();
@@ -170,6 +176,8 @@ TEST_P(PatternWindows, FirstDumpOpensBothWindowsAndOneSecondLaterSendsThePattern
     EXPECT_FALSE(list->Cell.at(5, 2).isEmpty());
     screenshot(w, shotName("editor"));
     screenshot(*bank, shotName("bank"));
+    wheelDown(g); // the lower rows scroll into view
+    EXPECT_EQ(g->IndexTop, 1);
 
     PatternClock::advance(999);
     EXPECT_TRUE(sent().isEmpty());
@@ -326,9 +334,7 @@ TEST_P(PatternWindows, ARowClickSelectsThatMultiOnTheSynth)
     // Arrows and the wheel move the list and send nothing.
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(list->Row, 6);
-    QWheelEvent wheel(QPointF(40, 40), list->mapToGlobal(QPointF(40, 40)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(list, &wheel);
+    wheelDown(list);
     EXPECT_EQ(list->IndexTop, 1);
     EXPECT_TRUE(sent().isEmpty());
 
