@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 
+#include "banks/PatchView.h"
 #include "files/File_Module.h"
 #include "keyboard/GrandPiano_Module.h"
 #include "midi/port/Midi_Module.h"
@@ -35,6 +36,7 @@ Services defaults()
     s.sendSysex = [](const QByteArray& message) { Q_Midi::Send(message); };
     s.playNoteOn = [](const QString& key) { GrandPiano_Module::PlayNoteON(key); };
     s.playNoteOff = [](int code) { GrandPiano_Module::PlayNoteOff(code); };
+    s.showPatchView = [] { PatchView::Open(); };
     return s;
 }
 

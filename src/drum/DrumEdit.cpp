@@ -7,6 +7,7 @@
 #include "controls/ButtonClassSilver.h"
 #include "drum/DrumTools.h"
 #include "drum/Drum_Module.h"
+#include "drum/FX_Drum.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
 #include "midi/qmidi.h"
@@ -23,7 +24,6 @@ void Reset()
 {
     PlayKey = {};
     ShowSoundPicker = {};
-    ShowEffects = {};
     ShowArp = {};
     ReceiveTimeoutMs = 3000;
 }
@@ -141,9 +141,9 @@ void DrumEdit::build()
             p->ValueLabWidth = row.labelWidth;
             p->Open();
             connect(p, &Parameter::ValueChanged, this, [p] { Drum_Module::Drum_Parameter(p->Index + Drum_Module::EffectOffset, p->Value); });
-            connect(p, &Parameter::ShowMenu, this, [p] {
-                if ((p->Index == 128 || p->Index == 144) && DrumViews::ShowEffects)
-                    DrumViews::ShowEffects();
+            connect(p, &Parameter::ShowMenu, this, [this, p] {
+                if (p->Index == 128 || p->Index == 144)
+                    Win::ShowDrumEffects(this);
             });
             w = p;
             break;

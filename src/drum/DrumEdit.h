@@ -21,8 +21,6 @@ namespace DrumViews {
 inline std::function<void(QKeyEvent*)> PlayKey;
 // The sound picker for a slot (PrgSel.ShowMeDrum); unset: nothing opens.
 inline std::function<void(int slot)> ShowSoundPicker;
-// The effects window for the drum map, shown while DrumON is set; unset: nothing opens.
-inline std::function<void()> ShowEffects;
 // "Arp": the arpeggiator window in its drum mode; unset: nothing opens.
 inline std::function<void()> ShowArp;
 // How long "Receive" waits for the answer before saying so in the status line.

@@ -7,6 +7,7 @@
 #include "controls/PianoSelect_Class.h"
 #include "drum/DrumEdit.h"
 #include "drum/Drum_Module.h"
+#include "drum/FX_Drum.h"
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/Q_Midi.h"
 #include "model/Public_Properties_Module.h"
@@ -74,6 +75,8 @@ void CloseTools()
     if (auto& w = keyPickerWindow())
         w->close();
     if (auto& w = writeWindow())
+        w->close();
+    if (FX_Drum* w = Win::FX_DrumIfOpen())
         w->close();
 }
 

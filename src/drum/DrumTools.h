@@ -18,7 +18,7 @@ QString WriteTitle();
 
 void ShowKeyPicker(QWidget* owner, int slot, int key);
 void ShowWriteDialog(QWidget* owner);
-// Closes both (the drum map window closes).
+// Closes them and the effects window (the drum map window closes).
 void CloseTools();
 } // namespace DrumTools
 

@@ -77,14 +77,8 @@ void Set_FileDial(int kind, const QString& name)
 
 void setDialogHook(DialogFn hook) { dialogHook() = std::move(hook); }
 
-bool ShowMeOpen(int mode, const QString& suggestedName)
+std::optional<QString> ChoosePath(const DialogRequest& request)
 {
-    DialogRequest request;
-    request.save = mode == Save;
-    request.title = FILEMANDialogTitle;
-    request.filter = FileTypes::nameFilter(FILEMANFilter);
-    request.suggestedName = request.save ? suggestedName : QString();
-
     std::optional<QString> chosen;
     if (dialogHook()) {
         chosen = dialogHook()(request);
@@ -97,6 +91,20 @@ bool ShowMeOpen(int mode, const QString& suggestedName)
             chosen = path;
     }
     if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
+bool ShowMeOpen(int mode, const QString& suggestedName)
+{
+    DialogRequest request;
+    request.save = mode == Save;
+    request.title = FILEMANDialogTitle;
+    request.filter = FileTypes::nameFilter(FILEMANFilter);
+    request.suggestedName = request.save ? suggestedName : QString();
+
+    const std::optional<QString> chosen = ChoosePath(request);
+    if (!chosen)
         return false;
 
     FILEMANFileName = QDir::toNativeSeparators(*chosen);

@@ -52,6 +52,8 @@ struct DialogRequest {
 using DialogFn = std::function<std::optional<QString>(const DialogRequest&)>;
 // Replaces the platform dialogs (tests); an empty function restores them.
 void setDialogHook(DialogFn hook);
+// Shows the dialog (or asks the hook): the chosen path, or nothing when cancelled.
+std::optional<QString> ChoosePath(const DialogRequest& request);
 
 // The whole file, byte for byte; "" when it is missing, empty or unreadable.
 QByteArray Load_File(const QString& path);

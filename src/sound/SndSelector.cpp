@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "banks/BankRows.h"
+#include "drum/Drum_Module.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/SectionCopy.h"
 #include "sound/SNDdsp.h"
@@ -96,8 +97,11 @@ void SndSelector::PrList_Change()
 
 void SndSelector::Action(const mQ_SND& snd)
 {
-    const bool drumKind = TypeX == QLatin1String("FX") || TypeX == QLatin1String("ARP");
-    SectionCopy::Apply(SectionCopy::Plan(TypeX, snd, drumKind && DrumON));
+    // Into the drum map in drum mode; the arpeggiator also while its window shows the map.
+    const bool intoDrum = TypeX == QLatin1String("FX")    ? DrumON
+                          : TypeX == QLatin1String("ARP") ? DrumON || Drum_Module::ArpShowsDrumMap
+                                                          : false;
+    SectionCopy::Apply(SectionCopy::Plan(TypeX, snd, intoDrum));
 }
 
 void SndSelector::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #include "sound/ValueMenuApply.h"
 
+#include "drum/Drum_Module.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/Q_Sound.h"
 
@@ -13,6 +14,16 @@ void routeSound(int p, int v)
 {
     if (Sound_Parameter)
         Sound_Parameter(p, v);
+}
+
+// Where a sound parameter lives in a drum map (effects, arpeggiator), or -1.
+int menuDrumPlace(int p)
+{
+    if (p >= 128 && p <= 159)
+        return p + Drum_Module::EffectOffset;
+    if (p >= 312 && p <= 359)
+        return p + Drum_Module::ArpOffset;
+    return -1;
 }
 
 int currentSound(int p)
@@ -46,6 +57,10 @@ void Pop_Action_Snd(const QString& row)
             if (Drum_FX)
                 Drum_FX(p + 160, v);
         }
+    } else if (DrumON && menuDrumPlace(p) >= 0) {
+        qspvalue = v;
+        if (Drum_Parameter)
+            Drum_Parameter(menuDrumPlace(p), v);
     } else {
         qspvalue = v;
         routeSound(p, v);

@@ -1,7 +1,7 @@
 #pragma once
 // The apply step of the sound parameter value menu (controls/PopUP_Module.h): turns a
-// chosen row into a change of the sound, or, for the effect types while DrumON is set,
-// of the drum map. Octave rows carry the octave index; pseudo-parameters 388-397 are
+// chosen row into a change of the sound, or, while DrumON is set, of the drum map for the
+// effects and arpeggiator settings (an effect type also switches its page). Octave rows carry the octave index; pseudo-parameters 388-397 are
 // merged into the bit fields of their real parameters.
 #include <QString>
 #include <functional>

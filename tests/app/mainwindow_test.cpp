@@ -83,7 +83,6 @@ TEST_F(MainWindowTest, MenuBarHoldsTheNineMenusAndDisablesMissingCommands)
     // A command nobody provides yet is there but disabled; it enables when provided.
     QAction* setup = w.item(QStringLiteral("MidiMidiSetup"));
     EXPECT_FALSE(setup->isEnabled());
-    EXPECT_FALSE(w.item(QStringLiteral("FilePatchView"))->isEnabled());
     EXPECT_FALSE(w.item(QStringLiteral("mnuJoy"))->isEnabled());
     EXPECT_TRUE(w.item(QStringLiteral("HelpAbout"))->isEnabled());
     int performed = 0;

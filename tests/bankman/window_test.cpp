@@ -330,15 +330,14 @@ TEST_F(WindowTest, TransferWindowFollowsTheWire)
     MsgTr::Waiting = [&] { return waiting; };
     QPointer<MsgTr> box = MsgTr::Follow({97, 98, 99}, {400, 400, 400}, 0);
     EXPECT_EQ(box->Stat()->text(), "Transmitting... 97");
+    // The window polls the queue; a loaded machine may delay its timer, so wait for the
+    // change rather than for a fixed time.
     waiting = 700;
-    QTest::qWait(80);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box && box->Stat()->text() == "Transmitting... 98"; }, 5000));
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->Stat()->text(), "Transmitting... 98");
     screenshot(*box, "bank_manager_msgtr");
     waiting = 0;
-    QTest::qWait(80);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 5000));
 
     TransferProgress p;
     p.start({5, 6}, {100, 100}, 50);

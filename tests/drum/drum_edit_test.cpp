@@ -92,10 +92,10 @@ TEST_F(DrumFixture, ReceiveAsksForTheEditBufferAndShowsTheAnswer)
     synth.drumEdit() = drumImage("From Synth", 48);
     synthAnswers = true;
     click(w.ButtonC(0), QPoint(10, 10));
-    session->settle();
-    QTest::qWait(50);
-    session->settle();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        session->settle();
+        return Drum_Module::Collect_DRM() == synth.drumEdit();
+    }, 5000));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1u); // the request; the answer is not echoed
     EXPECT_EQ(out[0], "f0 3e 0f 00 02 20 00 00 f7");
@@ -112,8 +112,10 @@ TEST_F(DrumFixture, ReceiveWithoutAnswerIsReportedOnce)
     SysexViews::MainStatus = [&status](const QString& text) { status << text; };
     DrumViews::ReceiveTimeoutMs = 50;
     click(w.ButtonC(0), QPoint(10, 10));
-    QTest::qWait(150);
-    EXPECT_EQ(status.count(QStringLiteral("No answer to the drum map request")), 1);
+    const QString noAnswer = QStringLiteral("No answer to the drum map request");
+    EXPECT_TRUE(QTest::qWaitFor([&status, &noAnswer] { return status.contains(noAnswer); }, 5000));
+    QTest::qWait(100); // a second report would come by now
+    EXPECT_EQ(status.count(noAnswer), 1);
 }
 
 TEST_F(DrumFixture, SendAlwaysSendsTheMap)
@@ -133,8 +135,15 @@ TEST_F(DrumFixture, WheelStepIsShownAtOnceAndSentWhenTheWheelRests)
     EXPECT_EQ(Par_drm[9 * 4 + 3], 66);
     EXPECT_EQ(w.PrGrid()->Cell[4][6], QStringLiteral("R2"));
     EXPECT_TRUE(sent().empty());
-    QTest::qWait(400);
-    const auto dumps = sentRaw();
+    std::vector<QByteArray> dumps;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (const QByteArray& m : sentRaw())
+            dumps.push_back(m);
+        return !dumps.empty();
+    }, 5000));
+    QTest::qWait(100);
+    for (const QByteArray& m : sentRaw())
+        dumps.push_back(m);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(quint8(image(dumps[0])[39]), 66);
 }

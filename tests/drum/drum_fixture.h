@@ -56,6 +56,18 @@ inline QByteArray drumImage(const QByteArray& name, int keyBase = 36)
     return image;
 }
 
+// Picks the value menu's row for `value` when a menu opens.
+inline void pickMenuValue(int value)
+{
+    const QString prefix = QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+    Migration_Module::PopMeMenuHook = [prefix](const QStringList& rows) {
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].startsWith(prefix))
+                return i;
+        return -1;
+    };
+}
+
 class DrumFixture : public ::testing::Test {
 protected:
     virtual int model() const { return FakeSynth::ModelQ; }

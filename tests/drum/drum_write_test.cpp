@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "banks/SoundBankCon.h"
 #include "controls/ButtonClassSilver.h"
 
 using namespace drumtest;
@@ -43,6 +44,11 @@ TEST_F(DrumFixture, WriteToTheLastProgramOfBankE)
     EXPECT_EQ(image(m), synth.drum(1, 19));
     EXPECT_EQ(Q_SND[5][19].Name(), QByteArray("Kit") + QByteArray(13, ' '));
     EXPECT_EQ(w.CurSndT()->text(), QStringLiteral("Kit             "));
+    // The sound-bank browser's drum bank E lists the new name on row E020.
+    auto* browser = qobject_cast<SoundBankCon*>(Win::QMain().SoundBank());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->PrGrid(5)->Cell.at(19, 1), QStringLiteral("E020"));
+    EXPECT_EQ(browser->PrGrid(5)->Cell.at(19, 2), QStringLiteral("Kit             "));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Win::writeDrmIfOpen(), nullptr);
 }

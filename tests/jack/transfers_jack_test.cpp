@@ -49,6 +49,9 @@ QString openEditor(const QString& name, int model, int rate)
         BankSName[i] = QString::fromLatin1(letters[i]);
     SysexViews::Reset();
     Transfers::Install();
+    // A loaded machine can starve the server and the peer for seconds; this suite checks
+    // what arrives, not how soon, so a request waits far longer than on a synth.
+    Transfers::TimeoutMs = 20000;
     Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
     QStringList shown;
     MidiSession::ShowMessage = [&](const QString& text) { shown.append(text); };
@@ -73,6 +76,7 @@ QString openEditor(const QString& name, int model, int rate)
 void closeEditor()
 {
     Transfers::Reset();
+    Transfers::TimeoutMs = 3000;
     MidiSession::KillMidi_OSX();
     Midi_Module::SysexReceiver = nullptr;
     MidiSession::SetOutputRate(MidiPort::WireRate);

@@ -193,6 +193,8 @@ TEST_F(MainMenuTest, CommandsThatCannotRunYetAreDimmedUntilProvided)
     EXPECT_FALSE(global->isEnabled());
 
     // Entries served by another subsystem's service follow that service.
+    AppServices::services().showPatchView = {};
+    emit w.item(QStringLiteral("mnuFile"))->menu()->aboutToShow();
     EXPECT_FALSE(w.item(QStringLiteral("FilePatchView"))->isEnabled());
     int patchView = 0, preload = 0;
     AppServices::services().showPatchView = [&] { ++patchView; };

@@ -112,7 +112,8 @@ void CopySection(const QByteArray& record, bool fromDrumMap)
     if (record.size() < from + Count)
         return;
     const auto value = [&](int k) { return int(quint8(record[from + k])) & 0x7F; };
-    if (!DrumON) {
+    // Into the drum map in drum mode, or while the arpeggiator window shows it.
+    if (!DrumON && !Drum_Module::ArpShowsDrumMap) {
         for (int k = 0; k < Count; ++k)
             Q_Sound::Sound_Parameter(313 + k, value(k));
         return;
@@ -193,11 +194,20 @@ Cont_Arp::Cont_Arp(QWidget* parent, bool drum)
     resize(744, 604);
     build();
     PanelRegistry::Register(PanelRegistry::ARP, this);
+    SetDrum(drum);
 }
 
 Cont_Arp::~Cont_Arp()
 {
     PanelRegistry::Unregister(PanelRegistry::ARP, this);
+    if (drum_)
+        Drum_Module::ArpShowsDrumMap = false;
+}
+
+void Cont_Arp::SetDrum(bool drum)
+{
+    drum_ = drum;
+    Drum_Module::ArpShowsDrumMap = drum;
 }
 
 void Cont_Arp::build()
@@ -386,13 +396,8 @@ void Cont_Arp::Aggg(int step, bool lit)
 void Cont_Arp::route(int p, int v)
 {
     if (drum_) {
-        // The drum map is stored and sent whole; the panel shows the value as the sound
-        // routing would.
+        // The drum map is stored and sent whole; its routing shows the value here.
         Drum_Module::Drum_Parameter(p + Arp::DrumOffset, v);
-        if (p <= 327)
-            Q_Sound::Sound_ParG(p, v);
-        else
-            Q_Sound::Sound_ParH(p, v);
         return;
     }
     Q_Sound::Sound_Parameter(p, v);
@@ -408,7 +413,12 @@ void Cont_Arp::ParC_ValueChanged(int p)
 
 void Cont_Arp::ParC_ShowMenu(int p)
 {
+    // On the drum map the menu runs in drum mode, so the choice lands in the drum map.
+    const bool drumMode = DrumON;
+    if (drum_)
+        DrumON = true;
     PopUP_Module::ShowMenuPrg(p);
+    DrumON = drumMode;
     if (Parameter* c = ParC(p))
         c->SetValue(stored(p));
 }

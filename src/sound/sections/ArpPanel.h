@@ -87,7 +87,9 @@ public:
     ~Cont_Arp() override;
 
     bool Drum() const { return drum_; }
-    void SetDrum(bool drum) { drum_ = drum; }
+    // Latches the panel on the drum map or the sound; the drum routing reaches the panel
+    // only while it shows the drum map.
+    void SetDrum(bool drum);
 
     // SoundPanel
     void Form_Activate() override;

@@ -161,7 +161,7 @@ const Design& EffectsDesign()
 }
 
 Cont_fx::Cont_fx(QWidget* parent)
-    : SectionPanel(EffectsDesign(), 0, parent)
+    : SectionPanel(EffectsDesign(), 0, parent), drum_(DrumON)
 {
     FitText(StaticText(1), 13, true);
     for (int slot : {1, 2}) {
@@ -199,16 +199,16 @@ ParameterFX* Cont_fx::ParFX2(int k)
     return k >= 0 && k < Knobs ? fx2_[k] : nullptr;
 }
 
-int& Cont_fx::value(int n)
+int& Cont_fx::value(int n) const
 {
-    if (DrumON)
+    if (drum_)
         return Par_drm[n + 160];
     return Par_SND[std::clamp(CUR_INS, 0, Instruments - 1)][n];
 }
 
-void Cont_fx::route(int n, int v)
+void Cont_fx::route(int n, int v) const
 {
-    if (!DrumON)
+    if (!drum_)
         Q_Sound::Sound_Parameter(n, v);
     else if (PopUP_Module::Drum_Parameter)
         PopUP_Module::Drum_Parameter(n + 160, v);
@@ -217,7 +217,7 @@ void Cont_fx::route(int n, int v)
 void Cont_fx::Form_Activate()
 {
     // Nothing reads a drum map's snapshot: the sound's stays as it is.
-    if (!DrumON) {
+    if (!drum_) {
         SectionPanel::Form_Activate();
         return;
     }

@@ -162,7 +162,7 @@ struct EffectKnob {
 const std::vector<EffectKnob>* EffectPage(int slot, const QString& typeName);
 
 // Effects: type box, amount slider and fourteen knobs per effect, the knobs following the
-// type's page. While DrumON it edits the drum map's effects (Par_drm 288-319) instead.
+// type's page. Built while DrumON, it edits the drum map's effects (Par_drm 288-319) instead.
 class Cont_fx final : public SectionPanel {
     Q_OBJECT
 public:
@@ -189,14 +189,17 @@ private:
     void applyPage(int slot, int v);
     // The first sound parameter of a slot's knobs (130, 146).
     static int firstKnob(int slot) { return slot == 1 ? 130 : 146; }
-    // The value of sound parameter n, from the drum map while DrumON.
-    static int& value(int n);
-    static void route(int n, int v);
+    // The value of sound parameter n, from the drum map on a drum-mode page.
+    int& value(int n) const;
+    void route(int n, int v) const;
     void knobEdit(int slot, int k, bool toggle);
 
     KnobRow fx1_{};
     KnobRow fx2_{};
     ButtonClassSilver* selectFrom_ = nullptr;
+    // Drum mode is taken when the page is built (DrumON): the effects window's page edits
+    // the drum map and the sound editor's page the sound, whatever reaches either later.
+    bool drum_ = false;
 };
 
 // The panels of the section windows: no title and no backdrop of their own (the window
