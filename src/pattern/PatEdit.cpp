@@ -1,7 +1,6 @@
 #include "pattern/PatEdit.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -13,7 +12,6 @@
 #include "controls/PatGridCon.h"
 #include "model/Public_Properties_Module.h"
 #include "pattern/PatternTimer.h"
-#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -67,15 +65,9 @@ constexpr int PatEditKeyRows = 128;
 constexpr int PatEditStepRows = 32; // step numbers, then a titled row every second row
 } // namespace
 
-PatEdit::PatEdit(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+PatEdit::PatEdit()
+    : PatternWindow(QSize(935, 525))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Untitled"));
-    resize(935, 525);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
     controls_.build(this, PatEditLayout::window(), [this](const PatternLayout::ControlRow&, QObject* made) {
         if (auto* timer = qobject_cast<PatternTimer*>(made))
             connect(timer, &PatternTimer::timeout, this, &PatEdit::BFMTmr_Action);
@@ -206,28 +198,10 @@ void PatEdit::BFMTmr_Action()
 
 void PatEdit::Command1_Action() { War()->setVisible(false); }
 
-void PatEdit::closeEvent(QCloseEvent* event)
-{
-    // Gone for the user at once: nothing more is sent, and the next dump opens a new one
-    // even before this one is deleted.
-    BFMTmr()->stop();
-    if (patEditSlot() == this)
-        patEditSlot().clear();
-    QWidget::closeEvent(event);
-}
-
 namespace Win {
 
-::PatEdit& PatEdit()
-{
-    QPointer<::PatEdit>& slot = patEditSlot();
-    if (!slot) {
-        SingleWindows::get(slot);
-        slot->show();
-    }
-    return *slot;
-}
+::PatEdit& PatEdit() { return openPatternWindow(patEditSlot()); }
 
-::PatEdit* PatEditOpen() { return patEditSlot().data(); }
+::PatEdit* PatEditOpen() { return openPatternWindowOrNull(patEditSlot()); }
 
 } // namespace Win

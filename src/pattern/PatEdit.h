@@ -4,9 +4,8 @@
 // opens it (Win::PatEdit()); it sends the pattern back 1000 ms after it opens, and a
 // picked line parameter at once (or, with "Auto Dump", the whole pattern a second after
 // the last pick). Closing destroys it; the next dump opens a fresh one.
-#include <QWidget>
-
 #include "pattern/PatternLayout.h"
+#include "pattern/PatternWindow.h"
 #include "pattern/Pattern_Module.h"
 
 class KeyGridCon;
@@ -31,10 +30,10 @@ constexpr int TitleWidth = 70;
 constexpr int StepWidth = 26;
 } // namespace PatEditLayout
 
-class PatEdit : public QWidget {
+class PatEdit : public PatternWindow {
     Q_OBJECT
 public:
-    explicit PatEdit(QWidget* parent = nullptr);
+    PatEdit();
 
     QCheckBox* AutoB() const;
     PatternTimer* BFMTmr() const;
@@ -69,7 +68,7 @@ public:
     void Show(const Pattern_Module::Display& d);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    PatternTimer* windowTimer() const override { return BFMTmr(); }
 
 private:
     void Event_Open();

@@ -1,7 +1,6 @@
 #include "pattern/PhanPat.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,7 +9,6 @@
 #include "midi/qmidi.h"
 #include "pattern/PatBankCon.h"
 #include "pattern/PatternTimer.h"
-#include "ui/SingleWindows.h"
 
 namespace PhanPatLayout {
 
@@ -39,15 +37,9 @@ QPointer<PhanPat>& phanPatSlot()
 }
 } // namespace
 
-PhanPat::PhanPat(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+PhanPat::PhanPat()
+    : PatternWindow(QSize(578, 397))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Untitled"));
-    resize(578, 397);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
     controls_.build(this, PhanPatLayout::window(), [this](const PatternLayout::ControlRow&, QObject* made) {
         if (auto* timer = qobject_cast<PatternTimer*>(made))
             connect(timer, &PatternTimer::timeout, this, &PhanPat::Timer1_Action);
@@ -69,26 +61,10 @@ void PhanPat::Timer1_Action()
     qmidi::Dump_reqest(3, 0x20, 0);
 }
 
-void PhanPat::closeEvent(QCloseEvent* event)
-{
-    Timer1()->stop();
-    if (phanPatSlot() == this)
-        phanPatSlot().clear();
-    QWidget::closeEvent(event);
-}
-
 namespace Win {
 
-::PhanPat& PhanPat()
-{
-    QPointer<::PhanPat>& slot = phanPatSlot();
-    if (!slot) {
-        SingleWindows::get(slot);
-        slot->show();
-    }
-    return *slot;
-}
+::PhanPat& PhanPat() { return openPatternWindow(phanPatSlot()); }
 
-::PhanPat* PhanPatOpen() { return phanPatSlot().data(); }
+::PhanPat* PhanPatOpen() { return openPatternWindowOrNull(phanPatSlot()); }
 
 } // namespace Win

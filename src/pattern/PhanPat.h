@@ -3,9 +3,8 @@
 // few controls that hold nothing anywhere else. A received pattern edit-buffer dump opens
 // it (Win::PhanPat()); 1000 ms after it opens it asks the synth once for its pattern edit
 // buffer. Closing destroys it, with a request not yet sent.
-#include <QWidget>
-
 #include "pattern/PatternLayout.h"
+#include "pattern/PatternWindow.h"
 
 class PatBankCon;
 class PatternTimer;
@@ -18,10 +17,10 @@ namespace PhanPatLayout {
 const std::vector<PatternLayout::ControlRow>& window();
 }
 
-class PhanPat : public QWidget {
+class PhanPat : public PatternWindow {
     Q_OBJECT
 public:
-    explicit PhanPat(QWidget* parent = nullptr);
+    PhanPat();
 
     PatternTimer* Timer1() const;
     QLineEdit* RenText() const;
@@ -34,7 +33,7 @@ public:
     void Timer1_Action();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    PatternTimer* windowTimer() const override { return Timer1(); }
 
 private:
     PatternLayout::Controls controls_;
