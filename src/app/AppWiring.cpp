@@ -7,6 +7,7 @@
 #include "app/AppServices.h"
 #include "app/App_Module.h"
 #include "app/EditorActions.h"
+#include "app/KeyboardWiring.h"
 #include "model/Actions.h"
 #include "app/Menu_Module.h"
 #include "app/BankBrowsers.h"
@@ -22,13 +23,14 @@
 #include "banks/Snap.h"
 #include "app/menus/Menu_Snap.h"
 #include "app/menus/Menu_PhanMlt.h"
+#include "app/menus/MenuGen.h"
+#include "genetics/SndMut.h"
 #include "banks/PhanMlt.h"
 #include "files/File_Module.h"
 #include "files/FileHooks.h"
 #include "ui/NameBoxClass.h"
 #include "global/Global_Module.h"
 #include "global/QGlb.h"
-#include "keyboard/GrandPiano_Module.h"
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
@@ -39,6 +41,8 @@
 #include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
+#include "sound/SndSelector.h"
+#include "sound/sections/SectionCopy.h"
 #include "sound/writesnd.h"
 #include "ui/ScreenPart.h"
 
@@ -114,6 +118,8 @@ void wireSubsystems()
     // routing (the queues' decoders reach it through the SysEx layer's hooks).
     Q_Sound::Install();
     Global_Module::Install();
+    // "Select From" in the section windows and panels opens the sound picker for its kind.
+    Sections::PickSection = [](const QString& kind) { Win::SndSelector().ShowMe(kind); };
     // Drum-map edits and loads go through the drum routing; 125 on a drum bank shows its
     // window, the only place that builds it.
     Drum_Module::Install();
@@ -152,7 +158,24 @@ void wireSubsystems()
         w.show();
         w.raise();
     });
-    // Computer-keyboard notes typed in the offline, picker and snapshot windows.
+    // Sound genetics (action 117): the rename dialog's row refresh, the window's menu bar
+    // with its six commands (available whenever the window is in front).
+    SndMut::Install();
+    SndMut::InstallMenuBar = [](SndMut& w) {
+        MenuGen& bar = Win::MenuGen();
+        w.setMenuBar(&bar);
+        bindWindowCommands<SndMut>(bar, w, {{"FileQuit", &SndMut::FileQuit}, {"FileLibrarian", &SndMut::FileLibrarian},
+                                            {"FilePhantomProgramBanks", &SndMut::FilePhantomProgramBanks},
+                                            {"EditCopy", &SndMut::EditCopy}, {"EditRename", &SndMut::EditRename},
+                                            {"EditClearTopKits", &SndMut::EditClearTopKits}});
+    };
+    EditorActions::set(117, [] {
+        SndMut& w = Win::SndMut();
+        w.show();
+        w.raise();
+        w.activateWindow();
+    });
+    // Computer-keyboard notes typed in the offline, picker, snapshot and genetics windows.
     OfflineHooks::PlayNoteON = [](const QString& key, int qtKey) {
         if (Win::QMainExists())
             Win::QMain().playKey(key, qtKey);
@@ -191,11 +214,8 @@ void wireSubsystems()
         const auto* bar = Win::QMainExists() ? qobject_cast<mQSoundBarCon*>(Win::QMain().mQSoundBar()) : nullptr;
         return bar ? bar->CurSndT()->Text().toLatin1() : QByteArray();
     };
-    // Computer-keyboard notes, from the main window and from the sound editor window.
-    GrandPiano_Module::ShowStatus = [](const QString& text) {
-        if (Win::QMainExists())
-            Win::QMain().StatC()->setText(text);
-    };
+    // Computer-keyboard notes from every window, the V-Piano command.
+    KeyboardWiring::Install();
     SNDdsp::PlayNoteON = [](const QString& key, int qtKey) { Win::QMain().playKey(key, qtKey); };
     SNDdsp::ReleaseNotes = [] {
         if (Win::QMainExists())

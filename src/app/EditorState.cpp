@@ -1,6 +1,7 @@
 #include "app/EditorState.h"
 
 #include "app/App_Module.h"
+#include "app/KeyboardWiring.h"
 #include "app/QMain.h"
 #include "banks/TransferDialogs.h"
 #include "controls/PopUP_Module.h"
@@ -8,6 +9,7 @@
 #include "files/ZAV_FileM_Module.h"
 #include "global/Global_Module.h"
 #include "global/QGlb.h"
+#include "keyboard/GrandPiano_Module.h"
 #include "midi/Q_Multi.h"
 #include "midi/port/Midi_Module.h"
 #include "model/A_____Aq.h"
@@ -43,6 +45,8 @@ void ResetAll()
     Pattern_Module::ResetState();
     PatternClock::ResetState();
     App_Module::ResetState();
+    GrandPiano_Module::ResetState();
+    KeyboardWiring::Remove();
 }
 
 } // namespace EditorState

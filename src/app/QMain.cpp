@@ -1,5 +1,6 @@
 #include "app/QMain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -130,6 +131,12 @@ void QMain::CreateControls()
 
     keymbs_ = new KeyCodes(this);
     timerNote_ = timer(10, &QMain::TimerNote_Action);
+    // Key releases are not seen while another application has the keyboard; moving
+    // between this application's own windows keeps the notes (the sweep sees every key).
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            releaseAllNotes();
+    });
 
     for (const Parking& park : Parked) {
         const QString name = QString::fromLatin1(park.name);
@@ -230,8 +237,6 @@ void QMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
             canvas_->setFocus();
-        else
-            releaseAllNotes(); // key releases are not seen while another window has the keyboard
     }
     QMainWindow::changeEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the offline bank, picker and snapshot windows ask of the rest of the editor. The
-// application's wiring sets them; unset, the window does without.
+// What the offline bank, picker, snapshot and genetics windows ask of the rest of the
+// editor. The application's wiring sets them; unset, the window does without.
 #include <QString>
 #include <functional>
 

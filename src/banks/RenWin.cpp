@@ -177,8 +177,10 @@ void RenWin::ShowMLT(const QString& kind, const mQ_MLT& mlt, qint64 bank, qint64
     present();
 }
 
-void RenWin::ShowGEN(const QString& kind, const mQ_SND& snd, QWidget*)
+void RenWin::ShowGEN(const QString& kind, const mQ_SND& snd, qint64 entry, QWidget*)
 {
+    Ren_Bank = 0;
+    Ren_Prog = entry;
     fill(kind, snd.Cat, snd.Name());
     cat_->setEnabled(true);
     present();

@@ -53,7 +53,8 @@ public:
     // owner is accepted for the callers' sake; the dialog does not depend on it.
     void ShowSND(const QString& kind, const mQ_SND& snd, qint64 bank, qint64 prog, QWidget* owner = nullptr);
     void ShowMLT(const QString& kind, const mQ_MLT& mlt, qint64 bank, qint64 prog, QWidget* owner = nullptr);
-    void ShowGEN(const QString& kind, const mQ_SND& snd, QWidget* owner = nullptr);
+    // A genetics sound: kind "TOP" for Top Offspring entry `entry`, "OFF" for kid `entry`.
+    void ShowGEN(const QString& kind, const mQ_SND& snd, qint64 entry, QWidget* owner = nullptr);
 
     // Offers the 32 categories ("1 - <name>" ...) and takes the choice.
     void Cat_Menu();

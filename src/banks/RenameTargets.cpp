@@ -133,15 +133,14 @@ void renameMultiBuffer(const QByteArray& name, qint64 category)
     SysexViews::call(SysexViews::SetMultiBarName, buffer.Name());
 }
 
-void renameListEntry(mQ_SND* store, int bound, const std::function<int()>& selected,
+void renameListEntry(mQ_SND* store, int bound, qint64 entry,
                      const std::function<void(int, const QByteArray&)>& refresh, const QByteArray& name)
 {
-    const int row = selected ? selected() : -1;
-    if (row < 0 || row > bound)
+    if (entry < 0 || entry > bound)
         return;
-    store[row].SetName(name);
+    store[entry].SetName(name);
     if (refresh)
-        refresh(row, store[row].Name());
+        refresh(int(entry), store[entry].Name());
 }
 } // namespace
 
@@ -161,9 +160,9 @@ void Apply(const QString& kind, const QByteArray& name, qint64 bank, qint64 prog
     } else if (kind == QLatin1String("SNDE")) {
         renameEditBuffer(name, category);
     } else if (kind == QLatin1String("TOP")) {
-        renameListEntry(TopKids.data(), TopKidsBound, TopListSelectedRow, TopRowRenamed, name);
+        renameListEntry(TopKids.data(), TopKidsBound, prog, TopRowRenamed, name);
     } else if (kind == QLatin1String("OFF")) {
-        renameListEntry(A_____Aq::MW_Kid.data(), KidsBound, KidsSelectedRow, KidsRowRenamed, name);
+        renameListEntry(A_____Aq::MW_Kid.data(), KidsBound - 1, prog, KidsRowRenamed, name);
     } else if (kind == QLatin1String("MLTB")) {
         renameBankMulti(name, bank, prog, category);
     } else if (kind == QLatin1String("MLTE")) {
@@ -174,9 +173,7 @@ void Apply(const QString& kind, const QByteArray& name, qint64 bank, qint64 prog
 void Reset()
 {
     SnapRowRenamed = {};
-    TopListSelectedRow = {};
     TopRowRenamed = {};
-    KidsSelectedRow = {};
     KidsRowRenamed = {};
     RenamePanel = {};
 }

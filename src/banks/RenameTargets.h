@@ -15,7 +15,8 @@ namespace RenameTargets {
 //  "MLTB"  bank multi Q_MLT(bank, prog), written to the synth and loaded into the editor
 //  "MLTE"  the multi edit buffer, refreshed from the editor and shown in the multi bar
 //  "SNAP"  snapshot Snap_Col(prog), shown in row `bank` of the snapshot list
-//  "TOP", "OFF"  the genetics entry selected in its list when OK is pressed
+//  "TOP", "OFF"  Top Offspring entry TopKids(prog) / kid MW_Kid(prog), the entry the
+//                 dialog was opened for (a sorted list may show it at any row)
 //  "MBANKB", "MBANKL"  handed to the bank manager
 // The picked category is stored with the bank and edit-buffer kinds. Any other kind
 // does nothing.
@@ -23,11 +24,9 @@ void Apply(const QString& kind, const QByteArray& name, qint64 bank, qint64 prog
 
 // Snapshot window: put `name` into column 1 of list row `row`; where the window stands.
 inline std::function<void(qint64 row, const QByteArray& name)> SnapRowRenamed;
-// Genetics window: the selected row of TopList / Kids (-1 for none) and the row refresh.
-inline std::function<int()> TopListSelectedRow;
-inline std::function<void(int row, const QByteArray& name)> TopRowRenamed;
-inline std::function<int()> KidsSelectedRow;
-inline std::function<void(int row, const QByteArray& name)> KidsRowRenamed;
+// Genetics window: shows the new name of a Top Offspring entry / kid (0-based entry).
+inline std::function<void(int entry, const QByteArray& name)> TopRowRenamed;
+inline std::function<void(int entry, const QByteArray& name)> KidsRowRenamed;
 // Bank manager: RenamePanel(name, 0 bank list / 1 library list, number, category).
 inline std::function<void(const QByteArray& name, int kind, qint64 number, qint64 category)> RenamePanel;
 

@@ -28,6 +28,11 @@ const QString HighlightNames[4] = {
 };
 }
 
+QString PianoSelect_Class::highlightName(int kind)
+{
+    return HighlightNames[kind & 3];
+}
+
 PianoSelect_Class::PianoSelect_Class(QWidget* parent)
     : BufferedCanvas(parent)
 {

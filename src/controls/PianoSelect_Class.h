@@ -24,6 +24,8 @@ public:
     // The key under a point of the control.
     static Hit PianoZone(int x, int y);
     static Hit keyPlace(int key);
+    // The picture of a key of a kind shown down ("keyGC.bmp" ...).
+    static QString highlightName(int kind);
 
     int xqx = 0;
     int Value = -1;

@@ -1,6 +1,7 @@
 #include "keyboard/GrandPiano_Module.h"
 
 #include <QGuiApplication>
+#include <array>
 
 #include "midi/port/Midi_Module.h"
 #include "model/Public_Properties_Module.h"
@@ -13,6 +14,19 @@ namespace {
 
 constexpr char NoteKeys[] = "zsxdcvgbhnjm";
 
+struct HeldKey {
+    int note = -1;
+    int channel = 0;
+};
+std::array<HeldKey, 256> Held;
+
+Output defaultOutput()
+{
+    return {[](int s, int d1, int d2) { Midi_Module::Send_CC(s, d1, d2); }, [] { Midi_Module::Set_Silence(); }};
+}
+Output Out = defaultOutput();
+std::function<Qt::KeyboardModifiers()> Modifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
+
 int semitoneOf(int code)
 {
     for (int i = 0; i < 12; ++i)
@@ -21,95 +35,130 @@ int semitoneOf(int code)
     return -1;
 }
 
-bool playing()
+bool modifierHeld()
 {
-    if (PF_CKEY == 0)
-        return false;
-    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
-    return !(held & (Qt::AltModifier | Qt::ControlModifier));
+    return Modifiers && (Modifiers() & (Qt::AltModifier | Qt::ControlModifier));
 }
 
-void show(const QString& text)
-{
-    if (ShowStatus)
-        ShowStatus(text);
-}
-
-QString noteText(int note)
+QString noteText(int channel, int note)
 {
     const QString name = note >= 0 && note < int(KeyListCol.size()) ? KeyListCol[note] : QString::number(note);
-    return QStringLiteral("Play Chn: %1 Key: %2 Vel: %3").arg(Midi_CH + 1).arg(name).arg(MidiVolume);
+    return QStringLiteral("Play Chn: %1 Key: %2 Vel: %3").arg(channel + 1).arg(name).arg(MidiVolume);
 }
 
-} // namespace
+void popup(const QString& text) { emit Notifier().popupText(text); }
+void refreshStrip() { emit Notifier().refreshStrip(); }
 
-void PlayNoteON(const QString& key)
+void controlKey(int code)
 {
-    if (key.isEmpty() || !playing())
-        return;
-    const int code = key.at(0).unicode();
-    if (code == ' ') {
-        Midi_Module::Set_Silence();
-        return;
-    }
-    if (const int semitone = semitoneOf(code); semitone >= 0) {
-        if (notes[code] != 0)
-            return; // still sounding
-        const int note = octave + semitone;
-        if (note > 127)
-            return; // above the top octave's reach
-        Midi_Module::Send_CC(0x90 + Midi_CH, note, MidiVolume);
-        notes[code] = 1;
-        show(noteText(note));
-        return;
-    }
     switch (code) {
-    case 'i':
-        if (MidiVolume < 122)
-            MidiVolume += 5;
-        show(QStringLiteral("Velocity: %1").arg(MidiVolume));
+    case 't': {
+        if (Midi_CH > 0)
+            --Midi_CH;
+        const QString text = QStringLiteral("Playing Midi Chn: %1").arg(Midi_CH + 1);
+        popup(text);
+        emit Notifier().channelText(text);
+        refreshStrip();
+        break;
+    }
+    case 'y':
+        if (Midi_CH < 15)
+            ++Midi_CH;
+        popup(QStringLiteral("Play Chn: %1").arg(Midi_CH + 1));
+        refreshStrip();
+        break;
+    case 'o':
+        if (octave > 0) {
+            octave -= 12;
+            popup(QStringLiteral("Octave %1").arg(octave / 12 - 2));
+        }
+        break;
+    case 'p':
+        if (octave < 115) {
+            octave += 12;
+            popup(QStringLiteral("Octave %1").arg(octave / 12 - 2));
+        }
         break;
     case 'u':
         if (MidiVolume > 4)
             MidiVolume -= 5;
-        show(QStringLiteral("Velocity: %1").arg(MidiVolume));
+        refreshStrip();
+        popup(QStringLiteral("Note Velocity: %1").arg(MidiVolume));
         break;
-    case 'o':
-        if (octave > 0)
-            octave -= 12;
-        show(QStringLiteral("Octave: %1").arg(octave / 12));
-        break;
-    case 'p':
-        if (octave < 115)
-            octave += 12;
-        show(QStringLiteral("Octave: %1").arg(octave / 12));
-        break;
-    case 't':
-        if (Midi_CH > 0)
-            --Midi_CH;
-        show(QStringLiteral("Channel: %1").arg(Midi_CH + 1));
-        break;
-    case 'y':
-        if (Midi_CH < 15)
-            ++Midi_CH;
-        show(QStringLiteral("Channel: %1").arg(Midi_CH + 1));
+    case 'i':
+        if (MidiVolume < 122)
+            MidiVolume += 5;
+        popup(QStringLiteral("Note Velocity: %1").arg(MidiVolume));
+        refreshStrip();
         break;
     default:
         break;
     }
 }
 
+} // namespace
+
+KeyboardSignals& Notifier()
+{
+    static KeyboardSignals notifier;
+    return notifier;
+}
+
+void setOutput(Output out) { Out = std::move(out); }
+void setModifierQuery(std::function<Qt::KeyboardModifiers()> query) { Modifiers = std::move(query); }
+
+int heldNote(int code) { return code >= 0 && code < int(Held.size()) ? Held[size_t(code)].note : -1; }
+int heldChannel(int code) { return code >= 0 && code < int(Held.size()) ? Held[size_t(code)].channel : 0; }
+
+void ResetState()
+{
+    Held.fill({});
+    Out = defaultOutput();
+    Modifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
+}
+
+void PlayNoteON(const QString& key)
+{
+    if (PF_CKEY == 0 || modifierHeld())
+        return;
+    const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+    if (code > 255)
+        return; // no key of the table
+    if (code == ' ') {
+        if (Out.silence)
+            Out.silence();
+        return;
+    }
+    const int semitone = semitoneOf(code);
+    if (semitone >= 0 && notes[code] == 0) {
+        const int note = octave + semitone;
+        if (note > 127)
+            return; // beyond MIDI's note range
+        if (Out.send)
+            Out.send(0x90 + Midi_CH, note, MidiVolume);
+        notes[code] = 1;
+        Held[size_t(code)] = {note, Midi_CH};
+        emit Notifier().statusText(noteText(Midi_CH, note));
+        emit Notifier().noteStarted();
+        return;
+    }
+    controlKey(code);
+}
+
 void PlayNoteOff(int code)
 {
-    const int semitone = semitoneOf(code);
-    if (semitone < 0 || !playing())
+    // A held key always ends its note, so nothing is left sounding when a modifier or the
+    // preference changed while it was down.
+    if (semitoneOf(code) < 0 || notes[code] == 0)
         return;
     notes[code] = 0;
-    const int note = octave + semitone;
-    if (note > 127)
+    HeldKey& held = Held[size_t(code)];
+    if (held.note < 0)
         return;
-    Midi_Module::Send_CC(0x80 + Midi_CH, note, MidiVolume);
-    show(noteText(note));
+    if (Out.send)
+        Out.send(0x80 + held.channel, held.note, MidiVolume);
+    emit Notifier().statusText(noteText(held.channel, held.note));
+    held = {};
 }
 
 } // namespace GrandPiano_Module

@@ -90,7 +90,6 @@ protected:
         writesnd::SoundBarName = {};
         SNDdsp::PlayNoteON = {};
         SNDdsp::ReleaseNotes = {};
-        GrandPiano_Module::ShowStatus = {};
         Midi_Module::SysexReceiver = nullptr;
         SP_LSB.fill(0);
     }

@@ -188,12 +188,15 @@ TEST_F(MainWindowTest, ComputerKeyboardNotesAreReleased)
     EXPECT_EQ(offs, (QList<int>{'m', 'z'}));
     EXPECT_FALSE(w.TimerNote()->isActive());
 
-    // Losing the focus releases whatever still sounds.
+    // Another window of the application taking the keyboard keeps the note (the sweep
+    // still sees its key); the application losing the keyboard releases it.
     QTest::keyPress(target, Qt::Key_X);
     ASSERT_EQ(notes['x'], 1);
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
+    EXPECT_EQ(notes['x'], 1);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_EQ(notes['x'], 0);
     EXPECT_EQ(offs.last(), 'x');
     EXPECT_FALSE(w.keymbs()->anyDown());

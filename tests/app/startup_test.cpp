@@ -249,7 +249,7 @@ TEST_F(StartupWiring, EveryHookAModuleCallsIsSetAndWorks)
         {"AppServices playNoteOff", bool(services.playNoteOff)},
         {"SNDdsp::PlayNoteON", bool(SNDdsp::PlayNoteON)},
         {"SNDdsp::ReleaseNotes", bool(SNDdsp::ReleaseNotes)},
-        {"GrandPiano_Module::ShowStatus", bool(GrandPiano_Module::ShowStatus)},
+        {"action 114", EditorActions::has(114)},
         {"Midi_Module::SysexReceiver", bool(Midi_Module::SysexReceiver)},
         {"SysexViews::MainStatus", bool(SysexViews::MainStatus)},
         {"SysexViews::StartParameterTimer", bool(SysexViews::StartParameterTimer)},

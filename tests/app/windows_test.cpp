@@ -8,6 +8,10 @@
 #include "AppFixture.h"
 #include "app/MeNu1.h"
 #include "app/Pref.h"
+#include "sound/Q_Sound.h"
+#include "sound/SndSelector.h"
+#include "sound/sections/SectionCopy.h"
+#include "sound/sections/SectionWindows.h"
 
 namespace {
 
@@ -179,6 +183,23 @@ TEST_F(WindowsTest, SortListKeepsTheOrderRowsWereAdded)
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->itemText(0), QStringLiteral("Zeta"));
     EXPECT_EQ(list->itemText(2), QStringLiteral("Mid"));
+}
+
+// "Select From Bank" in a section window opens the sound picker for that section.
+TEST_F(WindowsTest, SelectFromOpensTheSoundPickerForItsSection)
+{
+    App_Module::wireSubsystems();
+    Q_Sound::Show_CNR(23);
+    CNT_Mod& section = Win::CNT_Mod();
+    ASSERT_TRUE(section.PushButton4()->isEnabled());
+    section.PushButton4()->click();
+    ::SndSelector* picker = Win::SndSelectorOpen();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->TypeX, QStringLiteral("MOD"));
+    EXPECT_TRUE(picker->BankX(4)->isHidden()); // no drum maps for a modifier copy
+    picker->close();
+    Sections::PickSection = {};
 }
 
 } // namespace

@@ -250,12 +250,9 @@ TEST_F(Rename, SnapshotAndGeneticsEntriesReachTheirStoresAndLists)
     RenameTargets::SnapRowRenamed = [&](qint64 row, const QByteArray& name) {
         rows << QStringLiteral("snap %1 ").arg(row) + QString::fromLatin1(name);
     };
-    int topSelected = 2;
-    RenameTargets::TopListSelectedRow = [&] { return topSelected; };
-    RenameTargets::TopRowRenamed = [&](int row, const QByteArray& name) {
-        rows << QStringLiteral("top %1 ").arg(row) + QString::fromLatin1(name);
+    RenameTargets::TopRowRenamed = [&](int entry, const QByteArray& name) {
+        rows << QStringLiteral("top %1 ").arg(entry) + QString::fromLatin1(name);
     };
-    RenameTargets::KidsSelectedRow = [] { return -1; };
 
     // Beside a snapshot window whose left edge is 400: the dialog goes to its left.
     RenWinPlacement::SnapWindowFrame = [] { return QRect(400, 100, 300, 400); };
@@ -269,15 +266,19 @@ TEST_F(Rename, SnapshotAndGeneticsEntriesReachTheirStoresAndLists)
     EXPECT_EQ(Snap_Col[7].Cat, 0); // the category is not applied to snapshots
 
     TopKids[2] = sound(12, "Top");
-    Win::RenWin().ShowGEN(QStringLiteral("TOP"), TopKids[2]);
+    Win::RenWin().ShowGEN(QStringLiteral("TOP"), TopKids[2], 2);
     answer(QStringLiteral("Best Kid"));
     EXPECT_EQ(TopKids[2].Name(), QByteArray("Best Kid        "));
 
-    // No selected row in the kids list when OK is pressed: nothing changes.
+    // A kid is renamed even where no window shows it; an entry out of range changes nothing.
     A_____Aq::MW_Kid[0] = sound(13, "Kid");
-    Win::RenWin().ShowGEN(QStringLiteral("OFF"), A_____Aq::MW_Kid[0]);
+    Win::RenWin().ShowGEN(QStringLiteral("OFF"), A_____Aq::MW_Kid[0], 0);
     answer(QStringLiteral("Other"));
-    EXPECT_EQ(A_____Aq::MW_Kid[0].Name(), QByteArray("Kid             "));
+    EXPECT_EQ(A_____Aq::MW_Kid[0].Name(), QByteArray("Other           "));
+    A_____Aq::MW_Kid[128] = sound(13, "Unused");
+    Win::RenWin().ShowGEN(QStringLiteral("OFF"), A_____Aq::MW_Kid[128], 128);
+    answer(QStringLiteral("Never"));
+    EXPECT_EQ(A_____Aq::MW_Kid[128].Name(), QByteArray("Unused          "));
 
     EXPECT_EQ(rows, (QStringList{QStringLiteral("snap 3 Shot Two        "), QStringLiteral("top 2 Best Kid        ")}));
     EXPECT_TRUE(sent.isEmpty());

@@ -63,14 +63,23 @@ TEST(JackSetupWindow, ThePeersPortsAreListedByNameAndAChoiceBringsItsAnswer)
     EXPECT_EQ(w.Captions(1)->text(), "Midi System: JACK");
 
     const int in = RowOf(w.cbi(), name + ":out");
-    const int out = RowOf(w.Cbo(0), name + ":in");
     ASSERT_GE(in, 0);
-    ASSERT_GE(out, 0);
+    ASSERT_GE(RowOf(w.Cbo(0), name + ":in"), 0);
     EXPECT_EQ(w.cbi()->topLevelItem(in)->text(0), QString::number(in + 1));
-    Pick(w.Cbo(0), out);
-    Pick(w.cbi(), in);
-    EXPECT_EQ(MIDI_OUT_STRING, (name + ":in").toUtf8());
-    EXPECT_EQ(MIDI_IN_STRING, (name + ":out").toUtf8());
+    // The lists are rebuilt whenever the JACK graph changes (other clients come and go on a
+    // busy machine), so a click can land on a list being refilled: pick until it is taken.
+    const auto pickPort = [](QTreeWidget* list, const QString& port, const QByteArray& chosen) {
+        return QTest::qWaitFor([&] {
+            if (chosen == port.toUtf8())
+                return true;
+            const int row = RowOf(list, port);
+            if (row >= 0)
+                Pick(list, row);
+            return chosen == port.toUtf8();
+        }, 5000);
+    };
+    EXPECT_TRUE(pickPort(w.Cbo(0), name + ":in", MIDI_OUT_STRING));
+    EXPECT_TRUE(pickPort(w.cbi(), name + ":out", MIDI_IN_STRING));
     QTRY_COMPARE_WITH_TIMEOUT(w.Stat()->text(), QStringLiteral("-Q- Rom Software Version Q / 2.22"), 5000);
 
     const QByteArray request = QByteArray::fromHex("F07E7F0601F7");

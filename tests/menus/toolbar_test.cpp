@@ -24,11 +24,13 @@ TEST_F(ToolBarTest, EachButtonPerformsItsAction)
         QTest::mouseClick(bar, Qt::LeftButton, {}, centre(bar, i));
     }
     EXPECT_EQ(performed, (QList<qint64>{118, 119, 107, 104, 110, 122, 103, 102, 111, 101}));
-    // Captions are compared without regard to case; unknown ones do nothing.
+    // Captions are compared without regard to case; unknown ones do nothing. "Piano" is
+    // defined without a button of its own.
     performed.clear();
     w.ToolBarX_Click(QStringLiteral("midi"));
-    w.ToolBarX_Click(QStringLiteral("Piano"));
-    EXPECT_EQ(performed, QList<qint64>{101});
+    w.ToolBarX_Click(QStringLiteral("Joystick"));
+    w.ToolBarX_Click(QStringLiteral("piano"));
+    EXPECT_EQ(performed, (QList<qint64>{101, 114}));
 }
 
 TEST_F(ToolBarTest, OnlyAPressAndReleaseInsideOneButtonClicks)

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "support/MenuCommand.h"
 #include "app/menus/Menu_PhanMlt.h"
 #include "banks/M_Trn.h"
 #include "banks/OfflineMultis.h"
@@ -42,16 +43,7 @@ protected:
         r.SetName(name);
         return r;
     }
-    static void command(PhanMlt& w, const char* name)
-    {
-        auto* bar = qobject_cast<NamedMenuBar*>(w.menuBar());
-        ASSERT_NE(bar, nullptr);
-        QAction* a = bar->item(QString::fromLatin1(name));
-        ASSERT_NE(a, nullptr) << name;
-        bar->refreshStates();
-        ASSERT_TRUE(a->isEnabled()) << name;
-        a->trigger();
-    }
+    static void command(PhanMlt& w, const char* name) { runMenuCommand(w, name); }
     static QByteArray name(int slot) { return PhanM[0][size_t(slot)].Name().trimmed(); }
 };
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "support/MenuCommand.h"
 #include "app/BankBrowsers.h"
 #include "app/Menu_Module.h"
 #include "app/menus/Menu_Snap.h"
@@ -46,16 +47,7 @@ protected:
         EXPECT_NE(Win::SnapOpen(), nullptr);
         return *Win::SnapOpen();
     }
-    static void command(Snap& w, const char* name)
-    {
-        auto* bar = qobject_cast<NamedMenuBar*>(w.menuBar());
-        ASSERT_NE(bar, nullptr);
-        QAction* a = bar->item(QString::fromLatin1(name));
-        ASSERT_NE(a, nullptr) << name;
-        bar->refreshStates();
-        EXPECT_TRUE(a->isEnabled()) << name;
-        a->trigger();
-    }
+    static void command(Snap& w, const char* name) { runMenuCommand(w, name); }
     static QStringList names(Snap& w)
     {
         QStringList out;

@@ -70,6 +70,7 @@ struct ToolBarCommand {
 constexpr ToolBarCommand ToolBarCommands[] = {
     {"Multi", 118}, {"Sound", 119},   {"Open", 107},    {"Save", 104},   {"Receive", 110},
     {"Send", 122},  {"Write M", 103}, {"Write S", 102}, {"Global", 111}, {"Midi", 101},
+    {"Piano", 114}, // defined but not shown on the bar
 };
 
 // An entry served by a service that may not be there yet.

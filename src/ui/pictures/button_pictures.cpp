@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-// Faces of the drawn push buttons, the scroll thumb and the piano key picker's keyboard
-// with its key highlights.
+// Faces of the drawn push buttons, the scroll thumb, the piano keyboards with their key
+// highlights and the keyboard strip's background.
 namespace Pictures {
 namespace {
 
@@ -142,10 +142,51 @@ QImage blackHighlight(QSize size)
     p.fillRect(1, Band - 3, size.width() - 2, 2, Lit);
     return img;
 }
+
+// A plain arrow pointing left (the genetics window's "add to Top Offspring" button).
+QImage arrowLeft(QSize size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    const qreal mid = h / 2.0, head = std::min(w * 0.55, h * 0.5), shaft = h * 0.16;
+    QPainterPath arrow;
+    arrow.moveTo(1, mid);
+    arrow.lineTo(head, mid - h * 0.42);
+    arrow.lineTo(head, mid - shaft);
+    arrow.lineTo(w - 1, mid - shaft);
+    arrow.lineTo(w - 1, mid + shaft);
+    arrow.lineTo(head, mid + shaft);
+    arrow.lineTo(head, mid + h * 0.42);
+    arrow.closeSubpath();
+    p.setPen(QPen(QColor(20, 40, 60), 1.0));
+    p.setBrush(QColor(40, 110, 170));
+    p.drawPath(arrow);
+    return img;
+}
+
+// The keyboard strip's background tile: brushed light grey, seamless left to right.
+QImage whiteBack(QSize size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0.0, QColor(236, 236, 238));
+    g.setColorAt(0.5, QColor(222, 222, 225));
+    g.setColorAt(1.0, QColor(204, 204, 208));
+    p.fillRect(img.rect(), g);
+    for (int y = 1; y < size.height(); y += 3) {
+        p.setPen(QColor(255, 255, 255, 40));
+        p.drawLine(0, y, size.width(), y);
+    }
+    return img;
+}
 }
 
 void addButtonPictures(Table& table)
 {
+    table.insert(QStringLiteral("Arrowleft"), {QSize(24, 28), arrowLeft});
     table.insert(QStringLiteral("bbbut.bmp"), {QSize(81, 21), darkButton});
     table.insert(QStringLiteral("silverbutc.bmp"), {QSize(78, 22), silverFace});
     table.insert(QStringLiteral("SuvTmb.bmp"), {QSize(14, 34), scrollThumb});
@@ -157,5 +198,6 @@ void addButtonPictures(Table& table)
     table.insert(QStringLiteral("keyGB.bmp"),
                  {QSize(10, 51), [](QSize s) { return whiteHighlight(s, 5, 8); }});
     table.insert(QStringLiteral("keyGS.bmp"), {QSize(8, 30), blackHighlight});
+    table.insert(QStringLiteral("WhiteBack.bmp"), {QSize(200, 58), whiteBack});
 }
 }

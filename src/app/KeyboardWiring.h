@@ -1,0 +1,14 @@
+#pragma once
+// Connects the virtual keyboard to the main window: the computer-keyboard notes' status
+// texts, pop-up, strip refresh and release sweep, and the keyboard command (action 114)
+// that puts the strip in the V-Piano window or in the main window.
+namespace KeyboardWiring {
+
+// Safe to run again: earlier connections are dropped first.
+void Install();
+// Drops the connections (reset).
+void Remove();
+// The keyboard command.
+void ShowKeyboard();
+
+} // namespace KeyboardWiring
