@@ -4,13 +4,10 @@
 #include <QPixmap>
 #include <benchmark/benchmark.h>
 
+#include "SoundBench.h"
 #include "midi/Q___FIX.h"
 #include "model/Public_Properties_Module.h"
-#include "model/Q__Micro.h"
 #include "model/QLoadStr.h"
-#include "model/Qinitial.h"
-#include "model/Records.h"
-#include "sound/Q_Sound.h"
 #include "sound/SndEdit.h"
 #include "sound/sections/ArpPanel.h"
 
@@ -18,17 +15,8 @@ namespace {
 
 void prepareArp()
 {
-    using namespace Public_Properties_Module;
-    Q_Synth = ModelQ;
-    QHEAD = QByteArray("\xF0\x3E\x0F", 3);
-    CUR_INS = 0;
-    GONOT = false;
-    Q__Micro::LoadQMicroPar();
+    SoundBench::prepare();
     QLoadStr::LoadPatternMasks();
-    const QByteArray image = Qinitial::Initial_SND();
-    for (int p = 0; p < image.size(); ++p)
-        Par_SND[0][p] = quint8(image[p]);
-    Q_Sound::Install();
 }
 
 } // namespace
@@ -72,11 +60,7 @@ static void BM_RefreshArpAndMapAfterFullSoundDump(benchmark::State& state)
     Cont_InstE_ON = true;
     Sections::CNT_ARP w(false);
     w.ARP()->Form_Activate();
-    mQ_SND a, b;
-    a.Data = Qinitial::Initial_SND();
-    b.Data = a.Data;
-    for (int p = 0; p < b.Data.size(); ++p)
-        b.Data[p] = char((quint8(b.Data[p]) + 1 + p % 3) % 128);
+    const auto [a, b] = SoundBench::twoSounds();
     bool flip = false;
     for (auto _ : state) {
         Q___FIX::Get_Sound_Param(flip ? a : b);

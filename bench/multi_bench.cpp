@@ -20,7 +20,7 @@ void BM_MixerUpdateMe(benchmark::State& state)
         ++round;
         for (int i = 0; i < Instruments; ++i)
             for (int offset : {2, 3, 4, 5, 6, 8, 11})
-                Par_MLT[32 + 22 * i + offset] = (round + i + offset) % 8;
+                Par_MLT[MultiRecord::instrumentByte(i, offset)] = (round + i + offset) % 8;
         mixer.UpdateMe();
     }
     Par_MLT.fill(0);

@@ -30,9 +30,9 @@ QByteArray patternBenchSetUp()
     PatternWindows::Install();
     PatternClock::setManual(true); // their one-second sends never fire here
     QByteArray image = Qinitial::Initial_Pat();
-    for (int i = 24; i < image.size(); ++i)
+    for (int i = PatternRecord::FirstStep; i < image.size(); ++i)
         image[i] = char((i * 7) % 128);
-    image[5] = char(20);
+    image[PatternRecord::LineParameterIndex] = char(20);
     return Sysex::dump(ModelQ, 0, Sysex::PatternDump, Sysex::EditBuffer, 0, image);
 }
 
@@ -43,7 +43,7 @@ void BM_PatternDumpIntoOpenEditor(benchmark::State& state)
     PatGridCon* grid = Win::PatEdit().PrGrid();
     int round = 0;
     for (auto _ : state) {
-        dump[7 + 24] = char(++round % 128); // a new pattern each time
+        dump[7 + PatternRecord::FirstStep] = char(++round % 128); // a new pattern each time
         Q_Midi::Pattern_Dump(dump);
         grid->repaint();
     }

@@ -6,37 +6,16 @@
 #include <QDialog>
 #include <benchmark/benchmark.h>
 
+#include "SoundBench.h"
 #include "midi/Q___FIX.h"
-#include "model/Public_Properties_Module.h"
-#include "model/Q__Micro.h"
-#include "model/Qinitial.h"
-#include "model/Records.h"
 #include "sound/PanelRegistry.h"
 #include "sound/QSndC.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
 
-namespace {
-
-void prepare()
-{
-    using namespace Public_Properties_Module;
-    Q_Synth = ModelQ;
-    QHEAD = QByteArray("\xF0\x3E\x0F", 3);
-    CUR_INS = 0;
-    GONOT = false;
-    Q__Micro::LoadQMicroPar();
-    const QByteArray image = Qinitial::Initial_SND();
-    for (int p = 0; p < image.size(); ++p)
-        Par_SND[0][p] = quint8(image[p]);
-    Q_Sound::Install();
-}
-
-} // namespace
-
 static void BM_OpenSoundEditorWithAllSections(benchmark::State& state)
 {
-    prepare();
+    SoundBench::prepare();
     for (auto _ : state) {
         auto* w = new SNDdsp();
         Q_Sound::InstrumentON = true;
@@ -53,15 +32,10 @@ BENCHMARK(BM_OpenSoundEditorWithAllSections)->Unit(benchmark::kMillisecond);
 
 static void BM_RefreshOpenSectionsAfterFullSoundDump(benchmark::State& state)
 {
-    prepare();
+    SoundBench::prepare();
     SNDdsp w;
     Q_Sound::InstrumentON = true;
-    mQ_SND a, b;
-    a.Data = Qinitial::Initial_SND();
-    b.Data = a.Data;
-    // Every byte a data byte, and different from the first sound where it can be.
-    for (int p = 0; p < b.Data.size(); ++p)
-        b.Data[p] = char((quint8(b.Data[p]) + 1 + p % 3) % 128);
+    const auto [a, b] = SoundBench::twoSounds();
     bool flip = false;
     // The slot matrix and modifiers windows open too.
     Q_Sound::Show_CNR(23);
@@ -81,7 +55,7 @@ BENCHMARK(BM_RefreshOpenSectionsAfterFullSoundDump)->Unit(benchmark::kMillisecon
 // One effect page built: the knobs reset, the vocoder's fourteen set up, values shown.
 static void BM_BuildOneEffectPage(benchmark::State& state)
 {
-    prepare();
+    SoundBench::prepare();
     const PanelRegistry::Made effects = PanelRegistry::BuiltInMaker(PanelRegistry::CN_FX)(nullptr);
     bool flip = false;
     for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include "midi/Q___FIX.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "model/RecordLayout.h"
 
 using namespace Public_Properties_Module;
 using Q_Declar::eQ_DRM;
@@ -50,7 +51,7 @@ bool multiSlotSelected()
 bool instrumentValid() { return CUR_INS >= 0 && CUR_INS < Instruments; }
 
 // The current multi instrument plays a drum map (its bank byte is a drum bank).
-bool instrumentPlaysDrum() { return Par_MLT[32 + 22 * CUR_INS] >= DrumRowFirst; }
+bool instrumentPlaysDrum() { return Par_MLT[MultiRecord::bankByte(CUR_INS)] >= DrumRowFirst; }
 
 // What is edited when no browser is shown: -1 nothing (unknown mode), 0 a sound,
 // 1 a drum map.

@@ -1,6 +1,7 @@
 #include "banks/BankRows.h"
 
 #include "model/Public_Properties_Module.h"
+#include "model/RecordLayout.h"
 
 using namespace Public_Properties_Module;
 
@@ -40,7 +41,7 @@ int drumMapHolder(int target)
     for (int i = 0; i < Instruments; ++i) {
         if (i == target)
             continue;
-        if (Par_MLT[size_t(32 + 22 * i)] > 3)
+        if (Par_MLT[MultiRecord::bankByte(i)] > 3)
             return i;
     }
     return -1;

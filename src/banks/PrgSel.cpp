@@ -9,6 +9,7 @@
 #include "banks/OfflineHooks.h"
 #include "banks/SoundBankCon.h"
 #include "model/Public_Properties_Module.h"
+#include "model/RecordLayout.h"
 
 using namespace Public_Properties_Module;
 
@@ -59,8 +60,8 @@ void PrgSel::ShowMe(int instrument)
                 bank_->Suv(g)->show();
             }
         if (instrument >= 0 && instrument < Instruments) {
-            const int b = Par_MLT[size_t(32 + 22 * instrument)];
-            const int p = Par_MLT[size_t(33 + 22 * instrument)];
+            const int b = Par_MLT[MultiRecord::bankByte(instrument)];
+            const int p = Par_MLT[MultiRecord::programByte(instrument)];
             const int rows = b >= DrumRowFirst ? DrumPrograms : Programs;
             // A bank or program outside the grids (a multi from elsewhere) highlights nothing.
             if (b >= 0 && b < SoundRows && p >= 0 && p < rows) {

@@ -9,6 +9,7 @@
 #include "model/A_____Aq.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "model/RecordLayout.h"
 
 using namespace Public_Properties_Module;
 
@@ -53,7 +54,7 @@ bool editingDrumMap()
     if (QMODE == 0)
         return Cur_SBn >= DrumRowFirst;
     const int ins = CUR_INS >= 0 && CUR_INS < Instruments ? CUR_INS : 0;
-    return Par_MLT[32 + 22 * ins] >= DrumRowFirst;
+    return Par_MLT[MultiRecord::bankByte(ins)] >= DrumRowFirst;
 }
 
 // Takes the bytes of a renamed image that differ into the edited program quietly, so the
@@ -106,7 +107,7 @@ void renameEditBuffer(const QByteArray& name, qint64 category)
     if (QMODE == 0) {
         SysexViews::call(SysexViews::SetSoundBarName, buffer.Name());
     } else {
-        const int bank = Par_MLT[32 + 22 * CUR_INS], program = Par_MLT[33 + 22 * CUR_INS];
+        const int bank = Par_MLT[MultiRecord::bankByte(CUR_INS)], program = Par_MLT[MultiRecord::programByte(CUR_INS)];
         SysexViews::call(SysexViews::SetInstrumentRow, CUR_INS, Q_Midi::ProgramLabel(bank, program, buffer.Name()));
     }
 }

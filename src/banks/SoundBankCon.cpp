@@ -196,8 +196,8 @@ void SoundBankCon::PrGrid_ValueChanged(int index, int row)
     }
     if (DrumOn) {
         clearOtherSelections(index);
-        Drum_Module::SendDrmPar(0, CIndex, index);
-        Drum_Module::SendDrmPar(1, CIndex, row);
+        Drum_Module::SendDrmPar(DrumRecord::Bank, CIndex, index);
+        Drum_Module::SendDrmPar(DrumRecord::Program, CIndex, row);
         for (int column : {1, 2})
             if (Drum_Module::Drum_Grid_Setlabel)
                 Drum_Module::Drum_Grid_Setlabel(CIndex, column, true);

@@ -75,7 +75,10 @@ protected:
 };
 
 // Grid column of a slot field shown on a slider, and back.
-int drumSliderField(int column) { return column == 5 ? 6 : column == 6 ? 3 : column == 7 ? 5 : -1; }
+int drumSliderField(int column)
+{
+    return column == 5 ? DrumRecord::Volume : column == 6 ? DrumRecord::Pan : column == 7 ? DrumRecord::Transpose : -1;
+}
 
 QFont drumLabelFont(int pixels, bool bold)
 {
@@ -227,9 +230,9 @@ void DrumEdit::Open()
 
 void DrumEdit::ShowAll()
 {
-    for (int s = 0; s < Drum_Module::Slots; ++s)
-        for (int f = 0; f <= 6; ++f)
-            showSlot(f, s, Par_drm[Drum_Module::SlotFields * s + f]);
+    for (int s = 0; s < DrumRecord::Slots; ++s)
+        for (int f = DrumRecord::Bank; f <= DrumRecord::Volume; ++f)
+            showSlot(f, s, Par_drm[DrumRecord::slotByte(s, f)]);
     for (int n : {288, 289, 304, 305})
         showEffect(n, Par_drm[n]);
     grid_->update();
@@ -237,12 +240,12 @@ void DrumEdit::ShowAll()
 
 void DrumEdit::showSlot(int field, int slot, int value)
 {
-    if (slot < 0 || slot >= Drum_Module::Slots)
+    if (slot < 0 || slot >= DrumRecord::Slots)
         return;
     auto& cell = grid_->Cell[slot];
     switch (field) {
-    case 0:
-    case 1:
+    case DrumRecord::Bank:
+    case DrumRecord::Program:
         cell[1] = Drum_Module::SoundLabel(slot);
         cell[2] = QString::fromLatin1(Drum_Module::SoundName(slot));
         for (QChar& c : cell[2])
@@ -251,25 +254,25 @@ void DrumEdit::showSlot(int field, int slot, int value)
         grid_->Setlabel(slot, 1, true);
         grid_->Setlabel(slot, 2, true);
         break;
-    case 2:
+    case DrumRecord::Output:
         cell[4] = Drum_Module::OutputText(value);
         grid_->Setlabel(slot, 4, true);
         break;
-    case 3:
+    case DrumRecord::Pan:
         cell[6] = Qnew::PanSet(value);
         grid_->mValue[slot][6] = -1; // the label may have changed with an equal value
         grid_->SetValue(value, slot, 6, true);
         break;
-    case 4:
+    case DrumRecord::Key:
         cell[3] = Drum_Module::KeyText(value);
         grid_->Setlabel(slot, 3, true);
         break;
-    case 5:
+    case DrumRecord::Transpose:
         cell[7] = Drum_Module::TransposeText(value);
         grid_->mValue[slot][7] = -1;
         grid_->SetValue(value, slot, 7, true);
         break;
-    case 6:
+    case DrumRecord::Volume:
         cell[5] = QString::number(value);
         grid_->mValue[slot][5] = -1;
         grid_->SetValue(value, slot, 5, true);
@@ -319,13 +322,13 @@ void DrumEdit::gridMenu(int row, int column)
             DrumViews::ShowSoundPicker(row);
         break;
     case 3:
-        DrumTools::ShowKeyPicker(this, row, Par_drm[Drum_Module::SlotFields * row + 4]);
+        DrumTools::ShowKeyPicker(this, row, Par_drm[DrumRecord::slotByte(row, DrumRecord::Key)]);
         break;
     case 4: {
-        int v = Par_drm[Drum_Module::SlotFields * row + 2] + 1;
+        int v = Par_drm[DrumRecord::slotByte(row, DrumRecord::Output)] + 1;
         if (v > 2)
             v = 0;
-        Drum_Module::SendDrmPar(2, row, v);
+        Drum_Module::SendDrmPar(DrumRecord::Output, row, v);
         break;
     }
     case 5:

@@ -39,7 +39,7 @@ bool WriteDrumMap(int bank, int program, const QString& name)
         return false;
     const QByteArray fixed = RB_Module::StrFix(toRecordText(name), 16);
     for (int k = 0; k < 16; ++k)
-        Par_drm[Drum_Module::NameFirst + k] = quint8(fixed[k]);
+        Par_drm[DrumRecord::NameIndex + k] = quint8(fixed[k]);
     Q_Declar::eQ_DRM.Data = Drum_Module::Collect_DRM();
     return A_____Aq::Send_Wrt_Drm(Q_Declar::eQ_DRM, bank, program, true);
 }
@@ -93,7 +93,7 @@ PianoSel::PianoSel(QWidget* parent) : QWidget(parent, Qt::Tool)
     keys_->setGeometry(0, 0, 676, 50);
     keys_->setFocusPolicy(Qt::NoFocus);
     connect(keys_, &PianoSelect_Class::KeyON, this, [this](int key) {
-        Drum_Module::SendDrmPar(4, Tag, key);
+        Drum_Module::SendDrmPar(DrumRecord::Key, Tag, key);
         if (Win::DrumEditExists())
             Win::DrumEdit().PrGrid()->Setlabel(Tag, 3, true);
     });

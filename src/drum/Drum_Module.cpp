@@ -34,7 +34,7 @@ namespace {
 int corrected(int p, int v)
 {
     v = std::clamp(v, 0, 127);
-    if (p < Slots * SlotFields && p % SlotFields == 0 && v > 3)
+    if (p < DrumRecord::Slots * DrumRecord::SlotBytes && p % DrumRecord::SlotBytes == DrumRecord::Bank && v > 3)
         return 3; // banks A, B, C, X only
     if (p == 304 && v >= 10 && v <= 31)
         return 32; // effect 2 has types 0-9, 32, 33
@@ -44,9 +44,9 @@ int corrected(int p, int v)
 void showValue(int p, int v)
 {
     if (p < 286) {
-        const int field = p % SlotFields;
+        const int field = p % DrumRecord::SlotBytes;
         if (field <= 6)
-            emit Notifier().slotChanged(field, p / SlotFields, v);
+            emit Notifier().slotChanged(field, p / DrumRecord::SlotBytes, v);
     } else if (p >= 288 && p <= 319) {
         emit Notifier().effectChanged(p, v);
     } else if (p >= 320 && p <= 335) {
@@ -82,9 +82,9 @@ void Drum_Parameter(int p, int v)
 
 void SendDrmPar(int field, int slot, int value)
 {
-    if (slot < 0 || slot >= Slots || field < 0 || field >= SlotFields)
+    if (slot < 0 || slot >= DrumRecord::Slots || field < 0 || field >= DrumRecord::SlotBytes)
         return;
-    Drum_Parameter(field + SlotFields * slot, value);
+    Drum_Parameter(DrumRecord::slotByte(slot, field), value);
 }
 
 void Drum_FX(int p, int v)
@@ -95,15 +95,15 @@ void Drum_FX(int p, int v)
 
 QString SoundLabel(int slot)
 {
-    const int b = std::clamp(Par_drm[SlotFields * slot], 0, 3);
-    const int prg = Par_drm[SlotFields * slot + 1];
+    const int b = std::clamp(Par_drm[DrumRecord::slotByte(slot, DrumRecord::Bank)], 0, 3);
+    const int prg = Par_drm[DrumRecord::slotByte(slot, DrumRecord::Program)];
     return BankSName[b] + QStringLiteral("%1").arg(prg + 1, 3, 10, QLatin1Char('0'));
 }
 
 QByteArray SoundName(int slot)
 {
-    const int b = std::clamp(Par_drm[SlotFields * slot], 0, 3);
-    const int prg = Par_drm[SlotFields * slot + 1];
+    const int b = std::clamp(Par_drm[DrumRecord::slotByte(slot, DrumRecord::Bank)], 0, 3);
+    const int prg = Par_drm[DrumRecord::slotByte(slot, DrumRecord::Program)];
     if (prg < 0 || prg >= Programs)
         return {};
     return Q_SND[b][prg].Name();

@@ -8,14 +8,13 @@
 #include <QString>
 #include <functional>
 
+#include "model/RecordLayout.h"
+
 namespace Drum_Module {
 
 // Drum numbering of the shared sound editors.
 constexpr int EffectOffset = 160; // sound effect parameter 128-159 -> 288-319
 constexpr int ArpOffset = 8;      // sound arpeggiator 312-359 -> 320-367
-constexpr int SlotFields = 9;
-constexpr int Slots = 32;
-constexpr int NameFirst = 368;
 constexpr int LastNumber = 400; // Par_drm's upper bound; 384-400 never reach the image
 
 // The views of the drum map follow these; any number of windows connect while they exist.

@@ -7,6 +7,7 @@
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "model/RecordLayout.h"
 
 using namespace Public_Properties_Module;
 
@@ -16,8 +17,8 @@ namespace {
 constexpr int SoundGrid = 0;
 constexpr int MultiGrid = 1;
 
-int bankByte(int i) { return Par_MLT[32 + 22 * i]; }
-int programByte(int i) { return Par_MLT[33 + 22 * i]; }
+int bankByte(int i) { return Par_MLT[MultiRecord::bankByte(i)]; }
+int programByte(int i) { return Par_MLT[MultiRecord::programByte(i)]; }
 
 // Row caption of the first instrument that plays a drum-map bank, if any.
 void relabelFirstDrumInstrument(const QByteArray& name)

@@ -7,6 +7,7 @@
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "model/RecordLayout.h"
 
 using namespace Public_Properties_Module;
 
@@ -66,8 +67,8 @@ QString gridLabel(int row, int program)
     return letter(row) + QString::number(program + 1).rightJustified(3, QLatin1Char('0'));
 }
 
-int instrumentBank(int i) { return Par_MLT[32 + 22 * i]; }
-int instrumentProgram(int i) { return Par_MLT[33 + 22 * i]; }
+int instrumentBank(int i) { return Par_MLT[MultiRecord::bankByte(i)]; }
+int instrumentProgram(int i) { return Par_MLT[MultiRecord::programByte(i)]; }
 } // namespace
 
 QByteArray PackQMicro(const QByteArray& image)

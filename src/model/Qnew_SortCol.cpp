@@ -4,20 +4,14 @@
 
 namespace Qnew {
 
-namespace {
-// 0-based first byte of the name inside each kind of image.
-constexpr int SoundNameIndex = 364;
-constexpr int MultiNameIndex = 16;
-}
-
 QList<NameRow> NameList(const QList<QByteArray>& items, const QString& kind)
 {
     QList<NameRow> rows;
     int at = 0;
     if (kind == QLatin1String("S"))
-        at = SoundNameIndex;
+        at = SoundRecord::NameIndex;
     else if (kind == QLatin1String("M"))
-        at = MultiNameIndex;
+        at = MultiRecord::NameIndex;
     else
         return rows;
 

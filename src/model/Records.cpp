@@ -38,17 +38,11 @@ QByteArray toRecordText(const QString& text)
 }
 
 namespace {
-// 1-based first byte of the name field inside each kind of image.
-constexpr int SoundNameAt = 365;
-constexpr int DrumNameAt = 369;
-constexpr int MultiNameAt = 17;
-constexpr int PatternNameAt = 9;
-
 QByteArray readName(const QByteArray& data, int validSize, int at)
 {
     if (data.size() != validSize)
         return {};
-    return data.mid(at - 1, NameSize);
+    return data.mid(at, NameSize);
 }
 
 void writeName(QByteArray& data, int validSize, int at, const QByteArray& name)
@@ -59,22 +53,22 @@ void writeName(QByteArray& data, int validSize, int at, const QByteArray& name)
     for (char& c : fitted)
         if (!isPrintableAscii(uchar(c)))
             c = '?';
-    data.replace(at - 1, NameSize, fitted);
+    data.replace(at, NameSize, fitted);
 }
 }
 
 QByteArray mQ_SND::Name() const
 {
-    return readName(Data, SoundImageSize, Type == 0 ? SoundNameAt : DrumNameAt);
+    return readName(Data, SoundImageSize, Type == 0 ? SoundRecord::NameIndex : DrumRecord::NameIndex);
 }
 
 void mQ_SND::SetName(const QByteArray& name)
 {
-    writeName(Data, SoundImageSize, Type == 0 ? SoundNameAt : DrumNameAt, name);
+    writeName(Data, SoundImageSize, Type == 0 ? SoundRecord::NameIndex : DrumRecord::NameIndex, name);
 }
 
-QByteArray mQ_MLT::Name() const { return readName(Data, MultiImageSize, MultiNameAt); }
-void mQ_MLT::SetName(const QByteArray& name) { writeName(Data, MultiImageSize, MultiNameAt, name); }
+QByteArray mQ_MLT::Name() const { return readName(Data, MultiImageSize, MultiRecord::NameIndex); }
+void mQ_MLT::SetName(const QByteArray& name) { writeName(Data, MultiImageSize, MultiRecord::NameIndex, name); }
 
-QByteArray mQ_Pat::Name() const { return readName(Data, PatternImageSize, PatternNameAt); }
-void mQ_Pat::SetName(const QByteArray& name) { writeName(Data, PatternImageSize, PatternNameAt, name); }
+QByteArray mQ_Pat::Name() const { return readName(Data, PatternImageSize, PatternRecord::NameIndex); }
+void mQ_Pat::SetName(const QByteArray& name) { writeName(Data, PatternImageSize, PatternRecord::NameIndex, name); }

@@ -2,16 +2,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include "model/RecordLayout.h"
+
 // Every sound, drum map, multi and pattern is held as the synth's own dump image.
 // A record with an image of the wrong length is "empty": its name reads "" and
 // SetName leaves it alone. Name returns the 16 name bytes as they stand; SetName fits
 // the name to 16 bytes and stores only 7-bit printable ASCII, since every image byte
 // goes out inside SysEx.
-
-constexpr int SoundImageSize = 384;
-constexpr int MultiImageSize = 384;
-constexpr int PatternImageSize = 536;
-constexpr int NameSize = 16;
 
 namespace RB_Module {
 // Pads with blanks or cuts a byte string to exactly `width` bytes.

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "model/Public_Properties_Module.h"
+#include "model/RecordLayout.h"
 #include "multi/MultiEdits.h"
 #include "multi/MultiEditCon.h"
 #include "multi/MultiViews.h"
@@ -56,14 +57,13 @@ void Ch_Mix::UpdateMe()
 {
     GonotGuard quiet;
     for (int i = 0; i < Instruments; ++i) {
-        const int b = 22 * i;
-        ParL(i)->SetValue(Par_MLT[35 + b]);
-        InsDtn(i)->SetValue(Par_MLT[37 + b]);
-        InsTrn(i)->SetValue(Par_MLT[36 + b]);
-        InsPat(i)->SetValue(Par_MLT[43 + b]);
-        InsCh(i)->SetValue(Par_MLT[34 + b]);
-        ParP(i)->SetValue(Par_MLT[40 + b]);
-        InsOut(i)->SetValue(Par_MLT[38 + b]);
+        ParL(i)->SetValue(Par_MLT[MultiRecord::instrumentByte(i, MultiRecord::Level)]);
+        InsDtn(i)->SetValue(Par_MLT[MultiRecord::instrumentByte(i, MultiRecord::Detune)]);
+        InsTrn(i)->SetValue(Par_MLT[MultiRecord::instrumentByte(i, MultiRecord::Transpose)]);
+        InsPat(i)->SetValue(Par_MLT[MultiRecord::instrumentByte(i, MultiRecord::Pattern)]);
+        InsCh(i)->SetValue(Par_MLT[MultiRecord::instrumentByte(i, MultiRecord::Channel)]);
+        ParP(i)->SetValue(Par_MLT[MultiRecord::instrumentByte(i, MultiRecord::Pan)]);
+        InsOut(i)->SetValue(Par_MLT[MultiRecord::instrumentByte(i, MultiRecord::Output)]);
         if (MultiEdits::drumInstrument(i)) {
             InsFX1(i)->SetValue(Par_drm[289]);
             InsFX2(i)->SetValue(Par_drm[305]);

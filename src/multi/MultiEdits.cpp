@@ -8,6 +8,7 @@
 #include "midi/Q_Multi.h"
 #include "midi/SysexMessages.h"
 #include "model/Public_Properties_Module.h"
+#include "model/RecordLayout.h"
 #include "sound/Q_Sound.h"
 
 using namespace Public_Properties_Module;
@@ -17,8 +18,8 @@ using MultiLayout::Edit;
 namespace MultiEdits {
 namespace {
 
-constexpr int StatusParameter = 39;
-constexpr int FlagsParameter = 48;
+constexpr int StatusParameter = MultiRecord::parameterOf(MultiRecord::Status);
+constexpr int FlagsParameter = MultiRecord::parameterOf(MultiRecord::ReceiveFlags);
 constexpr int DrumOffset = 160; // effect sends of a drum map: 289 and 305
 
 bool validInstrument(int i) { return i >= 0 && i < Instruments; }
@@ -40,9 +41,7 @@ int twoDigits(const QString& text)
 
 } // namespace
 
-int byteOf(int instrument, int offset) { return 32 + 22 * instrument + offset; }
-
-bool drumInstrument(int instrument) { return validInstrument(instrument) && Par_MLT[byteOf(instrument, 0)] > 3; }
+bool drumInstrument(int instrument) { return validInstrument(instrument) && Par_MLT[MultiRecord::bankByte(instrument)] > 3; }
 
 int statusWith(int instrument, int field, int value)
 {

@@ -9,8 +9,6 @@
 
 namespace MultiEdits {
 
-// Index of an instrument field in Par_MLT.
-int byteOf(int instrument, int offset);
 bool drumInstrument(int instrument); // its bank byte names a drum-map bank
 
 // The status byte with one of its fields (0 receive, 1 transmit, 2 engine) replaced.

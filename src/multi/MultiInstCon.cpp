@@ -5,6 +5,7 @@
 
 #include "midi/Q_Multi.h"
 #include "model/Public_Properties_Module.h"
+#include "model/RecordLayout.h"
 #include "multi/MultiEdits.h"
 
 using namespace Public_Properties_Module;
@@ -58,8 +59,8 @@ void MultiInstCon::FormActivate()
     InstNo()->setText(QStringLiteral("Inst. %1").arg(i + 1));
     GonotGuard quiet;
     // Each byte stored again refreshes every open view of it, this strip included.
-    for (int offset = 0; offset < 22; ++offset) {
-        const int at = MultiEdits::byteOf(i, offset);
+    for (int offset = 0; offset < MultiRecord::InstrumentBytes; ++offset) {
+        const int at = MultiRecord::instrumentByte(i, offset);
         Q_Multi::Multi_Parameter(at, Par_MLT[at]);
     }
     const bool drum = MultiEdits::drumInstrument(i);

@@ -9,13 +9,18 @@
 #include "controls/VelZoneClass.h"
 #include "midi/Q_Multi.h"
 #include "model/Public_Properties_Module.h"
+#include "model/RecordLayout.h"
 #include "multi/MultiControls.h"
 #include "multi/MultiViews.h"
 
 using namespace Public_Properties_Module;
 
 namespace {
-constexpr int VelBottom = 44, VelTop = 45, KeyLow = 46, KeyHigh = 47;
+// The zone fields as multi parameter numbers.
+constexpr int VelBottom = MultiRecord::parameterOf(MultiRecord::VelocityBottom);
+constexpr int VelTop = MultiRecord::parameterOf(MultiRecord::VelocityTop);
+constexpr int KeyLow = MultiRecord::parameterOf(MultiRecord::KeyLow);
+constexpr int KeyHigh = MultiRecord::parameterOf(MultiRecord::KeyHigh);
 
 QWidget* owner() { return MultiViews::Owner ? MultiViews::Owner() : nullptr; }
 
@@ -125,8 +130,8 @@ void KZone::Form_Activate()
 {
     GonotGuard quiet;
     for (int n = 0; n < Instruments; ++n) {
-        parK_->SetValueL(n, Par_MLT[KeyLow + 22 * n]);
-        parK_->SetValueR(n, Par_MLT[KeyHigh + 22 * n]);
+        parK_->SetValueL(n, Par_MLT[MultiRecord::instrumentByte(n, MultiRecord::KeyLow)]);
+        parK_->SetValueR(n, Par_MLT[MultiRecord::instrumentByte(n, MultiRecord::KeyHigh)]);
     }
 }
 
@@ -150,8 +155,8 @@ void VZone::Form_Activate()
 {
     GonotGuard quiet;
     for (int n = 0; n < Instruments; ++n) {
-        parV_->SetValueB(n, Par_MLT[VelBottom + 22 * n]);
-        parV_->SetValueT(n, Par_MLT[VelTop + 22 * n]);
+        parV_->SetValueB(n, Par_MLT[MultiRecord::instrumentByte(n, MultiRecord::VelocityBottom)]);
+        parV_->SetValueT(n, Par_MLT[MultiRecord::instrumentByte(n, MultiRecord::VelocityTop)]);
     }
 }
 

@@ -111,11 +111,12 @@ void PatEdit::Event_Open()
 
 void PatEdit::Set_PrGrid()
 {
-    using namespace PatEditLayout;
+    using PatEditLayout::StepRowHeight, PatEditLayout::StepTextSize, PatEditLayout::TitleWidth,
+        PatEditLayout::StepWidth;
     KeyGridCon* keys = KeyGrid();
     PatGridCon* steps = PrGrid();
     steps->Rows = PatEditStepRows;
-    steps->Cols = 1 + Pattern_Module::Steps;
+    steps->Cols = 1 + PatternRecord::Steps;
     steps->RowHeight[0] = StepRowHeight;
     steps->TextSize = StepTextSize;
     keys->Rows = PatEditKeyRows;
@@ -123,7 +124,7 @@ void PatEdit::Set_PrGrid()
     for (int r = 0; r < PatEditKeyRows; ++r)
         keys->Cell(r, 0) = KeyListCol[size_t(PatEditKeyRows - 1 - r)];
     keys->ColWidth[0] = steps->ColWidth[0] = TitleWidth;
-    for (int j = 1; j <= Pattern_Module::Steps; ++j) {
+    for (int j = 1; j <= PatternRecord::Steps; ++j) {
         keys->ColWidth[size_t(j)] = steps->ColWidth[size_t(j)] = StepWidth;
         steps->Cell(0, j) = QString::number(j);
     }
@@ -132,7 +133,7 @@ void PatEdit::Set_PrGrid()
         steps->Cell(row.row, 0) = QString::fromLatin1(row.title);
     keys->col = 0;
     keys->Row = 126;
-    steps->col = Pattern_Module::Steps;
+    steps->col = PatternRecord::Steps;
     steps->Row = 12;
 }
 
@@ -144,7 +145,7 @@ void PatEdit::CollapsePat()
 
 void PatEdit::ResetSliders(bool)
 {
-    for (int i = 0; i < Pattern_Module::Steps; ++i)
+    for (int i = 0; i < PatternRecord::Steps; ++i)
         if (QWidget* s = Slid(i))
             s->move(-1000, s->y());
 }
@@ -186,7 +187,7 @@ void PatEdit::HSLineP_Change()
         return;
     CollapsePat();
     if (!GONOT)
-        Pattern_Module::Pattern_Parameter(Pattern_Module::LineParameterByte,
+        Pattern_Module::Pattern_Parameter(PatternRecord::LineParameterIndex,
                                           picked.first().row() + Pattern_Module::LineParameterFirst);
 }
 

@@ -38,7 +38,7 @@ const StepRow* rowOfField(int field)
 Display DisplayOf(int p, int v, bool gonot)
 {
     Display d;
-    if (p == LengthByte) {
+    if (p == PatternRecord::LengthIndex) {
         // The label follows the stored length, so a too-long length never shows above 32.
         const int stored = std::clamp(v, 0, MaxStoredLength);
         d.kind = Display::Length;
@@ -46,17 +46,17 @@ Display DisplayOf(int p, int v, bool gonot)
         d.value = gonot ? stored : -1;
         return d;
     }
-    if (p == LineParameterByte) {
+    if (p == PatternRecord::LineParameterIndex) {
         if (!gonot)
             return d;
         d.kind = Display::LineRow;
         d.value = v >= LineParameterFirst && v <= LineParameterLast ? v - LineParameterFirst : -1;
         return d;
     }
-    if (p < FirstStepByte || p >= ImageSize)
+    if (p < PatternRecord::FirstStep || p >= PatternImageSize)
         return d;
-    const int step = (p - FirstStepByte) / StepBytes;
-    const StepRow* row = rowOfField((p - FirstStepByte) % StepBytes);
+    const int step = (p - PatternRecord::FirstStep) / PatternRecord::StepBytes;
+    const StepRow* row = rowOfField((p - PatternRecord::FirstStep) % PatternRecord::StepBytes);
     if (!row)
         return d;
     d.row = row->row;
@@ -74,9 +74,9 @@ void ResetState() { view = View{}; }
 
 void Pattern_Parameter(int p, int v)
 {
-    if (p < 0 || p >= ImageSize)
+    if (p < 0 || p >= PatternImageSize)
         return;
-    Par_PAT[p] = p == LengthByte ? std::min(v, MaxStoredLength) : v;
+    Par_PAT[p] = p == PatternRecord::LengthIndex ? std::min(v, MaxStoredLength) : v;
     if (view.show)
         view.show(DisplayOf(p, v, GONOT));
     if (GONOT)
@@ -93,8 +93,8 @@ void Pattern_Parameter(int p, int v)
 
 QByteArray Collect_PAT()
 {
-    QByteArray image(ImageSize, '\0');
-    for (int i = 0; i < ImageSize; ++i)
+    QByteArray image(PatternImageSize, '\0');
+    for (int i = 0; i < PatternImageSize; ++i)
         image[i] = Sysex::data7(Par_PAT[i]);
     return image;
 }

@@ -6,14 +6,11 @@
 #include <array>
 #include <functional>
 
+#include "model/RecordLayout.h"
+
 namespace Pattern_Module {
 
-constexpr int ImageSize = 536;
-constexpr int LengthByte = 1;
-constexpr int LineParameterByte = 5;
-constexpr int FirstStepByte = 24;
-constexpr int StepBytes = 16;
-constexpr int Steps = 32;
+// The image's layout is PatternRecord (model/RecordLayout.h).
 constexpr int MaxStoredLength = 31;
 constexpr int LineParameterFirst = 16; // " CONT VALUE 1"
 constexpr int LineParameterLast = 28;  // " TRANSPOSE"

@@ -7,49 +7,15 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "midi/A_____Aq_Transfer.h"
-#include "midi/Q___FIX.h"
 #include "model/Public_Properties_Module.h"
-#include "model/Q_Declar.h"
 #include "model/Records.h"
+#include "sound/WriteSound.h"
 #include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
 namespace {
-
 QPointer<writesnd> writesndInstance;
-
-constexpr int NameFirst = 364; // Par_SND entries 364-379 hold the name
-
-bool validInstrument()
-{
-    return CUR_INS >= 0 && CUR_INS < Instruments;
-}
-
-const mQ_SND* storeRecord(int bank, int program)
-{
-    if (bank < 0 || bank >= SoundRows || program < 0 || program >= Programs)
-        return nullptr;
-    return &Q_SND[bank][program];
-}
-
-QByteArray editedName()
-{
-    QByteArray name;
-    if (!validInstrument())
-        return name;
-    for (int k = 0; k < NameSize; ++k)
-        name.append(char(Par_SND[CUR_INS][NameFirst + k]));
-    return name;
-}
-
-// Names are shown as typed text: only what a record can hold.
-QString shownName(const QByteArray& name)
-{
-    return QString::fromLatin1(toRecordText(QString::fromLatin1(name)));
-}
-
 } // namespace
 
 writesnd::writesnd(QWidget* parent)
@@ -87,11 +53,6 @@ writesnd::writesnd(QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, &writesnd::PushButton2_Action);
 }
 
-int writesnd::bankCount() const
-{
-    return Q_Synth == ModelMicroQ ? 3 : 4;
-}
-
 void writesnd::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -100,35 +61,26 @@ void writesnd::showEvent(QShowEvent* event)
 
 void writesnd::Form_Activate()
 {
-    const int insBank = validInstrument() ? Par_MLT[32 + 22 * CUR_INS] : 0;
-    // Drum maps are written by the drum map editor.
-    if ((QMODE == 0 && Cur_SBn > 3) || (QMODE == 1 && insBank > 3)) {
+    const std::optional<WriteSound::Proposal> proposal =
+        WriteSound::Propose(QMODE != 1 && SoundBarName ? SoundBarName() : WriteSound::EditedName());
+    if (!proposal) {
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
-    QByteArray name;
-    if (QMODE == 1) {
-        Cur_SBn = insBank;
-        Cur_SPr = Par_MLT[33 + 22 * CUR_INS];
-        if (const mQ_SND* r = storeRecord(Cur_SBn, Cur_SPr))
-            name = r->Name();
-    } else {
-        name = SoundBarName ? SoundBarName() : editedName();
-    }
     // Trailing blanks only pad the name; the write pads it again.
-    QString text = shownName(name);
+    QString text = QString::fromLatin1(toRecordText(QString::fromLatin1(proposal->name)));
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     name_->setText(text);
     setWindowTitle(QStringLiteral("Write Sound %1 to -Q-.").arg(CUR_INS + 1));
 
     // A bank the model lacks selects no bank; a program must then be chosen with a bank.
-    const int bank = Cur_SBn >= 0 && Cur_SBn < bank_->count() ? Cur_SBn : -1;
+    const int bank = proposal->bank >= 0 && proposal->bank < bank_->count() ? proposal->bank : -1;
     if (bank_->currentIndex() == bank)
         Combo2_Change();
     else
         bank_->setCurrentIndex(bank);
-    program_->setCurrentIndex(Cur_SPr >= 0 && Cur_SPr < program_->count() ? Cur_SPr : -1);
+    program_->setCurrentIndex(proposal->program >= 0 && proposal->program < program_->count() ? proposal->program : -1);
 }
 
 void writesnd::Combo2_Change()
@@ -138,29 +90,15 @@ void writesnd::Combo2_Change()
     program_->clear();
     if (bank < 0)
         return;
-    for (int i = 0; i < Programs; ++i) {
-        const mQ_SND* r = storeRecord(bank, i);
-        program_->addItem(QStringLiteral("%1  %2").arg(i + 1, 3, 10, QLatin1Char('0')).arg(shownName(r ? r->Name() : QByteArray())));
-    }
+    for (int i = 0; i < Programs; ++i)
+        program_->addItem(WriteSound::ProgramText(bank, i));
     program_->setCurrentIndex(keep);
 }
 
 void writesnd::PushButton2_Action()
 {
-    const int bank = bank_->currentIndex();
-    const int program = program_->currentIndex();
-    if (bank < 0 || bank >= bankCount() || program < 0 || program >= Programs || !validInstrument())
-        return;
-    mQ_SND& buffer = Q_Declar::eQ_SND[CUR_INS];
-    if (buffer.isDrumMap())
-        return;
-    const QByteArray name = RB_Module::StrFix(toRecordText(name_->text()), NameSize);
-    for (int k = 0; k < NameSize; ++k)
-        Par_SND[CUR_INS][NameFirst + k] = quint8(name[k]);
-    Q___FIX::Snd_Filter(CUR_INS);
-    buffer.Data = Q___FIX::Collect_SND();
-    A_____Aq::Send_Wrt_Snd(buffer, bank, program, true);
-    accept();
+    if (WriteSound::Write(name_->text(), bank_->currentIndex(), program_->currentIndex()))
+        accept();
 }
 
 namespace Win {

@@ -1,6 +1,7 @@
 #pragma once
-// The "Write Sound" dialog: stores the sound of the current instrument, under a name the
-// user may change, in a program of the synth's memory and of the local sound bank.
+// The "Write Sound" dialog: collects the program and the name under which the sound of the
+// current instrument is stored in the synth's memory and the local sound bank; the write
+// itself is WriteSound::Write.
 #include <QDialog>
 #include <functional>
 
@@ -35,7 +36,6 @@ protected:
 
 private:
     void Combo2_Change();
-    int bankCount() const;
 
     QComboBox* bank_ = nullptr;
     QComboBox* program_ = nullptr;

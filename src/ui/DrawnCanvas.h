@@ -1,6 +1,11 @@
 #pragma once
 // Base of the drawn controls here: each keeps an off-screen picture the size of the control
 // (BUFF), draws its look into it and only copies it to the screen when painted.
+// Conventions every drawn control keeps: setters store and redraw but never emit; only the
+// user's mouse, wheel and keys raise the change signals. The wheel turned up (positive
+// angleDelta().y()) raises a slider's value and scrolls a list towards its first row.
+// Degenerate set-ups (equal ends, zero row height) never divide by zero: the control shows
+// its one value and ignores drags.
 #include <QColor>
 #include <QFont>
 #include <QPixmap>

@@ -72,8 +72,8 @@ TEST_F(SelectionTest, OnlyOneDrumMapPerMulti)
     SoundBankCon& sb = soundBank();
     sb.RestoreME();
     Par_MLT.fill(0); // whatever multi the window's opening fetched
-    Par_MLT[32 + 22 * 3] = 4; // instrument 4 plays a drum map
-    Par_MLT[32 + 22 * 9] = 5;
+    Par_MLT[MultiRecord::bankByte(3)] = 4; // instrument 4 plays a drum map
+    Par_MLT[MultiRecord::bankByte(9)] = 5;
     received();
 
     for (int grid : {4, 5}) {
@@ -88,12 +88,12 @@ TEST_F(SelectionTest, OnlyOneDrumMapPerMulti)
     EXPECT_TRUE(received().isEmpty());
 
     // The instrument being assigned may swap its own drum map.
-    Par_MLT[32 + 22 * 9] = 0;
+    Par_MLT[MultiRecord::bankByte(9)] = 0;
     sb.CIndex = 3;
     press(sb.PrGrid(5), 7);
     EXPECT_TRUE(told.size() == 1);
-    EXPECT_EQ(Par_MLT[32 + 22 * 3], 5);
-    EXPECT_EQ(Par_MLT[33 + 22 * 3], 7);
+    EXPECT_EQ(Par_MLT[MultiRecord::bankByte(3)], 5);
+    EXPECT_EQ(Par_MLT[MultiRecord::programByte(3)], 7);
     EXPECT_EQ(received().size(), 2);
 }
 

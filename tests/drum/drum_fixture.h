@@ -26,8 +26,7 @@
 #include "model/Records.h"
 #include "multi/MultiViews.h"
 #include "ui/Migration_Module.h"
-#include "support/FakeSynth.h"
-#include "support/LoopbackSession.h"
+#include "support/SynthWindowTest.h"
 
 namespace drumtest {
 
@@ -41,18 +40,18 @@ using controls_a::wheel;
 inline QByteArray drumImage(const QByteArray& name, int keyBase = 36)
 {
     QByteArray image(384, '\0');
-    for (int s = 0; s < 32; ++s) {
-        image[9 * s + 1] = char(s);
-        image[9 * s + 3] = 64;
-        image[9 * s + 4] = char(keyBase + s);
-        image[9 * s + 5] = 64;
-        image[9 * s + 6] = 90;
+    for (int s = 0; s < DrumRecord::Slots; ++s) {
+        image[DrumRecord::slotByte(s, DrumRecord::Program)] = char(s);
+        image[DrumRecord::slotByte(s, DrumRecord::Pan)] = 64;
+        image[DrumRecord::slotByte(s, DrumRecord::Key)] = char(keyBase + s);
+        image[DrumRecord::slotByte(s, DrumRecord::Transpose)] = 64;
+        image[DrumRecord::slotByte(s, DrumRecord::Volume)] = 90;
     }
     image[288] = 3;
     image[289] = 40;
     image[304] = 5;
     image[305] = 50;
-    image.replace(368, 16, RB_Module::StrFix(name, 16));
+    image.replace(DrumRecord::NameIndex, NameSize, RB_Module::StrFix(name, NameSize));
     return image;
 }
 
@@ -68,18 +67,12 @@ inline void pickMenuValue(int value)
     };
 }
 
-class DrumFixture : public ::testing::Test {
+class DrumFixture : public SynthWindowTest {
 protected:
-    virtual int model() const { return FakeSynth::ModelQ; }
-
     void SetUp() override
     {
-        Win::destroyQMain();
-        AppServices::reset();
-        SysexViews::Reset();
-        resetState();
-        Q_Synth = model();
-        QHEAD = QByteArray("\xF0\x3E", 2) + char(model());
+        SynthWindowTest::SetUp();
+        Drum_Module::ArpShowsDrumMap = false;
         QLoadStr::LoadStrings();
         QLoadStr::LoadBankLetters();
         Q__Micro::LoadQMicroPar();
@@ -89,18 +82,8 @@ protected:
                 Q_SND[b][p].Type = b < 4 ? 0 : 1;
             }
         Q_SND[0][1].SetName("Snare Tight");
-        synth = FakeSynth(model());
-        session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"), [this](const QByteArray& m) {
-            const QList<QByteArray> answers = synth.receive(m);
-            return synthAnswers ? answers : QList<QByteArray>{};
-        });
-        App_Module::wireSubsystems();
-        AppServices::services().changeMode = {};
-        AppServices::services().sendSysex = {};
-        Win::QMain().show();
-        EXPECT_TRUE(session->settle());
-        QCoreApplication::processEvents();
-        clearSent();
+        openSession();
+        showMain();
     }
     void TearDown() override
     {
@@ -108,60 +91,11 @@ protected:
         if (Win::DrumEditExists())
             Win::DrumEdit().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Migration_Module::PopMeMenuHook = {};
-        Win::destroyQMain();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        session.reset();
-        EditorActions::clear();
-        SysexViews::Reset();
-        MultiViews::Reset();
+        SynthWindowTest::TearDown();
         DrumViews::Reset();
-        AppServices::reset();
-        resetState();
-    }
-    static void resetState()
-    {
-        Q_Synth = FakeSynth::ModelQ;
-        QHEAD = QByteArray("\xF0\x3E\x0F", 3);
-        Dev_Num = 0;
-        QMODE = 0;
-        CUR_INS = 0;
-        Cur_SBn = 0;
-        Cur_SPr = 0;
-        Cont_SoundBank_ON = Cont_MultiBank_ON = Cont_MultiEdit_ON = Cont_MultiInst_ON = Cont_InstE_ON = false;
-        Q_Declar::DrumEdit_ON = false;
-        Q_Declar::eQ_DRM = mQ_SND();
-        Par_drm.fill(0);
-        DrumON = false;
         Drum_Module::ArpShowsDrumMap = false;
-        GONOT = false;
     }
 
-    // What the synth received since the last call, as hex text.
-    std::vector<std::string> sent()
-    {
-        session->settle();
-        std::vector<std::string> out;
-        for (const QByteArray& m : session->sentToSynth())
-            out.push_back(m.toHex(' ').toStdString());
-        clearSent();
-        return out;
-    }
-    std::vector<QByteArray> sentRaw()
-    {
-        session->settle();
-        std::vector<QByteArray> out;
-        for (const QByteArray& m : session->sentToSynth())
-            out.push_back(m);
-        clearSent();
-        return out;
-    }
-    void clearSent()
-    {
-        session->settle();
-        MidiPort::Loopback::ClearReceived(session->synth);
-        synth.clearLog();
-    }
     // Opens the drum map window on a drum program the way the user does: pick, then Edit.
     DrumEdit& edit(int bankRow, int program)
     {
@@ -178,10 +112,6 @@ protected:
         return QPoint(Drum_Grid::Columns()[size_t(column)].left + dx, 21 * row + 10);
     }
     static QByteArray image(const QByteArray& dump) { return dump.mid(7, 384); }
-
-    FakeSynth synth{FakeSynth::ModelQ};
-    std::unique_ptr<LoopbackSession> session;
-    bool synthAnswers = false;
 };
 
 class DrumModels : public DrumFixture, public ::testing::WithParamInterface<int> {

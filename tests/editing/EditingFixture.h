@@ -60,8 +60,8 @@ inline mQ_MLT multi(int seed, const QByteArray& name = "Test Multi", qint64 cat 
     m.Data = image(seed, name, 17);
     // Instrument bank and program bytes in range, as the multi editor keeps them.
     for (int i = 0; i < 16; ++i) {
-        m.Data[32 + 22 * i] = char(i % 4);
-        m.Data[33 + 22 * i] = char(i);
+        m.Data[MultiRecord::bankByte(i)] = char(i % 4);
+        m.Data[MultiRecord::programByte(i)] = char(i);
     }
     m.Cat = cat;
     return m;

@@ -75,7 +75,7 @@ TEST_F(Clipboard, CopyOnAnEditScreenRefreshesTheEditBufferAndClipsIt)
     Win::QMain().SoundBank()->setVisible(true);
     QMODE = 1;
     CUR_INS = 2;
-    Par_MLT[32 + 22 * 2] = 0;
+    Par_MLT[MultiRecord::bankByte(2)] = 0;
     const QByteArray edited = sound(8, "Edited").Data;
     eQ_SND[2] = sound(7, "Loaded"); // a loaded buffer, then edited
     editSound(edited, 2);
@@ -87,7 +87,7 @@ TEST_F(Clipboard, CopyOnAnEditScreenRefreshesTheEditBufferAndClipsIt)
     EXPECT_EQ(COPY_PATCH[0].Type, 0);
 
     // With a drum map being edited it is the drum map that is clipped.
-    Par_MLT[32 + 22 * 2] = 5;
+    Par_MLT[MultiRecord::bankByte(2)] = 5;
     const QByteArray kit = drum(9, "Kit").Data;
     eQ_DRM = drum(10, "Loaded Kit");
     editDrum(kit);
@@ -183,7 +183,7 @@ TEST_F(Clipboard, PasteWithoutTheBrowserGoesToTheMatchingEditBuffer)
         if (c.mode == 0)
             Cur_SBn = c.bank;
         else
-            Par_MLT[32 + 22 * 7] = c.bank;
+            Par_MLT[MultiRecord::bankByte(7)] = c.bank;
         const mQ_SND entry = c.clipDrum ? drum(80, "Kit") : sound(81, "Snd");
         Library_Module::Copy_PATCH_FUN(entry, true);
 

@@ -45,7 +45,7 @@ TEST_F(LoadIntoEditor, SoundGoesThroughTheDumpParserAndOptionallyToTheSynth)
         useModel(c.model);
         QMODE = c.mode;
         CUR_INS = c.instrument;
-        Par_MLT[32 + 22 * c.instrument] = 1; // the instrument plays a sound
+        Par_MLT[MultiRecord::bankByte(c.instrument)] = 1; // the instrument plays a sound
         views.clear();
         const mQ_SND rec = sound(40 + c.instrument, "Loaded");
         ASSERT_NE(rec.Data[245], 0); // so the microQ's missing byte shows

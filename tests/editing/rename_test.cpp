@@ -162,7 +162,7 @@ TEST_F(Rename, EditBufferTakesTheEditorStateAndTheNameWithoutSending)
         if (c.mode == 0)
             Cur_SBn = c.bank;
         else
-            Par_MLT[32 + 22 * 4] = c.bank;
+            Par_MLT[MultiRecord::bankByte(4)] = c.bank;
         eQ_SND[CUR_INS] = sound(4, "Stale");
         eQ_DRM = drum(5, "Stale Kit");
         editSound(sound(6, "Edited").Data, CUR_INS);

@@ -6,6 +6,7 @@
 
 #include "app/AppFixture.h"
 #include "app/Menu_Module.h"
+#include "genetics/SndMut.h"
 #include "keyboard/GrandPiano_Class.h"
 #include "keyboard/GrandPiano_Con.h"
 #include "keyboard/KeyboardWindows.h"
@@ -73,6 +74,7 @@ TEST_F(KeyboardWindowsTest, TypedKeysPlayFromEveryWindowAndEndSoonAfterRelease)
         {"main window", [] { return Win::QMain().canvas(); }},
         {"V-Piano", [] { return static_cast<QWidget*>(&Win::PianoW()); }},
         {"pop-up", [] { return static_cast<QWidget*>(&Win::StatWin()); }},
+        {"genetics", [] { return static_cast<QWidget*>(&Win::SndMut()); }},
     };
     StatWin::Clock = [] { return qint64(0); }; // the pop-up stays while the test types into it
     QMain& main = Win::QMain();

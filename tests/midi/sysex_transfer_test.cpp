@@ -81,11 +81,11 @@ TEST_F(SysexTransfer, EditBufferDumpsRelabelMultiInstruments)
 {
     FakeSynth q;
     QMODE = 1;
-    Par_MLT[32 + 22 * 5] = 1; // instrument 5 plays B010
-    Par_MLT[33 + 22 * 5] = 9;
-    Par_MLT[32 + 22 * 3] = 4; // instruments 3 and 9 play drum maps
-    Par_MLT[33 + 22 * 3] = 2;
-    Par_MLT[32 + 22 * 9] = 5;
+    Par_MLT[MultiRecord::bankByte(5)] = 1; // instrument 5 plays B010
+    Par_MLT[MultiRecord::programByte(5)] = 9;
+    Par_MLT[MultiRecord::bankByte(3)] = 4; // instruments 3 and 9 play drum maps
+    Par_MLT[MultiRecord::programByte(3)] = 2;
+    Par_MLT[MultiRecord::bankByte(9)] = 5;
     CUR_INS = 5;
     incoming(q.soundDump(0x30, 5));
     EXPECT_TRUE(has("row 5 B010  " + QString::fromLatin1(q.soundEdit(5).mid(364, 16))));
@@ -112,11 +112,11 @@ TEST_F(SysexTransfer, MemoryWritesUpdateTheirViews)
     Q_SND[1][9].Cat = 3;
     QMODE = 1;
     for (int i : {2, 9}) {
-        Par_MLT[32 + 22 * i] = 1;
-        Par_MLT[33 + 22 * i] = 9;
+        Par_MLT[MultiRecord::bankByte(i)] = 1;
+        Par_MLT[MultiRecord::programByte(i)] = 9;
     }
-    Par_MLT[32 + 22 * 4] = 1;
-    Par_MLT[33 + 22 * 4] = 10;
+    Par_MLT[MultiRecord::bankByte(4)] = 1;
+    Par_MLT[MultiRecord::programByte(4)] = 10;
     A_____Aq::Send_Wrt_Snd(snd, 1, 9, true);
     EXPECT_EQ(Q_SND[1][9].Data, snd.Data);
     EXPECT_EQ(Q_SND[1][9].Cat, 3);

@@ -53,9 +53,9 @@ TEST(DefaultImages, MultiIsTheFixedImage)
         EXPECT_EQ(uchar(image[byte]), value) << "byte " << byte;
 
     // Instruments 2-16 are identical; instrument 1 differs in its status byte alone.
-    const QByteArray second = image.mid(32 + 22, 22);
+    const QByteArray second = image.mid(MultiRecord::instrumentByte(1, 0), MultiRecord::InstrumentBytes);
     for (int k = 2; k < 16; ++k)
-        EXPECT_EQ(image.mid(32 + 22 * k, 22), second) << "instrument " << k + 1;
+        EXPECT_EQ(image.mid(MultiRecord::instrumentByte(k, 0), MultiRecord::InstrumentBytes), second) << "instrument " << k + 1;
     QByteArray first = image.mid(32, 22);
     EXPECT_EQ(first[7], 1);
     first[7] = 0;

@@ -103,8 +103,8 @@ TEST_F(MultiFixture, ControlsShowTheirValueTexts)
 TEST_F(MultiFixture, ScreenshotOfTheMultiEditScreen)
 {
     for (int i = 0; i < 16; ++i) {
-        Par_MLT[32 + 22 * i + 3] = 100 - 3 * i;
-        Par_MLT[32 + 22 * i + 8] = 64;
+        Par_MLT[MultiRecord::instrumentByte(i, 3)] = 100 - 3 * i;
+        Par_MLT[MultiRecord::instrumentByte(i, 8)] = 64;
         panel()->SetRowCaption(i, QStringLiteral("A%1  SOUND %2").arg(i + 1, 3, 10, QLatin1Char('0')).arg(i + 1));
     }
     panel()->ParM(0)->SetValue(100);

@@ -26,8 +26,7 @@
 #include "multi/MultiInstCon.h"
 #include "multi/MultiViews.h"
 #include "multi/MultiZones.h"
-#include "support/FakeSynth.h"
-#include "support/LoopbackSession.h"
+#include "support/SynthWindowTest.h"
 
 namespace multitest {
 
@@ -36,91 +35,22 @@ using controls_a::click;
 using controls_a::drag;
 using controls_a::wheel;
 
-// Index of an instrument field in Par_MLT.
-inline int byteOf(int instrument, int offset) { return 32 + 22 * instrument + offset; }
-
-class MultiFixture : public ::testing::Test {
+class MultiFixture : public SynthWindowTest {
 protected:
-    virtual int model() const { return FakeSynth::ModelQ; }
-
     void SetUp() override
     {
-        Win::destroyQMain();
-        AppServices::reset();
-        SysexViews::Reset();
-        resetState();
-        Q_Synth = model();
-        QHEAD = QByteArray("\xF0\x3E", 2) + char(model());
+        SynthWindowTest::SetUp();
+        PF_MDUMP = 1;
         QLoadStr::LoadStrings();
         Q__Micro::LoadQMicroPar();
-        synth = FakeSynth(model());
         synth.setMode(1);
-        session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"), [this](const QByteArray& m) {
-            const QList<QByteArray> answers = synth.receive(m);
-            return synthAnswers ? answers : QList<QByteArray>{};
-        });
-        App_Module::wireSubsystems();
-        AppServices::services().changeMode = {};
-        AppServices::services().sendSysex = {};
-        QMain& w = Win::QMain();
-        w.show();
+        openSession();
+        Win::QMain().show();
         QMODE = 1;
         Menu_Module::Switch_Edit_Screen(126);
-        EXPECT_TRUE(session->settle());
-        QCoreApplication::processEvents();
-        clearSent();
-    }
-    void TearDown() override
-    {
-        Migration_Module::PopMeMenuHook = {};
-        Win::destroyQMain();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        session.reset();
-        EditorActions::clear();
-        SysexViews::Reset();
-        MultiViews::Reset();
-        AppServices::reset();
-        resetState();
-    }
-    static void resetState()
-    {
-        Q_Synth = FakeSynth::ModelQ;
-        QHEAD = QByteArray("\xF0\x3E\x0F", 3);
-        Dev_Num = 0;
-        QMODE = 0;
-        PF_MDUMP = 1;
-        CUR_INS = 0;
-        Cont_SoundBank_ON = Cont_MultiBank_ON = Cont_MultiEdit_ON = Cont_MultiInst_ON = Cont_InstE_ON = false;
-        Cont_kZone_ON = Cont_VZone_ON = false;
-        Ch_Mix_W = 0;
-        Q_Declar::DrumEdit_ON = false;
-        Par_MLT.fill(0);
-        for (auto& row : Par_SND)
-            row.fill(0);
-        Par_drm.fill(0);
-        GONOT = false;
-        Q_Multi::SEND_MLT_TIMER = false;
-        for (auto* a : {&Q_Multi::PAR_sRx, &Q_Multi::PAR_sTx, &Q_Multi::PAR_eng, &Q_Multi::PAR_mPT, &Q_Multi::PAR_mMW,
-                        &Q_Multi::PAR_mAT, &Q_Multi::PAR_mST, &Q_Multi::PAR_mBT, &Q_Multi::PAR_mPC})
-            a->fill(0);
+        showMain();
     }
 
-    // What the synth received since the last call, as hex text.
-    std::vector<std::string> sent()
-    {
-        session->settle();
-        std::vector<std::string> out;
-        for (const QByteArray& m : session->sentToSynth())
-            out.push_back(m.toHex(' ').toStdString());
-        clearSent();
-        return out;
-    }
-    void clearSent()
-    {
-        session->settle();
-        MidiPort::Loopback::ClearReceived(session->synth);
-        synth.clearLog();
-    }
     // A message to this model's synth, device 0: "f0 3e <model> 00 <body> f7".
     std::string msg(const std::string& body) const
     {
@@ -156,9 +86,6 @@ protected:
     MultiEditCon* panel() { return qobject_cast<MultiEditCon*>(main().MultiEdit()); }
     MultiInstCon* strip() { return qobject_cast<MultiInstCon*>(main().MultiInst()); }
 
-    FakeSynth synth{FakeSynth::ModelQ};
-    std::unique_ptr<LoopbackSession> session;
-    bool synthAnswers = false;
     QStringList menuItems;
 };
 

@@ -13,7 +13,7 @@ void clickRow(MultiEditCon* panel, int r) { click(panel->Inst(r), QPoint(10, 9))
 
 TEST_P(MultiModels, ClickingARowMakesItCurrentAndAsksForItsProgram)
 {
-    Par_MLT[byteOf(5, 0)] = 4; // a drum map
+    Par_MLT[MultiRecord::instrumentByte(5, 0)] = 4; // a drum map
     clickRow(panel(), 5);
     EXPECT_EQ(CUR_INS, 5);
     for (int r = 0; r < MultiEditCon::Rows; ++r)
@@ -22,7 +22,7 @@ TEST_P(MultiModels, ClickingARowMakesItCurrentAndAsksForItsProgram)
     EXPECT_EQ(sent(), std::vector<std::string>{msg("02 30 05 00")});
     EXPECT_TRUE(main().InstE()->isHidden());
 
-    Par_MLT[byteOf(5, 0)] = 0; // a sound: the sound map comes back
+    Par_MLT[MultiRecord::instrumentByte(5, 0)] = 0; // a sound: the sound map comes back
     clickRow(panel(), 5);
     EXPECT_EQ(sent(), std::vector<std::string>{msg("00 30 05 00")});
     EXPECT_FALSE(main().InstE()->isHidden());
@@ -67,7 +67,7 @@ TEST_P(MultiModels, ControllersSendAtOnceAndShowTheirTexts)
 
 TEST_P(MultiModels, LevelSendsAChangeAtOnceAndTheWholeMultiAfterTheTimer)
 {
-    Par_MLT[byteOf(5, 3)] = 99;
+    Par_MLT[MultiRecord::instrumentByte(5, 3)] = 99;
     clickRow(panel(), 5);
     clearSent();
     wheel(strip()->control("ParL"), 120, QPoint(34, 34));
@@ -104,57 +104,57 @@ TEST_F(MultiFixture, ChannelMenuStoresTheValueOfEachItem)
         pickMenuItem(QString::fromLatin1(c.item));
         openMenu(strip()->control("InsCh"));
         EXPECT_EQ(menuItems.size(), 18);
-        EXPECT_EQ(Par_MLT[byteOf(5, 2)], c.value) << c.item;
+        EXPECT_EQ(Par_MLT[MultiRecord::instrumentByte(5, 2)], c.value) << c.item;
         EXPECT_EQ(strip()->control("InsCh")->ValueLabel, QString::fromLatin1(c.shown)) << c.item;
         // A stepped edit with no dump pending sends the whole multi at once, no change.
         const std::vector<std::string> out = sent();
         ASSERT_EQ(out.size(), 1u) << c.item;
         EXPECT_EQ(out[0].size(), 393u * 3 - 1) << c.item;
-        EXPECT_EQ(synth.multiEdit().at(byteOf(5, 2)), c.value) << c.item;
+        EXPECT_EQ(synth.multiEdit().at(MultiRecord::instrumentByte(5, 2)), c.value) << c.item;
     }
     // A dismissed menu changes nothing.
     Migration_Module::PopMeMenuHook = [](const QStringList&) { return -1; };
     openMenu(strip()->control("InsCh"));
-    EXPECT_EQ(Par_MLT[byteOf(5, 2)], 17);
+    EXPECT_EQ(Par_MLT[MultiRecord::instrumentByte(5, 2)], 17);
     EXPECT_TRUE(sent().empty());
 }
 
 TEST_P(MultiModels, StatusFieldsAndFlagsComposeTheirBytes)
 {
     PF_MDUMP = 0; // plain parameter changes
-    Par_MLT[byteOf(5, 7)] = 2 + 16; // receive "Mid", engine "MUTE"
+    Par_MLT[MultiRecord::instrumentByte(5, 7)] = 2 + 16; // receive "Mid", engine "MUTE"
     clickRow(panel(), 5);
     clearSent();
     pickMenuItem(QStringLiteral("03  S+A"));
     openMenu(strip()->control("InssTx"));
     EXPECT_EQ(menuItems.size(), 4);
-    EXPECT_EQ(Par_MLT[byteOf(5, 7)], 30);
+    EXPECT_EQ(Par_MLT[MultiRecord::instrumentByte(5, 7)], 30);
     EXPECT_EQ(sent(), std::vector<std::string>{msg("21 01 15 1e")});
     wheel(strip()->control("InsEng"), 120, QPoint(20, 25));
-    EXPECT_EQ(Par_MLT[byteOf(5, 7)], 46);
+    EXPECT_EQ(Par_MLT[MultiRecord::instrumentByte(5, 7)], 46);
     EXPECT_EQ(strip()->control("InsEng")->ValueLabel, QStringLiteral("SOLO"));
     pickMenuItem(QStringLiteral("00  PLAY"));
     openMenu(strip()->control("InsEng"));
     EXPECT_EQ(menuItems.size(), 3);
-    EXPECT_EQ(Par_MLT[byteOf(5, 7)], 14);
+    EXPECT_EQ(Par_MLT[MultiRecord::instrumentByte(5, 7)], 14);
     clearSent();
 
     click(strip()->control("InsFlt", 2), QPoint(5, 8)); // AT
     click(strip()->control("InsFlt", 5), QPoint(5, 8)); // PC
     EXPECT_EQ(sent(), (std::vector<std::string>{msg("21 01 1e 04"), msg("21 01 1e 24")}));
-    EXPECT_EQ(Par_MLT[byteOf(5, 16)], 36);
+    EXPECT_EQ(Par_MLT[MultiRecord::instrumentByte(5, 16)], 36);
 }
 
 TEST_P(MultiModels, EffectKnobsEditTheSoundOrTheDrumMap)
 {
-    Par_MLT[byteOf(5, 0)] = 3;
+    Par_MLT[MultiRecord::instrumentByte(5, 0)] = 3;
     clickRow(panel(), 5);
     clearSent();
     wheel(strip()->control("insFX1"), 120, QPoint(34, 34));
     EXPECT_EQ(Par_SND[5][129], 1);
     EXPECT_EQ(sent(), std::vector<std::string>{msg("20 05 01 01 01")});
 
-    Par_MLT[byteOf(5, 0)] = 4;
+    Par_MLT[MultiRecord::instrumentByte(5, 0)] = 4;
     clickRow(panel(), 5);
     clearSent();
     wheel(strip()->control("insFX2"), 120, QPoint(34, 34));
@@ -168,7 +168,7 @@ TEST_P(MultiModels, EffectKnobsEditTheSoundOrTheDrumMap)
 TEST_F(MultiFixture, RefreshesSendNothingAndKeepGonot)
 {
     for (int offset = 0; offset < 22; ++offset)
-        Par_MLT[byteOf(6, offset)] = offset + 1;
+        Par_MLT[MultiRecord::instrumentByte(6, offset)] = offset + 1;
     CUR_INS = 6;
     Q_Multi::SEND_MLT_TIMER = true;
     strip()->FormActivate();

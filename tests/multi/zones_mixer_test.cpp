@@ -17,10 +17,10 @@ namespace {
 void openZones()
 {
     for (int i = 0; i < 16; ++i) {
-        Par_MLT[byteOf(i, 12)] = 1;
-        Par_MLT[byteOf(i, 13)] = 127;
-        Par_MLT[byteOf(i, 14)] = 0;
-        Par_MLT[byteOf(i, 15)] = 127;
+        Par_MLT[MultiRecord::instrumentByte(i, 12)] = 1;
+        Par_MLT[MultiRecord::instrumentByte(i, 13)] = 127;
+        Par_MLT[MultiRecord::instrumentByte(i, 14)] = 0;
+        Par_MLT[MultiRecord::instrumentByte(i, 15)] = 127;
     }
 }
 
@@ -29,10 +29,10 @@ void openZones()
 TEST_P(MultiModels, KeyZoneDragSendsItsInstrumentsZoneAndLeavesCurIns)
 {
     openZones();
-    Par_MLT[byteOf(5, 14)] = 36;
-    Par_MLT[byteOf(5, 15)] = 96;
-    Par_MLT[byteOf(7, 14)] = 100; // inverted: shown as the editor can, left as it is
-    Par_MLT[byteOf(7, 15)] = 50;
+    Par_MLT[MultiRecord::instrumentByte(5, 14)] = 36;
+    Par_MLT[MultiRecord::instrumentByte(5, 15)] = 96;
+    Par_MLT[MultiRecord::instrumentByte(7, 14)] = 100; // inverted: shown as the editor can, left as it is
+    Par_MLT[MultiRecord::instrumentByte(7, 15)] = 50;
     click(panel()->Inst(2), QPoint(10, 9));
     clearSent();
     const auto before = Par_MLT;
@@ -68,10 +68,10 @@ TEST_P(MultiModels, KeyZoneDragSendsItsInstrumentsZoneAndLeavesCurIns)
 TEST_P(MultiModels, VelocityZoneShowsTheMultiAndSendsADrag)
 {
     openZones();
-    Par_MLT[byteOf(3, 12)] = 40;
-    Par_MLT[byteOf(3, 13)] = 90;
-    Par_MLT[byteOf(9, 12)] = 120; // inverted
-    Par_MLT[byteOf(9, 13)] = 10;
+    Par_MLT[MultiRecord::instrumentByte(3, 12)] = 40;
+    Par_MLT[MultiRecord::instrumentByte(3, 13)] = 90;
+    Par_MLT[MultiRecord::instrumentByte(9, 12)] = 120; // inverted
+    Par_MLT[MultiRecord::instrumentByte(9, 13)] = 10;
     CUR_INS = 0;
     const auto before = Par_MLT;
     click(panel()->ButtonClass2(), QPoint(20, 10));
@@ -85,7 +85,7 @@ TEST_P(MultiModels, VelocityZoneShowsTheMultiAndSendsADrag)
 
     const int x = 130; // inside column 3
     drag(zones, {x, zones->GetPos(40) + 2}, {{x, zones->GetPos(30)}, {x, zones->GetPos(20)}});
-    EXPECT_EQ(Par_MLT[byteOf(3, 12)], 20);
+    EXPECT_EQ(Par_MLT[MultiRecord::instrumentByte(3, 12)], 20);
     EXPECT_EQ(CUR_INS, 0);
     const std::vector<std::string> steps = sent();
     ASSERT_FALSE(steps.empty());
@@ -100,8 +100,8 @@ TEST_F(MultiFixture, ZoneWindowsFollowTheSynthAndCloseWithTheMode)
     Win::VZone().show();
     QCoreApplication::processEvents();
     clearSent();
-    fromSynth(synth.multiParameterChange(byteOf(5, 15), 60));
-    fromSynth(synth.multiParameterChange(byteOf(4, 12), 33));
+    fromSynth(synth.multiParameterChange(MultiRecord::instrumentByte(5, 15), 60));
+    fromSynth(synth.multiParameterChange(MultiRecord::instrumentByte(4, 12), 33));
     EXPECT_EQ(Win::KZone().ParK()->ValueR[5], 60);
     EXPECT_EQ(Win::VZone().ParV()->ValueB[4], 33);
     EXPECT_TRUE(sent().empty()); // nothing echoed
@@ -120,14 +120,14 @@ TEST_P(MultiModels, MixerShowsTheMultiTheSynthSentAndEditsEachStrip)
     // The synth's multi edit buffer: instrument i on channel i + 2, level 10 + i, ...
     QByteArray multi = synth.multiEdit();
     for (int i = 0; i < 16; ++i) {
-        multi[byteOf(i, 0)] = char(i == 6 ? 4 : 0);
-        multi[byteOf(i, 2)] = char(i + 2);
-        multi[byteOf(i, 3)] = char(10 + i);
-        multi[byteOf(i, 4)] = char(60 + i);
-        multi[byteOf(i, 5)] = char(64);
-        multi[byteOf(i, 6)] = char(i % 8);
-        multi[byteOf(i, 8)] = char(20 + i);
-        multi[byteOf(i, 11)] = char(i);
+        multi[MultiRecord::instrumentByte(i, 0)] = char(i == 6 ? 4 : 0);
+        multi[MultiRecord::instrumentByte(i, 2)] = char(i + 2);
+        multi[MultiRecord::instrumentByte(i, 3)] = char(10 + i);
+        multi[MultiRecord::instrumentByte(i, 4)] = char(60 + i);
+        multi[MultiRecord::instrumentByte(i, 5)] = char(64);
+        multi[MultiRecord::instrumentByte(i, 6)] = char(i % 8);
+        multi[MultiRecord::instrumentByte(i, 8)] = char(20 + i);
+        multi[MultiRecord::instrumentByte(i, 11)] = char(i);
     }
     synth.multiEdit() = multi;
     synthAnswers = true;
@@ -135,7 +135,7 @@ TEST_P(MultiModels, MixerShowsTheMultiTheSynthSentAndEditsEachStrip)
     session->settle();
     QCoreApplication::processEvents();
     synthAnswers = false;
-    ASSERT_EQ(Par_MLT[byteOf(15, 3)], 25);
+    ASSERT_EQ(Par_MLT[MultiRecord::instrumentByte(15, 3)], 25);
     Par_SND[9][129] = 77;
     Par_drm[289] = 55;
 
@@ -171,7 +171,7 @@ TEST_P(MultiModels, MixerShowsTheMultiTheSynthSentAndEditsEachStrip)
     EXPECT_EQ(mixer->CIndex, 3);
     pickMenuItem(QStringLiteral("07  AUX"));
     openMenu(mixer->InsOut(3));
-    EXPECT_EQ(Par_MLT[byteOf(3, 6)], 7);
+    EXPECT_EQ(Par_MLT[MultiRecord::instrumentByte(3, 6)], 7);
     clearSent();
 
     // FX 1 of strip 5 while instrument 2 is current: addressed to 5, CUR_INS stays.
@@ -186,13 +186,13 @@ TEST_P(MultiModels, MixerShowsTheMultiTheSynthSentAndEditsEachStrip)
 
     // Detune on strip 12 edits instrument 12 and no other.
     wheel(mixer->InsDtn(12), 120, QPoint(20, 34));
-    EXPECT_EQ(Par_MLT[byteOf(12, 5)], 65);
-    EXPECT_EQ(sent(), std::vector<std::string>{msg(QStringLiteral("21 %1 %2 41").arg(byteOf(12, 5) / 128, 2, 16, QLatin1Char('0')).arg(byteOf(12, 5) % 128, 2, 16, QLatin1Char('0')).toStdString())});
+    EXPECT_EQ(Par_MLT[MultiRecord::instrumentByte(12, 5)], 65);
+    EXPECT_EQ(sent(), std::vector<std::string>{msg(QStringLiteral("21 %1 %2 41").arg(MultiRecord::instrumentByte(12, 5) / 128, 2, 16, QLatin1Char('0')).arg(MultiRecord::instrumentByte(12, 5) % 128, 2, 16, QLatin1Char('0')).toStdString())});
     waitForTimer();
     clearSent();
 
     // A change from the synth moves its control, and nothing goes back.
-    fromSynth(synth.multiParameterChange(byteOf(8, 3), 99));
+    fromSynth(synth.multiParameterChange(MultiRecord::instrumentByte(8, 3), 99));
     EXPECT_EQ(mixer->ParL(8)->Value, 99);
     EXPECT_TRUE(sent().empty());
 

@@ -159,8 +159,8 @@ TEST_F(PickersTest, MultiModePickSendsTheFourMultiChangesInOrder)
     QMODE = 1;
     Par_MLT[32] = 1;
     Par_MLT[33] = 7;
-    Par_MLT[32 + 22 * 3] = 2;
-    Par_MLT[33 + 22 * 3] = 40;
+    Par_MLT[MultiRecord::bankByte(3)] = 2;
+    Par_MLT[MultiRecord::programByte(3)] = 40;
     PrgSel& w = Win::PrgSel();
     w.ShowMe(3);
     EXPECT_EQ(w.windowTitle(), "Sound Select - Instrument 4");
@@ -172,8 +172,8 @@ TEST_F(PickersTest, MultiModePickSendsTheFourMultiChangesInOrder)
     press(w.SoundBank()->PrGrid(0), 12);
     const QList<QByteArray> log = received();
     ASSERT_EQ(log.size(), 4);
-    EXPECT_EQ(Par_MLT[32 + 22 * 3], 0);
-    EXPECT_EQ(Par_MLT[33 + 22 * 3], 12);
+    EXPECT_EQ(Par_MLT[MultiRecord::bankByte(3)], 0);
+    EXPECT_EQ(Par_MLT[MultiRecord::programByte(3)], 12);
     // Instrument 3's bank and program, then instrument 0's stored bank and program.
     const int values[] = {0, 12, 1, 7};
     for (int i = 0; i < 4; ++i)
@@ -185,7 +185,7 @@ TEST_F(PickersTest, SecondDrumMapIsRefusedNamingTheFirstOtherInstrument)
 {
     window();
     QMODE = 1;
-    Par_MLT[32 + 22 * 2] = 4;
+    Par_MLT[MultiRecord::bankByte(2)] = 4;
     PrgSel& w = Win::PrgSel();
     w.ShowMe(5);
     received();

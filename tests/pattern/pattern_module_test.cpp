@@ -138,7 +138,7 @@ TEST_F(PatternTest, ReceivedDumpFillsParPatShowsItAndSendsNothing)
     QByteArray expected = image;
     expected[1] = char(31);
     EXPECT_EQ(Pattern_Module::Collect_PAT(), expected);
-    EXPECT_EQ(shown.size(), size_t(Pattern_Module::ImageSize));
+    EXPECT_EQ(shown.size(), size_t(PatternImageSize));
     EXPECT_EQ(shown[5].value, 12); // " TRANSPOSE"
     EXPECT_EQ(shown[1].text, "32");
     EXPECT_FALSE(timerTouched);

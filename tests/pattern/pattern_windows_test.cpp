@@ -48,9 +48,9 @@ protected:
         Q__Micro::LoadQMicroPar();
         synth = FakeSynth(Q_Synth);
         QByteArray& image = synth.patternEdit();
-        image.replace(8, 16, QByteArray("Groove 1").leftJustified(16, ' '));
-        image[1] = char(15);
-        image[5] = char(28);
+        image.replace(PatternRecord::NameIndex, NameSize, QByteArray("Groove 1").leftJustified(NameSize, ' '));
+        image[PatternRecord::LengthIndex] = char(15);
+        image[PatternRecord::LineParameterIndex] = char(28);
         for (int p = 0; p < Programs; ++p)
             Q_MLT[0][size_t(p)].Data = synth.multi(0, p);
         PatternClock::setManual(true);
@@ -151,7 +151,7 @@ TEST_P(PatternWindows, FirstDumpOpensBothWindowsAndOneSecondLaterSendsThePattern
     EXPECT_EQ(g->Cell.at(2, 0), QStringLiteral("Cutoff"));
     EXPECT_EQ(g->Cell.at(30, 0), QStringLiteral("Note 8"));
     EXPECT_EQ(g->Cell.at(0, 32), QStringLiteral("32"));
-    for (int p = Pattern_Module::FirstStepByte; p < Pattern_Module::ImageSize; ++p) {
+    for (int p = PatternRecord::FirstStep; p < PatternImageSize; ++p) {
         const Pattern_Module::Display d = Pattern_Module::DisplayOf(p, quint8(image[p]), true);
         if (d.kind == Pattern_Module::Display::Cell) {
             EXPECT_EQ(g->Cell.at(d.row, d.col), d.text) << p;
@@ -204,7 +204,7 @@ TEST_P(PatternWindows, PickedLineParameterGoesOutAtOnceOrAsOneDumpASecondAfterTh
     PatEdit& w = openedAndSettled();
     pickLine(w, 4); // " NOTE 1"
     EXPECT_EQ(sent(), QList<QByteArray>{Hex("F03E") + model() + Hex("0023000514F7")});
-    EXPECT_EQ(synth.patternEdit().at(5), char(20));
+    EXPECT_EQ(synth.patternEdit().at(PatternRecord::LineParameterIndex), char(20));
     EXPECT_FALSE(w.BFMTmr()->isActive());
 
     QTest::mouseClick(w.AutoB(), Qt::LeftButton, {}, QPoint(5, w.AutoB()->height() / 2));
@@ -220,7 +220,7 @@ TEST_P(PatternWindows, PickedLineParameterGoesOutAtOnceOrAsOneDumpASecondAfterTh
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0].size(), 545);
-    EXPECT_EQ(out[0].at(7 + 5), char(19)); // " STEP LENGTH"
+    EXPECT_EQ(out[0].at(7 + PatternRecord::LineParameterIndex), char(19)); // " STEP LENGTH"
     EXPECT_EQ(synth.patternEdit(), Pattern_Module::Collect_PAT());
     PatternClock::advance(3000);
     EXPECT_TRUE(sent().isEmpty());

@@ -53,7 +53,7 @@ TEST_F(ScreenSwitch, EachScreenShowsItsContainersAndAsksForItsBuffer)
          {{"MultiBank", multiBank}, {"MultiEdit", editBeside}},
          {"f0 3e 0f 00 00 30 00 00 f7", "f0 3e 0f 00 01 20 00 00 f7"}, {false, true, true, false, true}},
         {"multi edit on a drum-map instrument hides the map",
-         [] { QMODE = 1; CUR_INS = 2; Par_MLT[32 + 22 * 2] = 4; }, {126},
+         [] { QMODE = 1; CUR_INS = 2; Par_MLT[MultiRecord::bankByte(2)] = 4; }, {126},
          {{"MultiEdit", editLeft}, {"MultiInst", strip}}, {"f0 3e 0f 00 02 30 02 00 f7"},
          {false, false, true, true, true}},
         {"sound bank after multi edit", [] { QMODE = 1; }, {126, 128}, {{"SoundBank", bankScreen}},
@@ -138,7 +138,7 @@ TEST_F(ScreenSwitch, MultiEditMarksTheCurrentInstrumentOnly)
     // With the multi bank browser shown the sound map is left as it is.
     Menu_Module::Switch_Edit_Screen(127);
     sent();
-    Par_MLT[32 + 22 * 4] = 0;
+    Par_MLT[MultiRecord::bankByte(4)] = 0;
     multiEdit()->SetInstument(4);
     EXPECT_TRUE(soundMap()->isHidden());
     EXPECT_EQ(sent(), std::vector<std::string>{"f0 3e 0f 00 00 30 04 00 f7"});
@@ -148,7 +148,7 @@ TEST_F(ScreenSwitch, MultiEditMarksTheCurrentInstrumentOnly)
 TEST_F(ScreenSwitch, AnswersFillTheBarsRowsAndMap)
 {
     for (int i = 0; i < MultiEditCon::Rows; ++i)
-        synth.multiEdit()[32 + 22 * i] = 0; // every instrument plays a sound of bank A
+        synth.multiEdit()[MultiRecord::bankByte(i)] = 0; // every instrument plays a sound of bank A
     Menu_Module::EditorAction(118); // multi mode: multi bank screen, multi edit buffer asked for
     session->settle();
     QCoreApplication::processEvents();

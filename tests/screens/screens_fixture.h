@@ -2,7 +2,6 @@
 // The main window with its screens and bars over the loopback MIDI layer, the simulated
 // synth on the other end. The bank browsers are stand-ins with their working geometry, so
 // the screens are tested without the browsers' own code.
-#include "support/EditorTest.h"
 #include "support/Screenshots.h"
 #include <QApplication>
 #include <QDir>
@@ -28,8 +27,7 @@
 #include "model/Q_Declar.h"
 #include "model/Qinitial.h"
 #include "setup/MidiSetup.h"
-#include "support/FakeSynth.h"
-#include "support/LoopbackSession.h"
+#include "support/SynthWindowTest.h"
 
 namespace screenstest {
 
@@ -41,24 +39,16 @@ inline void saveShot(QWidget* w, const QString& name)
         screenshot(*w, name);
 }
 
-class ScreensTest : public EditorTest {
+class ScreensTest : public SynthWindowTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
-        Win::destroyQMain();
-        AppServices::reset();
-        SysexViews::Reset();
-        resetState();
+        SynthWindowTest::SetUp();
+        synthAnswers = true;
         told.clear();
         dialogs.clear();
         dialogAnswer.clear();
-        session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
-                                                    [this](const QByteArray& m) {
-            const QList<QByteArray> answers = synth.receive(m);
-            return synthAnswers ? answers : QList<QByteArray>{};
-        });
-        App_Module::wireSubsystems();
+        openSession();
         // Only what a test registers answers for the windows of later subsystems.
         EditorActions::clear();
         QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* c) {
@@ -75,60 +65,20 @@ protected:
             return dialogAnswer;
         });
         // The window opens on no screen; tests choose the mode themselves.
-        AppServices::services().changeMode = {};
-        AppServices::services().sendSysex = {};
-        QMain& w = Win::QMain();
-        w.show();
-        EXPECT_TRUE(session->settle());
-        clearSent();
+        showMain();
     }
     void TearDown() override
     {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &Win::QMain())
                 top->hide();
-        EditorTest::TearDown(); // the main window and the single-instance windows end here
-        session.reset();
-        EditorActions::clear();
-        SysexViews::Reset();
+        SynthWindowTest::TearDown();
         FileHooks::LoadMultiArrangement = {};
         FileHooks::SaveMultiArrangement = {};
         UserMessage::setTellHook({});
         ZAV_FileM_Module::setDialogHook({});
         QMain::setComponentFactory(QStringLiteral("SoundBank"), {});
         QMain::setComponentFactory(QStringLiteral("MultiBank"), {});
-        AppServices::reset();
-    }
-    static void resetState()
-    {
-        Q_Synth = 15;
-        QHEAD = QByteArray("\xF0\x3E\x0F", 3);
-        Dev_Num = 0;
-        QMODE = 0;
-        Cur_SBn = Cur_SPr = Cur_MBn = Cur_MPr = 0;
-        CUR_INS = 0;
-        Receive_TYPE = 0;
-        Cont_SoundBank_ON = Cont_MultiBank_ON = Cont_MultiEdit_ON = Cont_MultiInst_ON = Cont_InstE_ON = false;
-        Q_Declar::DrumEdit_ON = false;
-        Par_MLT.fill(0);
-        GONOT = false;
-    }
-
-    // What the synth received since the last call, as hex text.
-    std::vector<std::string> sent()
-    {
-        session->settle();
-        std::vector<std::string> out;
-        for (const QByteArray& m : session->sentToSynth())
-            out.push_back(m.toHex(' ').toStdString());
-        clearSent();
-        return out;
-    }
-    void clearSent()
-    {
-        session->settle();
-        MidiPort::Loopback::ClearReceived(session->synth);
-        synth.clearLog();
     }
 
     QMain& main() { return Win::QMain(); }
@@ -137,11 +87,8 @@ protected:
     MultiEditCon* multiEdit() { return qobject_cast<MultiEditCon*>(main().MultiEdit()); }
     SndEdit* soundMap() { return qobject_cast<SndEdit*>(main().InstE()); }
 
-    FakeSynth synth{FakeSynth::ModelQ};
-    std::unique_ptr<LoopbackSession> session;
-    // Off: the synth takes messages but answers nothing, so a test sees only what the
-    // editor sent of its own accord.
-    bool synthAnswers = true;
+    // synthAnswers is on here: off, the synth takes messages but answers nothing, so a
+    // test sees only what the editor sent of its own accord.
     QStringList told;
     QStringList dialogs;
     QString dialogAnswer;

@@ -15,6 +15,7 @@
 #include "model/Qinitial.h"
 #include "sound/QSndC.h"
 #include "sound/SNDdsp.h"
+#include "sound/WriteSound.h"
 #include "sound/writesnd.h"
 
 using namespace Public_Properties_Module;
@@ -348,11 +349,7 @@ TEST_F(WriteSoundDialog, NamesArePaddedOrCutToSixteenPrintableBytes)
         {"Abc", "Abc             "}, {"Twenty characters!!!", "Twenty character"}, {"", "                "}};
     int program = 0;
     for (const auto& [typed, stored] : names) {
-        Cur_SBn = 0;
-        Cur_SPr = program;
-        writesnd& d = show();
-        d.sper()->setText(typed);
-        d.PushButton2_Action();
+        EXPECT_TRUE(WriteSound::Write(typed, 0, program));
         EXPECT_EQ(Q_SND[0][program].Name(), stored);
         EXPECT_EQ(synth->soundQLayout(0, program).mid(364, 16), stored);
         ++program;
@@ -363,8 +360,8 @@ TEST_F(WriteSoundDialog, MultiModeProposesTheInstrumentsProgram)
 {
     QMODE = 1;
     CUR_INS = 3;
-    Par_MLT[32 + 22 * 3] = 1;
-    Par_MLT[33 + 22 * 3] = 11;
+    Par_MLT[MultiRecord::bankByte(3)] = 1;
+    Par_MLT[MultiRecord::programByte(3)] = 11;
     writesnd& d = show();
     EXPECT_EQ(Cur_SBn, 1);
     EXPECT_EQ(Cur_SPr, 11);
@@ -394,7 +391,8 @@ TEST_F(WriteSoundDialog, DrumMapsAndBanksTheModelLacksAreNeverWritten)
     QTRY_VERIFY(!d.isVisible());
     QMODE = 1;
     CUR_INS = 2;
-    Par_MLT[32 + 22 * 2] = 5;
+    Par_MLT[MultiRecord::bankByte(2)] = 5;
+    EXPECT_FALSE(WriteSound::Propose("").has_value());
     show();
     QTRY_VERIFY(!d.isVisible());
 
@@ -407,6 +405,7 @@ TEST_F(WriteSoundDialog, DrumMapsAndBanksTheModelLacksAreNeverWritten)
     EXPECT_EQ(m.Combo2()->currentIndex(), -1);
     m.PushButton2_Action();
     EXPECT_TRUE(m.isVisible());
+    EXPECT_FALSE(WriteSound::Write("X", 3, 7));
     EXPECT_TRUE(sent.isEmpty());
     m.Combo2()->setCurrentIndex(1);
     m.Combo1()->setCurrentIndex(7);
@@ -417,10 +416,7 @@ TEST_F(WriteSoundDialog, DrumMapsAndBanksTheModelLacksAreNeverWritten)
     // An edit buffer that holds a drum map is not written as a sound.
     Q_Declar::eQ_SND[0].Type = 1;
     sent.clear();
-    show();
-    m.Combo2()->setCurrentIndex(0);
-    m.Combo1()->setCurrentIndex(0);
-    m.PushButton2_Action();
+    EXPECT_FALSE(WriteSound::Write("X", 0, 0));
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_EQ(Q_SND[0][0].Name(), "Bank0 Prog0     ");
 

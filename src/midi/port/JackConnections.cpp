@@ -9,20 +9,7 @@
 
 namespace MidiPort {
 
-struct JackConnections::Calls {
-    decltype(&jack_client_open) clientOpen = nullptr;
-    decltype(&jack_client_close) clientClose = nullptr;
-    decltype(&jack_port_by_name) portByName = nullptr;
-    decltype(&jack_port_get_all_connections) allConnections = nullptr;
-    decltype(&jack_free) free = nullptr;
-
-    bool find()
-    {
-        return FindJackCall(clientOpen, "jack_client_open") && FindJackCall(clientClose, "jack_client_close")
-            && FindJackCall(portByName, "jack_port_by_name") && FindJackCall(allConnections, "jack_port_get_all_connections")
-            && FindJackCall(free, "jack_free");
-    }
-};
+struct JackConnections::Calls : JackCalls {};
 
 JackConnections::JackConnections(const Calls& calls, void* client)
     : calls_(std::make_unique<Calls>(calls)), client_(client)

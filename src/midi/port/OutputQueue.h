@@ -27,6 +27,8 @@ constexpr int WireRate = 3125;
 // oldest controller value or clock tick; notes are never pushed out, and note-offs (and
 // all-notes-off) are taken beyond the bound.
 // SysEx, program changes and bank selects are never dropped.
+// A drum edit-buffer dump still waiting at the tail is replaced by a newer one, so a knob
+// drag on the drum map never queues seconds of stale maps.
 class OutputQueue : public QObject {
 public:
     using Sink = std::function<void(const QByteArray& message)>;
