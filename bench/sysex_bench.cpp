@@ -36,8 +36,7 @@ void BM_DispatchOneSoundDump(benchmark::State& state)
     prepare(model);
     const QByteArray m = bankDump(model, 1, 42);
     for (auto _ : state) {
-        minm = m;
-        Q_Midi::MidiExclRec();
+        Q_Midi::MidiExclRec(m);
         benchmark::DoNotOptimize(Q_SND[1][42].Data.constData());
     }
 }
@@ -52,8 +51,7 @@ void BM_DispatchSoundBank(benchmark::State& state)
         bank << bankDump(model, 2, p);
     for (auto _ : state) {
         for (const QByteArray& m : bank) {
-            minm = m;
-            Q_Midi::MidiExclRec();
+            Q_Midi::MidiExclRec(m);
         }
         benchmark::DoNotOptimize(Q_SND[2][99].Data.constData());
     }

@@ -26,10 +26,10 @@ void BM_ReceiveChainPerItem(benchmark::State& state)
         BankSName[i] = QString::fromLatin1(letters[i]);
     BCGridVoice grid;
     grid.Rows = Programs;
-    SysexViews::SetGridName = [&grid](int, int, int program, const QByteArray& name) {
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::SetGridName, [&grid](int, int, int program, const QByteArray& name) {
         grid.Cell(program, 2) = QString::fromLatin1(name);
         grid.update();
-    };
+    });
     qint64 requests = 0;
     Q_Midi::SendTap = [&requests](const QByteArray&) { ++requests; };
 
@@ -45,8 +45,7 @@ void BM_ReceiveChainPerItem(benchmark::State& state)
         Receive_TYPE = 2;
         chain.StartCom_Click();
         for (int p = 0; p < Programs; ++p) {
-            minm = bank[p];
-            Q_Midi::MidiExclRec();
+            Q_Midi::MidiExclRec(bank[p]);
             if (p < Programs - 1)
                 chain.Timer1_Action(); // the interval's end, without waiting for it
         }

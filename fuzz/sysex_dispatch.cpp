@@ -34,13 +34,13 @@ void setUp()
         check(m.size() >= 6 && quint8(m.front()) == 0xF0 && quint8(m.back()) == 0xF7);
         check(Sysex::dataBytesOnly(m));
     };
-    Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
+    Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
     // Chains run at once, so a bank transfer is followed as far as the input goes.
-    SysexViews::ReceiveFireReq = [](int k, int l, int p) { qmidi::Dump_reqest(k, l, p); };
-    SysexViews::ReceiveClose = [] {
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::ReceiveFireReq, [](int k, int l, int p) { qmidi::Dump_reqest(k, l, p); });
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::ReceiveClose, [] {
         Receive_ON = false;
         Receive_TYPE = 0;
-    };
+    });
     SysexViews::RecMultiLastOne = [] { return 15; };
 }
 
@@ -97,8 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     data += 3;
     size -= 3;
     if (size > 0 && (state & 0x0C) == 0x0C) {
-        minm = shaped(data, size);
-        Q_Midi::MidiExclRec();
+        Q_Midi::MidiExclRec(shaped(data, size));
     } else {
         Midi_Module::midimex.reset();
         Midi_Module::SysexFilter(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));

@@ -32,10 +32,13 @@
 #include "global/Global_Module.h"
 #include "global/QGlb.h"
 #include "midi/A_____Aq_Transfer.h"
+#include "multi/ArrangeWindow.h"
+#include "multi/SaveMlt.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
 #include "midi/Transfers.h"
+#include "model/Listeners.h"
 #include "model/Public_Properties_Module.h"
 #include "pattern/PatternWindows.h"
 #include "setup/MidiSetup.h"
@@ -55,7 +58,8 @@ namespace {
 // one, else plainly.
 void showComponent(const QString& name, bool show)
 {
-    QWidget* w = Win::QMain().component(name);
+    const std::optional<QMain::Screen> screen = ScreenComponents::screenNamed(name);
+    QWidget* w = screen ? Win::QMain().component(*screen) : nullptr;
     if (!w)
         return;
     if (auto* part = dynamic_cast<ScreenPart*>(w))
@@ -85,9 +89,12 @@ void wireSubsystems()
 {
     // Messages from the synth reach the dispatcher, which talks to the main window; the
     // first such message creates the main window if start-up has not yet done so.
-    Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
-    SysexViews::MainStatus = [](const QString& text) { Win::QMain().StatA()->setText(text); };
-    SysexViews::StartParameterTimer = [](int id) {
+    Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
+    QObject* ctx = Listeners::Renew("AppWiring");
+    SysexViews::Views* views = &SysexViews::views();
+    using V = SysexViews::Views;
+    QObject::connect(views, &V::MainStatus, ctx, [](const QString& text) { Win::QMain().StatA()->setText(text); });
+    QObject::connect(views, &V::StartParameterTimer, ctx, [](int id) {
         QMain& w = Win::QMain();
         QTimer* t = id == 0x20 ? w.SndParTmr() : id == 0x21 ? w.MltParTmr() : id == 0x24 ? w.GlbParTmr() : nullptr;
         if (!t)
@@ -97,17 +104,20 @@ void wireSubsystems()
         t->setSingleShot(id != 0x21);
         if (!t->isActive())
             t->start();
-    };
-    SysexViews::SetToolbarButton = [](int button, bool pressed) { Win::QMain().ToolBarX()->SetValue(button, pressed); };
-    SysexViews::HideView = [](const QString& name) {
+    });
+    QObject::connect(views, &V::SetToolbarButton, ctx,
+                     [](int button, bool pressed) { Win::QMain().ToolBarX()->SetValue(button, pressed); });
+    // The screen components (the bars among them) and the offline multi banks; the
+    // sound module hides its own windows.
+    QObject::connect(views, &V::HideView, ctx, [](const QString& name) {
         if (name == QLatin1String("PhanMlt")) {
             if (PhanMlt* w = Win::PhanMltOpen())
                 w->hide();
-            return;
+        } else if (ScreenComponents::screenNamed(name)) {
+            showComponent(name, false);
         }
-        showComponent(name, false);
-    };
-    SysexViews::RestoreView = [](const QString& name) { showComponent(name, true); };
+    });
+    QObject::connect(views, &V::RestoreView, ctx, [](const QString& name) { showComponent(name, true); });
     // A received pattern edit-buffer dump opens the pattern windows and fills the editor.
     PatternWindows::Install();
     // The screens, the bars and the command dispatcher; the protocol's and the file
@@ -192,15 +202,12 @@ void wireSubsystems()
              {"mnuPaste", &PhanMlt::mnuPaste_Click}, {"mnuRen", &PhanMlt::mnuRen_Click},
              {"mnuSort", &PhanMlt::mnuSort_Click}});
     };
-    // Views the mode switch closes.
-    SysexViews::CloseView = [previous = SysexViews::CloseView](const QString& name) {
-        if (name == QLatin1String("PrgSel")) {
+    // The program picker, which the mode switch closes (the multi windows close their own).
+    QObject::connect(views, &V::CloseView, ctx, [](const QString& name) {
+        if (name == QLatin1String("PrgSel"))
             if (PrgSel* w = Win::PrgSelOpen())
                 w->close();
-        } else if (previous) {
-            previous(name);
-        }
-    };
+    });
     // A single-program file that was loaded goes into the synth's memory, and its
     // browser row shows it.
     FileHooks::WriteSound = [](const mQ_SND& record, int bank, int program) {
@@ -209,6 +216,10 @@ void wireSubsystems()
     FileHooks::WriteDrum = [](const mQ_SND& record, int drumBank, int program) {
         A_____Aq::Send_Wrt_Drm(record, drumBank, program, true);
     };
+    // The multi arrangement windows: load a file (200), save (201), write (103, multi mode).
+    FileHooks::LoadMultiArrangement = Arrange::LoadFile;
+    FileHooks::SaveMultiArrangement = Arrange::OpenSaveWindow;
+    EditorActions::set(Actions::WriteMultiArrangement, Arrange::OpenWriteWindow);
     // Write Sound proposes the name the sound bar shows.
     writesnd::SoundBarName = [] {
         const auto* bar = Win::QMainExists() ? qobject_cast<mQSoundBarCon*>(Win::QMain().mQSoundBar()) : nullptr;

@@ -1,8 +1,8 @@
 #include "app/BankBrowsers.h"
+#include "model/Listeners.h"
 
 #include "app/Menu_Module.h"
 #include "app/QMain.h"
-#include "app/bars/mQMultiBarCon.h"
 #include "banks/MultiBankCon.h"
 #include "banks/SoundBankCon.h"
 #include "files/FileHooks.h"
@@ -56,52 +56,47 @@ void ResetCommands() { setCommands(true); }
 void Install()
 {
     setCommands(false);
-    QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* canvas) { return new SoundBankCon(canvas); });
-    QMain::setComponentFactory(QStringLiteral("MultiBank"), [](QWidget* canvas) { return new MultiBankCon(canvas); });
+    QMain::setComponentFactory(QMain::Screen::SoundBank, [](QWidget* canvas) { return new SoundBankCon(canvas); });
+    QMain::setComponentFactory(QMain::Screen::MultiBank, [](QWidget* canvas) { return new MultiBankCon(canvas); });
 
     // A stored or received program. Many arrive in a row during a bank transfer, so the
     // grid is only scheduled for its next paint (the grid redraws every cell then).
-    SysexViews::SetGridName = [](int kind, int row, int program, const QByteArray& name) {
-        if (BankGrid* g = gridOf(kind, row)) {
-            g->Cell(program, 2) = QString::fromLatin1(name);
-            g->update();
-        }
-    };
-    SysexViews::RepaintGrid = [](int kind, int row) {
+    QObject* ctx = Listeners::Renew("BankBrowsers");
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::SetGridName, ctx,
+                     [](int kind, int row, int program, const QByteArray& name) {
+                         if (BankGrid* g = gridOf(kind, row)) {
+                             g->Cell(program, 2) = QString::fromLatin1(name);
+                             g->update();
+                         }
+                     });
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::RepaintGrid, ctx, [](int kind, int row) {
         if (BankGrid* g = gridOf(kind, row))
             g->RePaint(true);
-    };
+    });
 
-    // The multi bar's number label is written only by a pick here.
-    SysexViews::SetMultiBarLabel = [](const QString& label) {
-        if (!Win::QMainExists())
-            return;
-        if (auto* bar = qobject_cast<mQMultiBarCon*>(Win::QMain().mQMultiBar()))
-            bar->CurMltN()->setText(label);
-    };
-
-    FileHooks::SoundBankLoad = [](int row) {
+    FileHooks::Views* files = &FileHooks::views();
+    QObject::connect(files, &FileHooks::Views::SoundBankLoad, ctx, [](int row) {
         if (SoundBankCon* s = soundBrowser()) {
             s->BankLoad(row);
             s->ShowBank(row);
         }
-    };
-    FileHooks::MultiBankLoad = [](int row) {
+    });
+    QObject::connect(files, &FileHooks::Views::MultiBankLoad, ctx, [](int row) {
         if (MultiBankCon* m = multiBrowser())
             m->BankLoad(row);
-    };
-    FileHooks::SoundBankReset = [] {
+    });
+    QObject::connect(files, &FileHooks::Views::SoundBankReset, ctx, [] {
         if (SoundBankCon* s = soundBrowser()) {
             s->Initialize();
             s->HideMe();
         }
-    };
-    FileHooks::MultiBankReset = [] {
+    });
+    QObject::connect(files, &FileHooks::Views::MultiBankReset, ctx, [] {
         if (MultiBankCon* m = multiBrowser()) {
             m->Initialize();
             m->HideMe();
         }
-    };
+    });
 }
 
 } // namespace BankBrowsers

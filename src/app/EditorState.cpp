@@ -5,14 +5,17 @@
 #include "app/QMain.h"
 #include "banks/TransferDialogs.h"
 #include "controls/PopUP_Module.h"
+#include "files/FileHooks.h"
 #include "files/Library_Module.h"
 #include "files/ZAV_FileM_Module.h"
 #include "global/Global_Module.h"
 #include "global/QGlb.h"
 #include "keyboard/GrandPiano_Module.h"
 #include "midi/Q_Multi.h"
+#include "midi/SysexViews.h"
 #include "midi/port/Midi_Module.h"
 #include "model/A_____Aq.h"
+#include "model/Listeners.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "pattern/Pattern_Module.h"
@@ -31,6 +34,10 @@ void ResetAll()
     MidiSetup::Reset();
     GlobalSettings::Reset();
     TransferDialogs::Reset();
+    // Then every module-wide listener: a fresh start connects anew.
+    Listeners::ResetState();
+    SysexViews::Reset();
+    FileHooks::Reset();
 
     Public_Properties_Module::ResetState();
     Q_Declar::ResetState();

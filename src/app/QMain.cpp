@@ -35,30 +35,31 @@ protected:
     }
 };
 
-QHash<QString, QMain::ComponentFactory>& factories()
+std::array<QMain::ComponentFactory, ScreenComponents::ScreenCount>& factories()
 {
-    static QHash<QString, QMain::ComponentFactory> f;
+    static std::array<QMain::ComponentFactory, ScreenComponents::ScreenCount> f;
     return f;
 }
 
 struct Parking {
-    const char* name;
+    QMain::Screen screen;
     QRect geometry;
 };
 // Where each screen component waits, hidden, until a screen shows it.
 constexpr Parking Parked[] = {
-    {"mQSoundBar", {277, -42, 20, 10}}, {"mQMultiBar", {324, -46, 20, 10}}, {"MultiBank", {163, -46, 20, 10}},
-    {"MultiEdit", {52, -42, 20, 10}},   {"MultiInst", {0, -46, 20, 10}},    {"SoundBank", {106, -46, 20, 10}},
-    {"InstE", {223, -42, 22, 10}},
+    {QMain::Screen::mQSoundBar, {277, -42, 20, 10}}, {QMain::Screen::mQMultiBar, {324, -46, 20, 10}},
+    {QMain::Screen::MultiBank, {163, -46, 20, 10}},  {QMain::Screen::MultiEdit, {52, -42, 20, 10}},
+    {QMain::Screen::MultiInst, {0, -46, 20, 10}},    {QMain::Screen::SoundBank, {106, -46, 20, 10}},
+    {QMain::Screen::InstE, {223, -42, 22, 10}},
 };
 
 QMain* instance = nullptr;
 
 } // namespace
 
-void QMain::setComponentFactory(const QString& name, ComponentFactory factory)
+void QMain::setComponentFactory(Screen screen, ComponentFactory factory)
 {
-    factories().insert(name, std::move(factory));
+    factories()[int(screen)] = std::move(factory);
 }
 
 QMain::QMain(QWidget* parent) : QMainWindow(parent)
@@ -66,7 +67,7 @@ QMain::QMain(QWidget* parent) : QMainWindow(parent)
     // The opening steps may already reach the window through its accessor.
     if (!instance)
         instance = this;
-    ScreenComponents::Lookup = [](const QString& name) { return instance ? instance->component(name) : nullptr; };
+    ScreenComponents::Lookup = [](Screen screen) { return instance ? instance->component(screen) : nullptr; };
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -139,17 +140,16 @@ void QMain::CreateControls()
     });
 
     for (const Parking& park : Parked) {
-        const QString name = QString::fromLatin1(park.name);
-        const auto factory = factories().value(name);
+        const auto& factory = factories()[int(park.screen)];
         QWidget* w = factory ? factory(canvas_) : nullptr;
         if (!w)
             continue;
         w->setParent(canvas_);
-        w->setObjectName(name);
+        w->setObjectName(ScreenComponents::screenName(park.screen));
         w->setGeometry(park.geometry);
         w->setFocusPolicy(Qt::NoFocus);
         w->hide();
-        components_.insert(name, w);
+        components_[int(park.screen)] = w;
     }
 }
 

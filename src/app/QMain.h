@@ -8,11 +8,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <functional>
 
 #include "app/KeyCodes.h"
 #include "app/TooBarItemClass.h"
 #include "app/menus/NamedMenuBar.h"
+#include "ui/ScreenComponents.h"
 
 class QAction;
 class Menu_QMain;
@@ -37,19 +39,20 @@ public:
     QWidget* canvas() const { return canvas_; }
 
     // Screen components; null until their subsystem provides them.
-    QWidget* mQSoundBar() const { return component(QStringLiteral("mQSoundBar")); }
-    QWidget* mQMultiBar() const { return component(QStringLiteral("mQMultiBar")); }
-    QWidget* MultiBank() const { return component(QStringLiteral("MultiBank")); }
-    QWidget* MultiEdit() const { return component(QStringLiteral("MultiEdit")); }
-    QWidget* MultiInst() const { return component(QStringLiteral("MultiInst")); }
-    QWidget* SoundBank() const { return component(QStringLiteral("SoundBank")); }
-    QWidget* InstE() const { return component(QStringLiteral("InstE")); }
-    QWidget* component(const QString& name) const { return components_.value(name); }
+    using Screen = ScreenComponents::Screen;
+    QWidget* mQSoundBar() const { return component(Screen::mQSoundBar); }
+    QWidget* mQMultiBar() const { return component(Screen::mQMultiBar); }
+    QWidget* MultiBank() const { return component(Screen::MultiBank); }
+    QWidget* MultiEdit() const { return component(Screen::MultiEdit); }
+    QWidget* MultiInst() const { return component(Screen::MultiInst); }
+    QWidget* SoundBank() const { return component(Screen::SoundBank); }
+    QWidget* InstE() const { return component(Screen::InstE); }
+    QWidget* component(Screen screen) const { return components_[int(screen)]; }
 
     using ComponentFactory = std::function<QWidget*(QWidget* canvas)>;
     // A subsystem that provides a screen component registers how to build it; the window
     // builds it (hidden, parked) when it is created.
-    static void setComponentFactory(const QString& name, ComponentFactory factory);
+    static void setComponentFactory(Screen screen, ComponentFactory factory);
 
     // The on-screen keyboard embedded by the V-Piano command, or null.
     QPointer<QWidget> GrandPiano;
@@ -106,7 +109,7 @@ private:
     QLabel* statC_ = nullptr;
     TooBarItemClass* toolBar_ = nullptr;
     KeyCodes* keymbs_ = nullptr;
-    QHash<QString, QWidget*> components_;
+    std::array<QWidget*, ScreenComponents::ScreenCount> components_{};
     Menu_QMain* menuBar_ = nullptr;
 };
 

@@ -17,15 +17,17 @@ namespace {
 
 constexpr int Top = 75;
 
-ScreenContainer* screen(const QString& name)
+using Screen = QMain::Screen;
+
+ScreenContainer* screen(Screen s)
 {
-    return qobject_cast<ScreenContainer*>(Win::QMain().component(name));
+    return qobject_cast<ScreenContainer*>(Win::QMain().component(s));
 }
-ScreenContainer* SoundBank() { return screen(QStringLiteral("SoundBank")); }
-ScreenContainer* MultiBank() { return screen(QStringLiteral("MultiBank")); }
-MultiEditCon* MultiEdit() { return qobject_cast<MultiEditCon*>(screen(QStringLiteral("MultiEdit"))); }
-ScreenContainer* MultiInst() { return screen(QStringLiteral("MultiInst")); }
-SndEdit* InstE() { return qobject_cast<SndEdit*>(screen(QStringLiteral("InstE"))); }
+ScreenContainer* SoundBank() { return screen(Screen::SoundBank); }
+ScreenContainer* MultiBank() { return screen(Screen::MultiBank); }
+MultiEditCon* MultiEdit() { return qobject_cast<MultiEditCon*>(screen(Screen::MultiEdit)); }
+ScreenContainer* MultiInst() { return screen(Screen::MultiInst); }
+SndEdit* InstE() { return qobject_cast<SndEdit*>(screen(Screen::InstE)); }
 
 void hide(ScreenContainer* c)
 {
@@ -39,16 +41,16 @@ void place(QWidget* c, int left, int top)
         c->move(left, top);
 }
 
-void setBarButton(const char* bar, int index, bool visible)
+void setBarButton(Screen bar, int index, bool visible)
 {
-    if (auto* b = qobject_cast<mQBarCon*>(Win::QMain().component(QLatin1String(bar))))
+    if (auto* b = qobject_cast<mQBarCon*>(Win::QMain().component(bar)))
         if (QPushButton* p = b->Comm(index))
             p->setVisible(visible);
 }
 
 void soundBankScreen()
 {
-    setBarButton("mQSoundBar", 2, false);
+    setBarButton(Screen::mQSoundBar, 2, false);
     if (Cont_InstE_ON)
         hide(InstE());
     if (Cont_MultiBank_ON)
@@ -70,13 +72,13 @@ void soundEditScreen()
 {
     if (Cur_SBn > 3) {
         // A drum map is edited in its own window, which registers its showing here.
-        setBarButton("mQSoundBar", 2, false);
+        setBarButton(Screen::mQSoundBar, 2, false);
         EditorActions::perform(125);
         if (Cont_SoundBank_ON)
             hide(SoundBank());
         return;
     }
-    setBarButton("mQSoundBar", 2, true);
+    setBarButton(Screen::mQSoundBar, 2, true);
     if (Cont_MultiBank_ON)
         hide(MultiBank());
     if (Cont_SoundBank_ON)
@@ -99,8 +101,8 @@ void soundEditScreen()
 
 void multiBankScreen()
 {
-    setBarButton("mQMultiBar", 2, false);
-    setBarButton("mQMultiBar", 4, false);
+    setBarButton(Screen::mQMultiBar, 2, false);
+    setBarButton(Screen::mQMultiBar, 4, false);
     if (Cont_InstE_ON)
         hide(InstE());
     if (Cont_SoundBank_ON)
@@ -124,8 +126,8 @@ void multiBankScreen()
 
 void multiEditScreen()
 {
-    setBarButton("mQMultiBar", 2, true);
-    setBarButton("mQMultiBar", 4, true);
+    setBarButton(Screen::mQMultiBar, 2, true);
+    setBarButton(Screen::mQMultiBar, 4, true);
     if (Cont_MultiBank_ON)
         hide(MultiBank());
     if (Cont_SoundBank_ON)

@@ -75,8 +75,8 @@ void fillProgram(const mQ_SND& record, int p)
 
 void transferStarted(const QList<int>& programs)
 {
-    if (OK_select == OK && !programs.isEmpty() && OnTransferStarted)
-        OnTransferStarted(programs);
+    if (OK_select == OK && !programs.isEmpty())
+        emit Notifier().OnTransferStarted(programs);
 }
 
 // Writes the library sounds at these positions of the current category into consecutive
@@ -273,14 +273,12 @@ void BN_Bank_DisplayAll(int bank)
         return;
     BN_Bank = bank;
     PatchInBank = bank >= DrumRowFirst ? DrumPrograms - 1 : Programs - 1;
-    if (OnBankAll)
-        OnBankAll();
+    emit Notifier().OnBankAll();
 }
 
 void BN_Bank_DisplayItem(int prog)
 {
-    if (OnBankRow)
-        OnBankRow(prog);
+    emit Notifier().OnBankRow(prog);
 }
 
 void BN_TRANSMIT_PATCH(const mQ_SND& snd, int bank, int prog) { A_____Aq::Send_Wrt_Snd(snd, bank, prog, false); }
@@ -649,9 +647,9 @@ void ResetLibrarian()
     DragPosition = 0;
     BUL = false;
     OK_select = Cancel;
-    OnBankAll = {};
-    OnBankRow = {};
-    OnTransferStarted = {};
+    QObject::disconnect(&Notifier(), &LibrarySignals::OnBankAll, nullptr, nullptr);
+    QObject::disconnect(&Notifier(), &LibrarySignals::OnBankRow, nullptr, nullptr);
+    QObject::disconnect(&Notifier(), &LibrarySignals::OnTransferStarted, nullptr, nullptr);
 }
 
 } // namespace Library_Module

@@ -111,11 +111,7 @@ void DropOnCategory(const QString& payload, int cat, const QList<int>& librarySe
 void DropOnLibrary(const QString& payload);
 void DropOnBank(const QString& payload, const QList<int>& librarySelection);
 
-// ---- how the window follows
-inline std::function<void()> OnBankAll;
-inline std::function<void(int prog)> OnBankRow;
-// Several sounds leave for the synth: begun (programs in order), or done.
-inline std::function<void(const QList<int>& programs)> OnTransferStarted;
+// ---- how the window follows: OnBankAll, OnBankRow, OnTransferStarted of Notifier()
 
 // Back to the state of a fresh run (stores stay).
 void ResetLibrarian();

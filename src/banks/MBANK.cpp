@@ -807,29 +807,31 @@ MBANK* Open()
 
 void Install()
 {
-    LM::OnBankAll = [] {
+    QObject* ctx = Listeners::Renew("BankManager");
+    LM::LibrarySignals* library = &LM::Notifier();
+    QObject::connect(library, &LM::LibrarySignals::OnBankAll, ctx, [] {
         if (MBANK* w = Existing())
             w->showBank();
-    };
-    LM::OnBankRow = [](int prog) {
+    });
+    QObject::connect(library, &LM::LibrarySignals::OnBankRow, ctx, [](int prog) {
         if (MBANK* w = Existing())
             w->refreshBankRow(prog);
-    };
-    LM::OnDisplayCat = [](int cat) {
+    });
+    QObject::connect(library, &LM::LibrarySignals::OnDisplayCat, ctx, [](int cat) {
         if (MBANK* w = Existing())
             w->showCategory(cat);
-    };
-    LM::OnCountsChanged = [] {
+    });
+    QObject::connect(library, &LM::LibrarySignals::OnCountsChanged, ctx, [] {
         if (MBANK* w = Existing())
             w->showCounts();
-    };
+    });
     LM::MesQAsker = [](const QString& text) { return MesQ::Ask(text); };
-    LM::OnTransferStarted = [](const QList<int>& programs) {
+    QObject::connect(library, &LM::LibrarySignals::OnTransferStarted, ctx, [](const QList<int>& programs) {
         const qint64 size = soundWriteSize();
         const qint64 waiting = MidiSession::outport ? MidiSession::outport->pendingBytes() : 0;
         const QList<qint64> sizes(programs.size(), size);
         MsgTr::Follow(programs, sizes, std::max<qint64>(0, waiting - size * programs.size()), Existing());
-    };
+    });
     RenameTargets::RenamePanel = [](const QByteArray& name, int kind, qint64 number, qint64) {
         LM::RenamePanel(name, kind, number);
     };

@@ -26,7 +26,7 @@ int channel() { return Midi_CH & 0x0F; }
 
 MultiBankCon* mainBrowser()
 {
-    return qobject_cast<MultiBankCon*>(ScreenComponents::find(QStringLiteral("MultiBank")));
+    return qobject_cast<MultiBankCon*>(ScreenComponents::find(ScreenComponents::Screen::MultiBank));
 }
 
 } // namespace
@@ -126,8 +126,8 @@ void MultiBankCon::MlGrid_ValueChanged(int index, int row)
     if (!source)
         source = this;
     if (const BankGrid* g = source->MlGrid(Cur_MBn)) {
-        SysexViews::call(SysexViews::SetMultiBarLabel, g->Cell.at(Cur_MPr, 1) + QStringLiteral("  "));
-        SysexViews::call(SysexViews::SetMultiBarName, g->Cell.at(Cur_MPr, 2).toLatin1());
+        emit SysexViews::views().SetMultiBarLabel(g->Cell.at(Cur_MPr, 1) + QStringLiteral("  "));
+        emit SysexViews::views().SetMultiBarName(g->Cell.at(Cur_MPr, 2).toLatin1());
     }
 }
 

@@ -142,8 +142,8 @@ void PhanMlt::mnuDump_Click()
 {
     if (!UserMessage::ask(QStringLiteral("Put Multi Bank %1 into Multi Bank A of the editor and transmit it?").arg(bank() + 1)))
         return;
-    if (OfflineMultis::PutIntoEditorBank(bank()) > 0 && FileHooks::MultiBankLoad)
-        FileHooks::MultiBankLoad(0);
+    if (OfflineMultis::PutIntoEditorBank(bank()) > 0)
+        emit FileHooks::views().MultiBankLoad(0);
     constexpr int multiBankA = 7;
     Receive_TYPE = multiBankA;
     TransferDialogs::Transmit(multiBankA);

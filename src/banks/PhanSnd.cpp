@@ -393,8 +393,8 @@ void PhanSnd::DumpBankProgram(int target, int bank)
                               .arg(bank + 1)
                               .arg(QLatin1Char(letters[target]))))
         return;
-    if (!OfflineSounds::PutIntoEditorBank(bank, target).isEmpty() && FileHooks::SoundBankLoad)
-        FileHooks::SoundBankLoad(target);
+    if (!OfflineSounds::PutIntoEditorBank(bank, target).isEmpty())
+        emit FileHooks::views().SoundBankLoad(target);
     Receive_TYPE = target + 1;
     TransferDialogs::Transmit(target + 1);
 }

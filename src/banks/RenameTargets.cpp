@@ -45,7 +45,7 @@ void renameBankProgram(const QByteArray& name, qint64 bank, qint64 prog, qint64 
     }
     A_____Aq::Send_Wrt_Drm(written, int(bank - DrumRowFirst), int(prog), true);
     // The drum write names the grid row only in sound mode; the browser shows it always.
-    SysexViews::call(SysexViews::SetGridName, RenameSoundGrid, int(bank), int(prog), slot.Name());
+    emit SysexViews::views().SetGridName(RenameSoundGrid, int(bank), int(prog), slot.Name());
 }
 
 // The same choice the rename command made when it opened the dialog.
@@ -81,14 +81,14 @@ void renameEditBuffer(const QByteArray& name, qint64 category)
         buffer.SetName(name);
         buffer.Cat = category;
         takeInto(buffer.Data, [](int j) { return Par_drm[j]; }, [](int j, int v) {
-            if (SysexViews::DrumParameter)
-                SysexViews::DrumParameter(j, v);
+            if (SysexViews::views().connected(&SysexViews::Views::DrumParameter))
+                emit SysexViews::views().DrumParameter(j, v);
             else
                 Par_drm[j] = v;
         });
-        SysexViews::call(SysexViews::SetSoundBarName, buffer.Name());
+        emit SysexViews::views().SetSoundBarName(buffer.Name());
         if (Q_Declar::DrumEdit_ON)
-            SysexViews::call(SysexViews::SetDrumEditorName, buffer.Name());
+            emit SysexViews::views().SetDrumEditorName(buffer.Name());
         return;
     }
     if (CUR_INS < 0 || CUR_INS >= Instruments)
@@ -98,17 +98,17 @@ void renameEditBuffer(const QByteArray& name, qint64 category)
     buffer.SetName(name);
     buffer.Cat = category;
     takeInto(buffer.Data, [](int p) { return Par_SND[CUR_INS][p]; }, [](int p, int v) {
-        if (SysexViews::SoundParameterRec)
-            SysexViews::SoundParameterRec(p, v);
+        if (SysexViews::views().connected(&SysexViews::Views::SoundParameterRec))
+            emit SysexViews::views().SoundParameterRec(p, v);
         else
             Par_SND[CUR_INS][p] = v;
     });
-    SysexViews::call(SysexViews::SoundMapLoaded, buffer.Name());
+    emit SysexViews::views().SoundMapLoaded(buffer.Name());
     if (QMODE == 0) {
-        SysexViews::call(SysexViews::SetSoundBarName, buffer.Name());
+        emit SysexViews::views().SetSoundBarName(buffer.Name());
     } else {
         const int bank = Par_MLT[MultiRecord::bankByte(CUR_INS)], program = Par_MLT[MultiRecord::programByte(CUR_INS)];
-        SysexViews::call(SysexViews::SetInstrumentRow, CUR_INS, Q_Midi::ProgramLabel(bank, program, buffer.Name()));
+        emit SysexViews::views().SetInstrumentRow(CUR_INS, Q_Midi::ProgramLabel(bank, program, buffer.Name()));
     }
 }
 
@@ -131,7 +131,7 @@ void renameMultiBuffer(const QByteArray& name, qint64 category)
     buffer.Cat = category;
     // The multi being edited takes the name too, so the next collect keeps it.
     takeInto(buffer.Data, [](int i) { return Par_MLT[i]; }, [](int i, int v) { Q_Multi::Multi_Parameter(i, v); });
-    SysexViews::call(SysexViews::SetMultiBarName, buffer.Name());
+    emit SysexViews::views().SetMultiBarName(buffer.Name());
 }
 
 void renameListEntry(mQ_SND* store, int bound, qint64 entry,

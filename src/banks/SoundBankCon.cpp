@@ -45,7 +45,7 @@ int soundChannel() { return Midi_CH & 0x0F; }
 // The main window's browser, whose cells feed the sound bar whichever instance was clicked.
 SoundBankCon* mainSoundBrowser()
 {
-    return qobject_cast<SoundBankCon*>(ScreenComponents::find(QStringLiteral("SoundBank")));
+    return qobject_cast<SoundBankCon*>(ScreenComponents::find(ScreenComponents::Screen::SoundBank));
 }
 
 } // namespace
@@ -199,8 +199,7 @@ void SoundBankCon::PrGrid_ValueChanged(int index, int row)
         Drum_Module::SendDrmPar(DrumRecord::Bank, CIndex, index);
         Drum_Module::SendDrmPar(DrumRecord::Program, CIndex, row);
         for (int column : {1, 2})
-            if (Drum_Module::Drum_Grid_Setlabel)
-                Drum_Module::Drum_Grid_Setlabel(CIndex, column, true);
+            emit Drum_Module::Notifier().Drum_Grid_Setlabel(CIndex, column, true);
         return;
     }
     SelectProgram(index, row);
@@ -231,8 +230,8 @@ void SoundBankCon::SelectProgram(int bank, int program)
     if (!source)
         source = this;
     if (const BankGrid* grid = source->PrGrid(Cur_SBn)) {
-        SysexViews::call(SysexViews::SetSoundBarLabel, grid->Cell.at(Cur_SPr, 1));
-        SysexViews::call(SysexViews::SetSoundBarName, grid->Cell.at(Cur_SPr, 2).toLatin1());
+        emit SysexViews::views().SetSoundBarLabel(grid->Cell.at(Cur_SPr, 1));
+        emit SysexViews::views().SetSoundBarName(grid->Cell.at(Cur_SPr, 2).toLatin1());
     }
 }
 

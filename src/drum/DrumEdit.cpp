@@ -103,7 +103,7 @@ DrumEdit::DrumEdit(QWidget* parent) : QWidget(parent, Qt::Window)
     receiveWait_.setSingleShot(true);
     connect(&receiveWait_, &QTimer::timeout, this, [this] {
         if (awaitingDump_)
-            SysexViews::call(SysexViews::MainStatus, QStringLiteral("No answer to the drum map request"));
+            emit SysexViews::views().MainStatus(QStringLiteral("No answer to the drum map request"));
         awaitingDump_ = false;
     });
     auto& n = Drum_Module::Notifier();
@@ -205,19 +205,14 @@ void DrumEdit::setLabels(const QString& label, const QByteArray& name)
 void DrumEdit::Open()
 {
     Q_Declar::DrumEdit_ON = true;
-    QPointer<DrumEdit> self(this);
-    SysexViews::DrumEditorLabels = [self](const QString& label, const QByteArray& name) {
-        if (self)
-            self->setLabels(label, name);
-    };
-    Drum_Module::Drum_Grid_Setlabel = [self](int row, int column, bool show) {
-        if (self)
-            self->grid_->Setlabel(row, column, show);
-    };
-    SysexViews::SetDrumEditorName = [self](const QByteArray& name) {
-        if (self)
-            self->name_->setText(QString::fromLatin1(name));
-    };
+    SysexViews::Views* views = &SysexViews::views();
+    QObject::disconnect(views, nullptr, this, nullptr);
+    connect(views, &SysexViews::Views::DrumEditorLabels, this, &DrumEdit::setLabels);
+    QObject::disconnect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::Drum_Grid_Setlabel, this, nullptr);
+    connect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::Drum_Grid_Setlabel, this,
+            [this](int row, int column, bool show) { grid_->Setlabel(row, column, show); });
+    connect(views, &SysexViews::Views::SetDrumEditorName, this,
+            [this](const QByteArray& name) { name_->setText(QString::fromLatin1(name)); });
     const int lastDrumRow = Q_Synth == ModelMicroQ ? DrumRowFirst : DrumRowFirst + 1;
     if (Cur_SBn >= DrumRowFirst && Cur_SBn <= lastDrumRow && Cur_SPr >= 0 && Cur_SPr < DrumPrograms
         && Q_SND[Cur_SBn][Cur_SPr].Data.size() == 384) {
@@ -392,9 +387,8 @@ void DrumEdit::release()
         return;
     drumEditWindow() = nullptr;
     Q_Declar::DrumEdit_ON = false;
-    SysexViews::DrumEditorLabels = {};
-    SysexViews::SetDrumEditorName = {};
-    Drum_Module::Drum_Grid_Setlabel = {};
+    QObject::disconnect(&SysexViews::views(), nullptr, this, nullptr);
+    QObject::disconnect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::Drum_Grid_Setlabel, this, nullptr);
 }
 
 namespace Win {

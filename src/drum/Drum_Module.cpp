@@ -1,4 +1,5 @@
 #include "drum/Drum_Module.h"
+#include "model/Listeners.h"
 
 #include <algorithm>
 
@@ -73,8 +74,7 @@ void Drum_Parameter(int p, int v)
     v = corrected(p, v);
     Par_drm[p] = v;
     showValue(p, v);
-    if (ShowDrumParameter)
-        ShowDrumParameter(p, v);
+    emit Notifier().ShowDrumParameter(p, v);
     if (GONOT)
         return;
     SendMap();
@@ -115,7 +115,8 @@ QString TransposeText(int v) { return QString::number(v - 64); }
 
 void Install()
 {
-    SysexViews::DrumParameter = [](int p, int v) { Drum_Parameter(p, v); };
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::DrumParameter, Listeners::Renew("Drum_Module"),
+                     [](int p, int v) { Drum_Parameter(p, v); });
     PopUP_Module::Drum_Parameter = [](int p, int v) { Drum_Parameter(p, v); };
     PopUP_Module::Drum_FX = [](int p, int v) { Drum_FX(p, v); };
 }

@@ -27,6 +27,10 @@ signals:
     void effectChanged(int number, int value);
     // An effect type picked from a value menu in drum mode (the effects window's page).
     void effectPage(int number, int value);
+    // The drum map window's grid: redraw text cell (row, column).
+    void Drum_Grid_Setlabel(int row, int column, bool show);
+    // Another view of one stored position (raised with every store).
+    void ShowDrumParameter(int position, int value);
 };
 DrumSignals& Notifier();
 
@@ -55,10 +59,5 @@ QString TransposeText(int v);
 
 // Connects the SysEx layer's drum-map loader and the value menu's drum hooks.
 void Install();
-
-// The drum map window's grid: redraw text cell (row, column); set while the window exists.
-inline std::function<void(int row, int column, bool show)> Drum_Grid_Setlabel;
-// Another view of one stored position (called with every store); unset: none.
-inline std::function<void(int position, int value)> ShowDrumParameter;
 
 } // namespace Drum_Module

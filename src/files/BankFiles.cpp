@@ -75,8 +75,7 @@ void Load_Sound_Bank(int bank, const QString& target)
         rec.Data = image(body, i);
         Q_SND[bank][i] = rec;
     }
-    if (FileHooks::SoundBankLoad)
-        FileHooks::SoundBankLoad(bank);
+    emit FileHooks::views().SoundBankLoad(bank);
 }
 
 void Save_Multi_Bank(int bank)
@@ -110,18 +109,14 @@ void Load_Multi_Bank(int bank, const QString& target)
         rec.Data = image(body, i);
         Q_MLT[bank][i] = rec;
     }
-    if (FileHooks::MultiBankLoad)
-        FileHooks::MultiBankLoad(bank);
+    emit FileHooks::views().MultiBankLoad(bank);
 }
 
 void Reset_Bank_Controls()
 {
-    if (FileHooks::SoundBankReset)
-        FileHooks::SoundBankReset();
-    if (FileHooks::MultiBankReset)
-        FileHooks::MultiBankReset();
-    if (FileHooks::EditorAction)
-        FileHooks::EditorAction(QMODE == 1 ? Actions::MultiBankScreen : Actions::SoundBankScreen);
+    emit FileHooks::views().SoundBankReset();
+    emit FileHooks::views().MultiBankReset();
+    emit FileHooks::views().EditorAction(QMODE == 1 ? Actions::MultiBankScreen : Actions::SoundBankScreen);
 }
 
 } // namespace File_Module

@@ -191,10 +191,10 @@ void Load_Editor(const QString& path)
             continue;
         const auto kind = Sections::kindFor(key);
         fillRow(*kind, body);
-        const auto& refresh = kind->store == Sections::Store::MultiRow ? FileHooks::MultiBankLoad
-                                                                       : FileHooks::SoundBankLoad;
-        if (refresh)
-            refresh(kind->row);
+        if (kind->store == Sections::Store::MultiRow)
+            emit FileHooks::views().MultiBankLoad(kind->row);
+        else
+            emit FileHooks::views().SoundBankLoad(kind->row);
     }
 }
 

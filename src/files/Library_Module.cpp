@@ -57,8 +57,7 @@ bool Libra_CheckYes()
 
 void Libra_DispNumsInCat()
 {
-    if (OnCountsChanged)
-        OnCountsChanged();
+    emit Notifier().OnCountsChanged();
 }
 
 void Libra_DisplayCat(int category)
@@ -66,12 +65,18 @@ void Libra_DisplayCat(int category)
     if (category < 0 || category >= Categories)
         return;
     CUR_CAT = category;
-    if (OnDisplayCat)
-        OnDisplayCat(category);
+    emit Notifier().OnDisplayCat(category);
+}
+
+LibrarySignals& Notifier()
+{
+    static LibrarySignals s;
+    return s;
 }
 
 void ResetState()
 {
+    QObject::disconnect(&Notifier(), nullptr, nullptr, nullptr);
     for (auto& category : LIB_PATCH)
         for (mQ_SND& r : category)
             if (!(r == mQ_SND{}))

@@ -1,8 +1,10 @@
 #pragma once
 // The sound library: sounds kept beside the banks, in 32 categories.
 #include "model/Bounds.h"
+#include "model/Listeners.h"
 #include "model/Records.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -50,9 +52,18 @@ void Libra_DispNumsInCat();
 // Makes the category current and refreshes the bank manager's library list.
 void Libra_DisplayCat(int category);
 
-// How the bank manager window follows the store; set by that window while it exists.
-inline std::function<void()> OnCountsChanged;
-inline std::function<void(int category)> OnDisplayCat;
+// How the bank manager window follows the library and the bank it shows.
+class LibrarySignals : public Producer {
+    Q_OBJECT
+signals:
+    void OnCountsChanged();
+    void OnDisplayCat(int category);
+    void OnBankAll();
+    void OnBankRow(int prog);
+    // Several sounds leave for the synth (programs in order).
+    void OnTransferStarted(const QList<int>& programs);
+};
+LibrarySignals& Notifier();
 
 // An empty library (default category names, nothing loaded) and empty clipboards.
 void ResetState();

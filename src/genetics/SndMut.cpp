@@ -463,12 +463,12 @@ void SndMut::TopList_DropObject(const QString& payload)
         AddToTopOf(A_____Aq::drag_Prg);
     } else if (payload == LM::PayloadBank) {
         // The bank list's drag: every dragged program, in row order.
-        for (int i = 0; i < LM::DRAG_PATCH_COUNT && i <= CopyPatchBound; ++i)
+        for (int i = 0; i < LM::DRAG_PATCH_COUNT && i <= Library_Module::CopyPatchBound; ++i)
             AddToTopOf(LM::DRAG_PATCH[size_t(i)]);
     } else if (payload == LM::PayloadLibrary) {
         // The library list's drag appends its sound last.
         const int last = LM::DRAG_PATCH_COUNT - 1;
-        if (last >= 0 && last <= CopyPatchBound)
+        if (last >= 0 && last <= Library_Module::CopyPatchBound)
             AddToTopOf(LM::DRAG_PATCH[size_t(last)]);
     }
 }

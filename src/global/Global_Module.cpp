@@ -1,4 +1,5 @@
 #include "global/Global_Module.h"
+#include "model/Listeners.h"
 
 #include <algorithm>
 
@@ -49,8 +50,7 @@ void updateWarnings(const Numbering& n, int number, int value)
     Warnings.show15 = Par_GLB[n.ctrlReceive] != 1;
     Warnings.show21 = Par_GLB[n.programChange] < 2;
     Warnings.known = true;
-    if (ShowWarnings)
-        ShowWarnings(Warnings);
+    emit Notifier().ShowWarnings(Warnings);
 }
 
 void apply(const Numbering& n, int number, int value, bool warningRow)
@@ -74,9 +74,10 @@ void apply(const Numbering& n, int number, int value, bool warningRow)
     }
     updateWarnings(n, number, value);
     if (Global_ON) {
-        const auto& show = n.micro ? Global_ParMQ : Global_ParRQ;
-        if (show)
-            show(number, value, true);
+        if (n.micro)
+            emit Notifier().Global_ParMQ(number, value, true);
+        else
+            emit Notifier().Global_ParRQ(number, value, true);
     }
     if (!GONOT && (Global_ON || warningRow))
         send(number, value);
@@ -104,7 +105,7 @@ void Global_Dump(const QByteArray& message)
     int count = int(message.size()) - 7;
     if (count > LastDumped)
         count = LastDumped;
-    SysexViews::call(SysexViews::MidiSetupStatus, QStringLiteral("MIDI COMMUNICATION - OK"));
+    emit SysexViews::views().MidiSetupStatus(QStringLiteral("MIDI COMMUNICATION - OK"));
     GonotGuard quiet;
     for (int n = 0; n <= count; ++n) {
         const int value = quint8(message[5 + n]); // 1-based position 6 + n
@@ -113,8 +114,7 @@ void Global_Dump(const QByteArray& message)
         else if (Q_Synth == ModelMicroQ)
             Global_ParaMicro(n, value);
     }
-    if (DumpApplied)
-        DumpApplied();
+    emit Notifier().DumpApplied();
 }
 
 void Global_Parameter(int number, int value)
@@ -153,14 +153,23 @@ void Warning_Row_Changed(int row, int value)
 
 void Install()
 {
-    SysexViews::GlobalDump = Global_Dump;
-    SysexViews::GlobalParameter = Global_Any;
+    QObject* ctx = Listeners::Renew("Global_Module");
+    SysexViews::Views* v = &SysexViews::views();
+    QObject::connect(v, &SysexViews::Views::GlobalDump, ctx, Global_Dump);
+    QObject::connect(v, &SysexViews::Views::GlobalParameter, ctx, Global_Any);
+}
+
+GlobalSignals& Notifier()
+{
+    static GlobalSignals s;
+    return s;
 }
 
 void ResetState()
 {
     Global_ON = false;
     Warnings = {};
+    QObject::disconnect(&Notifier(), nullptr, nullptr, nullptr);
 }
 
 } // namespace Global_Module

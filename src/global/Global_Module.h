@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "model/Listeners.h"
+
 namespace Global_Module {
 
 // True while the global parameters window is open (its open and close events set it).
@@ -44,14 +46,19 @@ struct WarningRows {
 };
 inline WarningRows Warnings;
 
-// What the windows connect. The MIDI set-up window shows the rows (setting its controls
+// What the windows connect to. The MIDI set-up window shows the rows (setting its controls
 // without raising its own change handlers) and its status line; the global parameters
 // window's canvas shows a value (Q / microQ number, value, repaint).
-inline std::function<void(const WarningRows&)> ShowWarnings;
-inline std::function<void(int number, int value, bool repaint)> Global_ParRQ;
-inline std::function<void(int number, int value, bool repaint)> Global_ParMQ;
-// Told after a global dump has been applied (the global parameters window's answer check).
-inline std::function<void()> DumpApplied;
+class GlobalSignals : public Producer {
+    Q_OBJECT
+signals:
+    void ShowWarnings(const Global_Module::WarningRows& rows);
+    void Global_ParRQ(int number, int value, bool repaint);
+    void Global_ParMQ(int number, int value, bool repaint);
+    // After a global dump has been applied (the global parameters window's answer check).
+    void DumpApplied();
+};
+GlobalSignals& Notifier();
 
 // Value texts of the warning rows.
 QString ControlSendText(int value, bool microQ);
@@ -60,7 +67,7 @@ QString ProgramChangeText(int value);
 // Connects the routing to the SysEx layer's hooks. Called once at start-up (and by tests).
 void Install();
 
-// The global editor closed, no warnings.
+// The global editor closed, no warnings, no listener.
 void ResetState();
 
 } // namespace Global_Module

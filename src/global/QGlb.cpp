@@ -54,20 +54,10 @@ QGlb::QGlb(QWidget* parent)
     connect(&noAnswer_, &QTimer::timeout, this, [this] { answer_->setText(NoAnswerText()); answer_->show(); });
 
     // Event_Open: the routing shows what it stores on this page from now on.
-    QPointer<GlobalClass> page = page_;
-    Global_Module::Global_ParRQ = [page](int n, int v, bool redraw) {
-        if (page)
-            page->Global_ParRQ(n, v, redraw);
-    };
-    Global_Module::Global_ParMQ = [page](int n, int v, bool redraw) {
-        if (page)
-            page->Global_ParMQ(n, v, redraw);
-    };
-    QPointer<QGlb> self = this;
-    Global_Module::DumpApplied = [self] {
-        if (self)
-            self->dumpApplied();
-    };
+    Global_Module::GlobalSignals* globals = &Global_Module::Notifier();
+    connect(globals, &Global_Module::GlobalSignals::Global_ParRQ, page_, &GlobalClass::Global_ParRQ);
+    connect(globals, &Global_Module::GlobalSignals::Global_ParMQ, page_, &GlobalClass::Global_ParMQ);
+    connect(globals, &Global_Module::GlobalSignals::DumpApplied, this, &QGlb::dumpApplied);
     Global_Module::Global_ON = true;
 }
 
@@ -83,9 +73,8 @@ void QGlb::Event_Close()
     closed_ = true;
     noAnswer_.stop();
     Global_Module::Global_ON = false;
-    Global_Module::Global_ParRQ = {};
-    Global_Module::Global_ParMQ = {};
-    Global_Module::DumpApplied = {};
+    QObject::disconnect(&Global_Module::Notifier(), nullptr, page_, nullptr);
+    QObject::disconnect(&Global_Module::Notifier(), nullptr, this, nullptr);
 }
 
 void QGlb::Event_Activate()

@@ -27,7 +27,7 @@ void relabelFirstDrumInstrument(const QByteArray& name)
         const int bank = bankByte(i);
         if (bank > 3) {
             if (bank <= 5)
-                SysexViews::call(SysexViews::SetInstrumentRow, i, Q_Midi::ProgramLabel(bank, programByte(i), name));
+                emit SysexViews::views().SetInstrumentRow(i, Q_Midi::ProgramLabel(bank, programByte(i), name));
             return;
         }
     }
@@ -78,14 +78,14 @@ bool Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh)
     Q_Midi::Send(Sysex::dump(Q_Synth, Dev_Num, Sysex::SoundDump, bank, program, data));
     if (!refresh)
         return true;
-    SysexViews::call(SysexViews::SetGridName, SoundGrid, bank, program, slot.Name());
+    emit SysexViews::views().SetGridName(SoundGrid, bank, program, slot.Name());
     if (QMODE == 0) {
-        SysexViews::call(SysexViews::RepaintGrid, SoundGrid, bank);
-        SysexViews::call(SysexViews::SetSoundBarName, record.Name());
+        emit SysexViews::views().RepaintGrid(SoundGrid, bank);
+        emit SysexViews::views().SetSoundBarName(record.Name());
     } else if (QMODE == 1) {
         for (int i = 0; i < Instruments; ++i)
             if (bankByte(i) == bank && programByte(i) == program)
-                SysexViews::call(SysexViews::SetInstrumentRow, i, Q_Midi::ProgramLabel(bank, program, record.Name()));
+                emit SysexViews::views().SetInstrumentRow(i, Q_Midi::ProgramLabel(bank, program, record.Name()));
     }
     return true;
 }
@@ -101,8 +101,8 @@ bool Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh)
     if (!refresh)
         return true;
     Q_Midi::Multi_Dump(m);
-    SysexViews::call(SysexViews::SetGridName, MultiGrid, bank, program, slot.Name());
-    SysexViews::call(SysexViews::RepaintGrid, MultiGrid, bank);
+    emit SysexViews::views().SetGridName(MultiGrid, bank, program, slot.Name());
+    emit SysexViews::views().RepaintGrid(MultiGrid, bank);
     return true;
 }
 
@@ -118,14 +118,14 @@ bool Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
     Q_Midi::Send(m);
     if (!refresh)
         return true;
-    SysexViews::call(SysexViews::RepaintGrid, SoundGrid, row);
-    SysexViews::call(SysexViews::SetSoundBarName, record.Name());
+    emit SysexViews::views().RepaintGrid(SoundGrid, row);
+    emit SysexViews::views().SetSoundBarName(record.Name());
     if (Q_Declar::DrumEdit_ON)
-        SysexViews::call(SysexViews::SetDrumEditorName, record.Name());
+        emit SysexViews::views().SetDrumEditorName(record.Name());
     if (QMODE == 0) {
-        SysexViews::call(SysexViews::SetGridName, SoundGrid, row, program, slot.Name());
-        SysexViews::call(SysexViews::RepaintGrid, SoundGrid, row);
-        SysexViews::call(SysexViews::SetSoundBarName, record.Name());
+        emit SysexViews::views().SetGridName(SoundGrid, row, program, slot.Name());
+        emit SysexViews::views().RepaintGrid(SoundGrid, row);
+        emit SysexViews::views().SetSoundBarName(record.Name());
     } else if (QMODE == 1) {
         relabelFirstDrumInstrument(record.Name());
     }

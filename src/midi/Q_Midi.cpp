@@ -17,23 +17,10 @@ namespace Q_Midi {
 
 namespace {
 
-// Restores an int on every way out.
-class KeepInt {
-public:
-    explicit KeepInt(int& v) : ref_(v), saved_(v) {}
-    ~KeepInt() { ref_ = saved_; }
-    KeepInt(const KeepInt&) = delete;
-    KeepInt& operator=(const KeepInt&) = delete;
-
-private:
-    int& ref_;
-    int saved_;
-};
-
 void queue(std::deque<QByteArray>& col, const QByteArray& m, int id)
 {
     col.push_back(m);
-    SysexViews::call(SysexViews::StartParameterTimer, id);
+    emit SysexViews::views().StartParameterTimer(id);
 }
 
 QString view(const char* name)
@@ -64,15 +51,14 @@ std::optional<SoundChange> decodeSoundChange(const QByteArray& m)
     return SoundChange{QMODE == 1 ? instrument : CUR_INS, number, Sysex::at(m, 9)};
 }
 
-// Returns true when minm is to be kept (a pattern bank dump).
-bool dispatch(const QByteArray& m)
+void dispatch(const QByteArray& m)
 {
     if (Sysex::isIdentityReply(m)) {
-        qmidi::DeviceInq();
-        return false;
+        qmidi::DeviceInq(m);
+        return;
     }
     if (!Sysex::isFromSynth(m, Q_Synth))
-        return false;
+        return;
 
     const int id = Sysex::at(m, 5);
     const int location = Sysex::at(m, 6);
@@ -89,13 +75,10 @@ bool dispatch(const QByteArray& m)
             // The edit buffer is program 00; any other number would name another buffer.
             Sound_Dump(m);
         } else if (location == Sysex::InstrumentBuffer && program < Instruments) {
-            KeepInt keep(CUR_INS);
-            CUR_INS = program;
-            Sound_Dump(m);
+            Sound_Dump(m, program);
             if (Q_Declar::Rec_Multi_ON) {
-                SysexViews::call(SysexViews::RecMultiStatus,
-                                 QStringLiteral("Received Instrument ") + QString::number(CUR_INS + 1));
-                SysexViews::call(SysexViews::RecMultiInstrReq, CUR_INS + 1);
+                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received Instrument ") + QString::number(program + 1));
+                emit SysexViews::views().RecMultiInstrReq(program + 1);
             }
         }
         break;
@@ -111,9 +94,8 @@ bool dispatch(const QByteArray& m)
             if (!Q_Declar::Rec_Multi_ON) {
                 qmidi::Dump_reqest(0, Sysex::InstrumentBuffer, CUR_INS);
             } else {
-                SysexViews::call(SysexViews::RecMultiStatus,
-                                 QStringLiteral("Received: ") + QString::fromLatin1(Q_Declar::eQ_MLT.Name()));
-                SysexViews::call(SysexViews::RecMultiInstrReq, 0);
+                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received: ") + QString::fromLatin1(Q_Declar::eQ_MLT.Name()));
+                emit SysexViews::views().RecMultiInstrReq(0);
             }
         }
         break;
@@ -130,25 +112,22 @@ bool dispatch(const QByteArray& m)
             Drum_Dump(m);
             if (Q_Declar::Rec_Multi_ON) {
                 const int n = SysexViews::RecMultiLastOne ? SysexViews::RecMultiLastOne() : 0;
-                SysexViews::call(SysexViews::RecMultiStatus,
-                                 QStringLiteral("Received Instrument ") + QString::number(n + 1));
-                SysexViews::call(SysexViews::RecMultiInstrReq, n + 1);
+                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received Instrument ") + QString::number(n + 1));
+                emit SysexViews::views().RecMultiInstrReq(n + 1);
             }
         }
         break;
     case Sysex::PatternDump:
         // A pattern bank dump leaves the current sound selection alone.
         if (location <= 1) {
-            if (program < Programs) {
+            if (program < Programs)
                 Pattern_RECEIVE(m);
-                return true;
-            }
         } else if (location == Sysex::EditBuffer) {
             Pattern_Dump(m);
         }
         break;
     case Sysex::GlobalDump:
-        SysexViews::call(SysexViews::GlobalDump, m);
+        emit SysexViews::views().GlobalDump(m);
         break;
     case Sysex::Mode:
         // The synth reports its own mode: follow it without telling it back.
@@ -168,19 +147,15 @@ bool dispatch(const QByteArray& m)
     default:
         break;
     }
-    return false;
 }
 
 } // namespace
 
-void MidiExclRec()
+void MidiExclRec(const QByteArray& message)
 {
-    const QByteArray m = minm;
     GonotGuard quiet;
-    SysexViews::call(SysexViews::MainStatus, qmidi::Display_Excl(m));
-    const bool keep = dispatch(m);
-    if (!keep)
-        minm.clear();
+    emit SysexViews::views().MainStatus(qmidi::Display_Excl(message));
+    dispatch(message);
 }
 
 void ChangeMode(int m, bool tellSynth)
@@ -191,44 +166,44 @@ void ChangeMode(int m, bool tellSynth)
         Send(Sysex::modeMessage(Q_Synth, Dev_Num, m));
     if (m == 0) {
         CUR_INS = 0;
-        SysexViews::call(SysexViews::EditorAction, 128);
-        SysexViews::call(SysexViews::HideView, view("mQMultiBar"));
-        SysexViews::call(SysexViews::RestoreView, view("mQSoundBar"));
-        SysexViews::call(SysexViews::SetToolbarButton, 0, false);
-        SysexViews::call(SysexViews::SetToolbarButton, 1, true);
+        emit SysexViews::views().EditorAction(128);
+        emit SysexViews::views().HideView(view("mQMultiBar"));
+        emit SysexViews::views().RestoreView(view("mQSoundBar"));
+        emit SysexViews::views().SetToolbarButton(0, false);
+        emit SysexViews::views().SetToolbarButton(1, true);
     } else if (m == 1) {
-        SysexViews::call(SysexViews::EditorAction, 127);
-        SysexViews::call(SysexViews::HideView, view("mQSoundBar"));
-        SysexViews::call(SysexViews::RestoreView, view("mQMultiBar"));
-        SysexViews::call(SysexViews::SetToolbarButton, 0, true);
-        SysexViews::call(SysexViews::SetToolbarButton, 1, false);
+        emit SysexViews::views().EditorAction(127);
+        emit SysexViews::views().HideView(view("mQSoundBar"));
+        emit SysexViews::views().RestoreView(view("mQMultiBar"));
+        emit SysexViews::views().SetToolbarButton(0, true);
+        emit SysexViews::views().SetToolbarButton(1, false);
     }
 }
 
 void CleanAfterMode(int)
 {
     if (QMODE == 0) {
-        SysexViews::call(SysexViews::HideView, view("SoundBank"));
+        emit SysexViews::views().HideView(view("SoundBank"));
     } else if (QMODE == 1) {
-        SysexViews::call(SysexViews::HideView, view("MultiEdit"));
-        SysexViews::call(SysexViews::CloseView, view("PrgSel"));
-        SysexViews::call(SysexViews::HideView, view("PhanMlt"));
+        emit SysexViews::views().HideView(view("MultiEdit"));
+        emit SysexViews::views().CloseView(view("PrgSel"));
+        emit SysexViews::views().HideView(view("PhanMlt"));
     }
     // The zone windows edit the multi: they close with every mode change, like the mixer.
     if (Cont_kZone_ON)
-        SysexViews::call(SysexViews::CloseView, view("KZone"));
+        emit SysexViews::views().CloseView(view("KZone"));
     if (Cont_VZone_ON)
-        SysexViews::call(SysexViews::CloseView, view("VZone"));
+        emit SysexViews::views().CloseView(view("VZone"));
     if (Cont_Slt_ON)
-        SysexViews::call(SysexViews::HideView, view("CNT_Slot"));
+        emit SysexViews::views().HideView(view("CNT_Slot"));
     if (Cont_Arp_ON)
-        SysexViews::call(SysexViews::HideView, view("CNT_ARP"));
+        emit SysexViews::views().HideView(view("CNT_ARP"));
     if (Cont_Mod_ON)
-        SysexViews::call(SysexViews::HideView, view("CNT_Mod"));
+        emit SysexViews::views().HideView(view("CNT_Mod"));
     if (Ch_Mix_W > 0)
-        SysexViews::call(SysexViews::CloseView, view("Chan_Mix"));
+        emit SysexViews::views().CloseView(view("Chan_Mix"));
     if (SysexViews::SoundEditorActive && SysexViews::SoundEditorActive())
-        SysexViews::call(SysexViews::HideView, view("SNDdsp"));
+        emit SysexViews::views().HideView(view("SNDdsp"));
 }
 
 bool ApplySoundParChange(const QByteArray& m)
@@ -242,8 +217,8 @@ bool ApplySoundParChange(const QByteArray& m)
         Par_SND[change->row][change->number] = change->value;
         return true;
     }
-    if (SysexViews::SoundParameter)
-        SysexViews::SoundParameter(change->number, change->value);
+    if (SysexViews::views().connected(&SysexViews::Views::SoundParameter))
+        emit SysexViews::views().SoundParameter(change->number, change->value);
     else if (CUR_INS >= 0 && CUR_INS < Instruments)
         Par_SND[CUR_INS][change->number] = change->value;
     return true;
@@ -266,7 +241,7 @@ bool ApplyGlobalParChange(const QByteArray& m)
     if (!Sysex::isFromSynth(m, Q_Synth) || Sysex::at(m, 5) != Sysex::GlobalParChange)
         return false;
     GonotGuard quiet;
-    SysexViews::call(SysexViews::GlobalParameter, Sysex::at(m, 7), Sysex::at(m, 8));
+    emit SysexViews::views().GlobalParameter(Sysex::at(m, 7), Sysex::at(m, 8));
     return true;
 }
 

@@ -10,9 +10,9 @@ class mQ_MLT;
 
 namespace Q_Midi {
 
-// Handles the complete message in minm (set by the SysEx assembler). Anything that is
-// not a well-formed message of the chosen model (or an identity reply) is only shown.
-void MidiExclRec();
+// Handles one complete message from the synth. Anything that is not a well-formed message
+// of the chosen model (or an identity reply) is only shown.
+void MidiExclRec(const QByteArray& message);
 
 // Switches the editor's mode; tellSynth=false for a mode the synth itself reported.
 void ChangeMode(int m, bool tellSynth = true);
@@ -27,6 +27,8 @@ void Pattern_RECEIVE(const QByteArray& message);
 // Edit-buffer dumps, from the synth or built by the editor to load a stored record.
 // They read only the data (and the instrument byte), but need all of it.
 void Sound_Dump(const QByteArray& message);
+// An instrument's sound (0-15, the dump's program byte) into that instrument's row.
+void Sound_Dump(const QByteArray& message, int instrument);
 void Drum_Dump(const QByteArray& message);
 void Multi_Dump(const QByteArray& message);
 void Pattern_Dump(const QByteArray& message);

@@ -57,10 +57,10 @@ bool answers(int kind, int location, int program)
     return !SysexViews::ReceiveAnswer || SysexViews::ReceiveAnswer(kind, location, program);
 }
 
-void status(const QString& text) { SysexViews::call(SysexViews::ReceiveStatus, text); }
-void fire(int kind, int location, int program) { SysexViews::call(SysexViews::ReceiveFireReq, kind, location, program); }
-void closeDialog() { SysexViews::call(SysexViews::ReceiveClose); }
-void repaint(int kind, int row) { SysexViews::call(SysexViews::RepaintGrid, kind, row); }
+void status(const QString& text) { emit SysexViews::views().ReceiveStatus(text); }
+void fire(int kind, int location, int program) { emit SysexViews::views().ReceiveFireReq(kind, location, program); }
+void closeDialog() { emit SysexViews::views().ReceiveClose(); }
+void repaint(int kind, int row) { emit SysexViews::views().RepaintGrid(kind, row); }
 
 QString gridLabel(int row, int program)
 {
@@ -122,15 +122,23 @@ QByteArray DrumBufferMessage(const mQ_SND& record)
 
 void Sound_Dump(const QByteArray& message)
 {
+    Sound_Dump(message, -1);
+}
+
+void Sound_Dump(const QByteArray& message, int instrument)
+{
     const int n = Sysex::at(message, 7);
     if (message.size() < DataEnd || n < 0 || n >= Instruments)
         return;
     mQ_SND& buffer = Q_Declar::eQ_SND[n];
     buffer.Data = soundImage(message);
     if (QMODE == 1)
-        SysexViews::call(SysexViews::SetInstrumentRow, n,
+        emit SysexViews::views().SetInstrumentRow(n,
                          ProgramLabel(instrumentBank(n), instrumentProgram(n), buffer.Name()));
-    Q___FIX::Get_Sound_Param(buffer);
+    if (instrument < 0)
+        Q___FIX::Get_Sound_Param(buffer);
+    else
+        Q___FIX::Get_Sound_Param(buffer, instrument);
 }
 
 void Drum_Dump(const QByteArray& message)
@@ -143,7 +151,7 @@ void Drum_Dump(const QByteArray& message)
     if (QMODE == 1) {
         for (int i = 0; i < Instruments; ++i) {
             if (instrumentBank(i) > 3) {
-                SysexViews::call(SysexViews::SetInstrumentRow, i,
+                emit SysexViews::views().SetInstrumentRow(i,
                                  ProgramLabel(instrumentBank(i), instrumentProgram(i), buffer.Name()));
                 break;
             }
@@ -158,7 +166,7 @@ void Multi_Dump(const QByteArray& message)
         return;
     mQ_MLT& buffer = Q_Declar::eQ_MLT;
     buffer.Data = window(message);
-    SysexViews::call(SysexViews::SetMultiBarName, buffer.Name());
+    emit SysexViews::views().SetMultiBarName(buffer.Name());
     const QByteArray data = buffer.Data;
     GonotGuard quiet;
     for (int i = 0; i < Sysex::ImageSize; ++i)
@@ -171,10 +179,10 @@ void Pattern_Dump(const QByteArray& message)
         return;
     mQ_Pat pattern;
     pattern.Data = message.mid(DataStart, Sysex::PatternSize);
-    SysexViews::call(SysexViews::PatternEditorLoad, pattern);
+    emit SysexViews::views().PatternEditorLoad(pattern);
     GonotGuard quiet;
     for (int i = 0; i < Sysex::PatternSize; ++i)
-        SysexViews::call(SysexViews::PatternParameter, i, int(quint8(pattern.Data[i])));
+        emit SysexViews::views().PatternParameter(i, int(quint8(pattern.Data[i])));
 }
 
 // ---- bank receivers
@@ -187,15 +195,15 @@ void Sound_RECEIVE(const QByteArray& message)
     mQ_SND record;
     record.Data = soundImage(message);
     Q_SND[L][P] = record;
-    SysexViews::call(SysexViews::SetGridName, DumpSoundGrid, L, P, record.Name());
+    emit SysexViews::views().SetGridName(DumpSoundGrid, L, P, record.Name());
     if (!Receive_ON) {
-        SysexViews::call(SysexViews::SetSoundBarLabel, gridLabel(L, P));
-        SysexViews::call(SysexViews::SetSoundBarName, record.Name());
+        emit SysexViews::views().SetSoundBarLabel(gridLabel(L, P));
+        emit SysexViews::views().SetSoundBarName(record.Name());
         return;
     }
     if (!answers(0, L, P))
         return;
-    SysexViews::call(SysexViews::ReceiveProgress, P + 1);
+    emit SysexViews::views().ReceiveProgress(P + 1);
     const bool all = Receive_TYPE == 11;
     if (!(Receive_TYPE >= 1 && Receive_TYPE <= 4) && !all)
         return;
@@ -231,16 +239,16 @@ void Drum_RECEIVE(const QByteArray& message)
     mQ_SND& record = Q_SND[L][P];
     record.Data = window(message);
     record.Type = 1;
-    SysexViews::call(SysexViews::SetGridName, DumpSoundGrid, L, P, record.Name());
+    emit SysexViews::views().SetGridName(DumpSoundGrid, L, P, record.Name());
     if (!Receive_ON) {
-        SysexViews::call(SysexViews::SetSoundBarLabel, SoundFormat(L, P).left(4));
-        SysexViews::call(SysexViews::SetSoundBarName, record.Name());
+        emit SysexViews::views().SetSoundBarLabel(SoundFormat(L, P).left(4));
+        emit SysexViews::views().SetSoundBarName(record.Name());
         return;
     }
     if (!answers(2, location, P))
         return;
-    SysexViews::call(SysexViews::ReceiveProgressMaximum, DrumPrograms);
-    SysexViews::call(SysexViews::ReceiveProgress, P + 1);
+    emit SysexViews::views().ReceiveProgressMaximum(DrumPrograms);
+    emit SysexViews::views().ReceiveProgress(P + 1);
     const bool all = Receive_TYPE == 11;
     if (Receive_TYPE != 5 && Receive_TYPE != 6 && !all)
         return;
@@ -275,11 +283,11 @@ void Multi_RECEIVE(const QByteArray& message)
     mQ_MLT record;
     record.Data = window(message);
     Q_MLT[L][P] = record;
-    SysexViews::call(SysexViews::SetGridName, DumpMultiGrid, L, P, record.Name());
+    emit SysexViews::views().SetGridName(DumpMultiGrid, L, P, record.Name());
     if (!answers(1, L, P))
         return;
-    SysexViews::call(SysexViews::ReceiveProgressMaximum, Programs);
-    SysexViews::call(SysexViews::ReceiveProgress, P + 1);
+    emit SysexViews::views().ReceiveProgressMaximum(Programs);
+    emit SysexViews::views().ReceiveProgress(P + 1);
     if (Receive_TYPE != 7 && Receive_TYPE != 8)
         return;
     if (P < 99) {
@@ -302,11 +310,11 @@ void Pattern_RECEIVE(const QByteArray& message)
     // Only a pattern transfer is driven by pattern dumps.
     if (!Receive_ON || (Receive_TYPE != 9 && Receive_TYPE != 10))
         return;
-    SysexViews::call(SysexViews::ReceiveProgress, P + 1);
+    emit SysexViews::views().ReceiveProgress(P + 1);
     if (P < 99) {
         status(receiving(L, " Pattern: ", P + 1));
     } else if (L == 0) {
-        SysexViews::call(SysexViews::ReceiveProgress, 0);
+        emit SysexViews::views().ReceiveProgress(0);
         status(QString());
     } else {
         closeDialog();

@@ -23,7 +23,7 @@ void sendChange(int index, int value)
 
 void strip(const char* control, int value, int index = 0)
 {
-    SysexViews::call(SysexViews::SetStripValue, QString::fromLatin1(control), index, value);
+    emit SysexViews::views().SetStripValue(QString::fromLatin1(control), index, value);
 }
 } // namespace
 
@@ -33,7 +33,7 @@ void Multi_Parameter(int index, int value)
         return;
     Par_MLT[index] = value;
     if (index <= 4) {
-        SysexViews::call(SysexViews::SetMultiKnob, index, value);
+        emit SysexViews::views().SetMultiKnob(index, value);
         if (!GONOT)
             sendChange(index, value);
         return;
@@ -46,7 +46,7 @@ void Multi_Parameter(int index, int value)
     if (PF_MDUMP != 1) {
         sendChange(index, value);
     } else if (SEND_MLT_TIMER) {
-        SysexViews::call(SysexViews::ArmMultiDumpTimer);
+        emit SysexViews::views().ArmMultiDumpTimer();
         sendChange(index, value);
     } else {
         Q_Declar::eQ_MLT.Data = Collect_MLT();
@@ -87,16 +87,16 @@ void Multi_Instument(int field, int instrument, int value)
             program = 19;
         if (program < 0)
             program = 0;
-        SysexViews::call(SysexViews::SetInstrumentRow, i, Q_Midi::SoundFormat(bank, program));
+        emit SysexViews::views().SetInstrumentRow(i, Q_Midi::SoundFormat(bank, program));
     }
 
     if (Ch_Mix_W == 1 && ((field >= 2 && field <= 6) || field == 8 || field == 11))
-        SysexViews::call(SysexViews::SetMixerValue, field, i, value);
+        emit SysexViews::views().SetMixerValue(field, i, value);
 
     if ((field == 12 || field == 13) && Cont_VZone_ON)
-        SysexViews::call(SysexViews::SetZoneValue, field, i, value);
+        emit SysexViews::views().SetZoneValue(field, i, value);
     if ((field == 14 || field == 15) && Cont_kZone_ON)
-        SysexViews::call(SysexViews::SetZoneValue, field, i, value);
+        emit SysexViews::views().SetZoneValue(field, i, value);
 
     if (i != CUR_INS || !Cont_MultiInst_ON)
         return;

@@ -26,7 +26,12 @@ int currentRow()
 
 void Get_Sound_Param(const mQ_SND& record)
 {
-    const int row = currentRow();
+    Get_Sound_Param(record, currentRow());
+}
+
+void Get_Sound_Param(const mQ_SND& record, int instrument)
+{
+    const int row = instrument >= 0 && instrument < Instruments ? instrument : 0;
     if (Q_Declar::Rec_Multi_ON) {
         // Collecting a multi arrangement: copy only, nothing shown.
         for (int p = 0; p < ImageSize; ++p)
@@ -34,19 +39,24 @@ void Get_Sound_Param(const mQ_SND& record)
         return;
     }
     GonotGuard quiet;
-    SysexViews::call(SysexViews::EnvelopesPaintOff, true);
+    struct EditedInstrument {
+        int saved = CUR_INS;
+        ~EditedInstrument() { CUR_INS = saved; }
+    } edited;
+    CUR_INS = row;
+    emit SysexViews::views().EnvelopesPaintOff(true);
     for (int p = 0; p < ImageSize; ++p) {
         const int v = imageByte(record.Data, p);
-        if (SysexViews::SoundParameterRec)
-            SysexViews::SoundParameterRec(p, v);
+        if (SysexViews::views().connected(&SysexViews::Views::SoundParameterRec))
+            emit SysexViews::views().SoundParameterRec(p, v);
         else
             Par_SND[row][p] = v;
     }
-    SysexViews::call(SysexViews::EnvelopesPaintOff, false);
+    emit SysexViews::views().EnvelopesPaintOff(false);
     if (Cont_InstE_ON)
-        SysexViews::call(SysexViews::SoundMapLoaded, record.Name());
+        emit SysexViews::views().SoundMapLoaded(record.Name());
     if (Ch_Mix_W == 1)
-        SysexViews::call(SysexViews::SetMixerEffects, row, Par_SND[row][129], Par_SND[row][145]);
+        emit SysexViews::views().SetMixerEffects(row, Par_SND[row][129], Par_SND[row][145]);
 }
 
 void Get_Drum_Param(const mQ_SND& record)
@@ -59,16 +69,16 @@ void Get_Drum_Param(const mQ_SND& record)
     GonotGuard quiet;
     for (int j = 0; j < ImageSize; ++j) {
         const int v = imageByte(record.Data, j);
-        if (SysexViews::DrumParameter)
-            SysexViews::DrumParameter(j, v);
+        if (SysexViews::views().connected(&SysexViews::Views::DrumParameter))
+            emit SysexViews::views().DrumParameter(j, v);
         else
             Par_drm[j] = v;
     }
     if (Q_Declar::DrumEdit_ON)
-        SysexViews::call(SysexViews::DrumEditorLabels, Q_Midi::SoundFormat(Cur_SBn, Cur_SPr).left(4),
+        emit SysexViews::views().DrumEditorLabels(Q_Midi::SoundFormat(Cur_SBn, Cur_SPr).left(4),
                          record.Name());
     if (Ch_Mix_W == 1)
-        SysexViews::call(SysexViews::SetMixerEffects, currentRow(), Par_drm[289], Par_drm[305]);
+        emit SysexViews::views().SetMixerEffects(currentRow(), Par_drm[289], Par_drm[305]);
 }
 
 QByteArray Collect_SND()

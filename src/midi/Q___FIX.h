@@ -8,6 +8,9 @@ namespace Q___FIX {
 
 // Loads a sound image into row CUR_INS of Par_SND and refreshes the open views.
 void Get_Sound_Param(const mQ_SND& record);
+// The same for a given instrument (0-15): the routing stores into and shows the edited
+// instrument, so CUR_INS is that instrument while the image is loaded.
+void Get_Sound_Param(const mQ_SND& record, int instrument);
 // Loads a drum-map image into Par_drm and refreshes the open views.
 void Get_Drum_Param(const mQ_SND& record);
 // Row CUR_INS of Par_SND as a 384-byte image.

@@ -2,50 +2,18 @@
 
 namespace SysexViews {
 
+Views& views()
+{
+    static Views v;
+    return v;
+}
+
 void Reset()
 {
-    MainStatus = {};
-    StartParameterTimer = {};
-    EditorAction = {};
-    HideView = {};
-    RestoreView = {};
-    CloseView = {};
-    SetToolbarButton = {};
+    QObject::disconnect(&views(), nullptr, nullptr, nullptr);
     SoundEditorActive = {};
-    SetGridName = {};
-    RepaintGrid = {};
-    SetSoundBarLabel = {};
-    SetSoundBarName = {};
-    SetMultiBarName = {};
-    SetMultiBarLabel = {};
-    SetInstrumentRow = {};
-    SetMultiKnob = {};
-    SetMixerValue = {};
-    SetMixerEffects = {};
-    SetZoneValue = {};
-    SetStripValue = {};
-    ArmMultiDumpTimer = {};
     ReceiveAnswer = {};
-    ReceiveProgressMaximum = {};
-    ReceiveProgress = {};
-    ReceiveStatus = {};
-    ReceiveFireReq = {};
-    ReceiveClose = {};
-    RecMultiStatus = {};
-    RecMultiInstrReq = {};
     RecMultiLastOne = {};
-    MidiSetupStatus = {};
-    SoundParameterRec = {};
-    SoundParameter = {};
-    EnvelopesPaintOff = {};
-    SoundMapLoaded = {};
-    DrumParameter = {};
-    DrumEditorLabels = {};
-    SetDrumEditorName = {};
-    PatternEditorLoad = {};
-    PatternParameter = {};
-    GlobalDump = {};
-    GlobalParameter = {};
 }
 
 } // namespace SysexViews

@@ -1,4 +1,5 @@
 #include "midi/Transfers.h"
+#include "model/Listeners.h"
 
 #include "midi/ArrangementChain.h"
 #include "midi/port/Midi_Module.h"
@@ -55,17 +56,19 @@ void Install()
     SysexViews::ReceiveAnswer = [&rec](int kind, int location, int program) {
         return rec.Answer(kind, location, program);
     };
-    SysexViews::ReceiveProgressMaximum = [&rec](int maximum) { rec.SetMaximum(maximum); };
-    SysexViews::ReceiveProgress = [&rec](int value) { rec.SetProgress(value); };
-    SysexViews::ReceiveStatus = [&rec](const QString& text) { rec.SetStatus(text); };
-    SysexViews::ReceiveFireReq = [&rec](int kind, int location, int program) {
-        rec.Fire_Req(kind, location, program);
-    };
-    SysexViews::ReceiveClose = [&rec] { rec.Finish(); };
+    QObject* ctx = Listeners::Renew("Transfers");
+    SysexViews::Views* v = &SysexViews::views();
+    using V = SysexViews::Views;
+    QObject::connect(v, &V::ReceiveProgressMaximum, ctx, [&rec](int maximum) { rec.SetMaximum(maximum); });
+    QObject::connect(v, &V::ReceiveProgress, ctx, [&rec](int value) { rec.SetProgress(value); });
+    QObject::connect(v, &V::ReceiveStatus, ctx, [&rec](const QString& text) { rec.SetStatus(text); });
+    QObject::connect(v, &V::ReceiveFireReq, ctx,
+                     [&rec](int kind, int location, int program) { rec.Fire_Req(kind, location, program); });
+    QObject::connect(v, &V::ReceiveClose, ctx, [&rec] { rec.Finish(); });
 
     ArrangementChain& arr = ArrangementChain::instance();
-    SysexViews::RecMultiStatus = [&arr](const QString& text) { arr.Heard(text); };
-    SysexViews::RecMultiInstrReq = [&arr](int n) { arr.InstrReq(n); };
+    QObject::connect(v, &V::RecMultiStatus, ctx, [&arr](const QString& text) { arr.Heard(text); });
+    QObject::connect(v, &V::RecMultiInstrReq, ctx, [&arr](int n) { arr.InstrReq(n); });
     SysexViews::RecMultiLastOne = [&arr] { return int(arr.LastOne); };
 }
 

@@ -40,9 +40,9 @@ QString IdentityText(const QByteArray& reply)
     return text;
 }
 
-void DeviceInq()
+void DeviceInq(const QByteArray& reply)
 {
-    SysexViews::call(SysexViews::MidiSetupStatus, IdentityText(minm));
+    emit SysexViews::views().MidiSetupStatus(IdentityText(reply));
 }
 
 QString Display_Excl(const QByteArray& s)

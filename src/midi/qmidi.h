@@ -18,8 +18,8 @@ public:
     EditBufferRequestHold(const EditBufferRequestHold&) = delete;
     EditBufferRequestHold& operator=(const EditBufferRequestHold&) = delete;
 };
-// Shows the identity reply held in minm in the MIDI set-up window.
-void DeviceInq();
+// Shows an identity reply in the MIDI set-up window.
+void DeviceInq(const QByteArray& reply);
 // "(length) " then the first 15 bytes in hex, each with a blank, "..." above 10 bytes.
 QString Display_Excl(const QByteArray& s);
 // The identity text of a reply.

@@ -90,15 +90,15 @@ void MultiEditCon::SetInstument(int i)
     row->ForeColor = Current;
     row->SetCaption(row->Caption, true);
 
-    if (auto* strip = qobject_cast<MultiInstCon*>(ScreenComponents::find(QStringLiteral("MultiInst"))))
+    if (auto* strip = qobject_cast<MultiInstCon*>(ScreenComponents::find(ScreenComponents::Screen::MultiInst)))
         strip->FormActivate();
     const bool drum = MultiEdits::drumInstrument(i);
     qmidi::Dump_reqest(drum ? 2 : 0, MultiInstrumentBuffer, i);
 
-    const QWidget* bank = ScreenComponents::find(QStringLiteral("MultiBank"));
+    const QWidget* bank = ScreenComponents::find(ScreenComponents::Screen::MultiBank);
     if (Cont_MultiBank_ON && bank && bank->isVisible())
         return;
-    auto* map = qobject_cast<SndEdit*>(ScreenComponents::find(QStringLiteral("InstE")));
+    auto* map = qobject_cast<SndEdit*>(ScreenComponents::find(ScreenComponents::Screen::InstE));
     if (drum) {
         if (map)
             map->HideMe();
@@ -106,7 +106,7 @@ void MultiEditCon::SetInstument(int i)
         if (map)
             map->RestoreMe();
         if (Q_Declar::DrumEdit_ON)
-            SysexViews::call(SysexViews::CloseView, QStringLiteral("DrumEdit"));
+            emit SysexViews::views().CloseView(QStringLiteral("DrumEdit"));
     }
 }
 

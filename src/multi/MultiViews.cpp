@@ -3,6 +3,7 @@
 #include "controls/KeyZoneClass.h"
 #include "controls/VelZoneClass.h"
 #include "midi/SysexViews.h"
+#include "model/Listeners.h"
 #include "model/Public_Properties_Module.h"
 #include "multi/Chan_Mix.h"
 #include "multi/MultiEditCon.h"
@@ -15,34 +16,37 @@ namespace MultiViews {
 
 void Install()
 {
-    SysexViews::SetInstrumentRow = [](int instrument, const QString& caption) {
+    QObject* ctx = Listeners::Renew("MultiViews");
+    SysexViews::Views* views = &SysexViews::views();
+    using V = SysexViews::Views;
+    QObject::connect(views, &V::SetInstrumentRow, ctx, [](int instrument, const QString& caption) {
         if (MultiEditCon* panel = MultiEditCon::Instance())
             panel->SetRowCaption(instrument, caption);
-    };
-    SysexViews::SetMultiKnob = [](int index, int value) {
+    });
+    QObject::connect(views, &V::SetMultiKnob, ctx, [](int index, int value) {
         if (MultiEditCon* panel = MultiEditCon::Instance())
             if (ParameterM* p = panel->ParM(index))
                 p->SetValue(value);
-    };
-    SysexViews::SetStripValue = [](const QString& control, int index, int value) {
+    });
+    QObject::connect(views, &V::SetStripValue, ctx, [](const QString& control, int index, int value) {
         if (MultiInstCon* strip = MultiInstCon::Instance())
             strip->SetControl(control, index, value);
-    };
-    SysexViews::ArmMultiDumpTimer = [] {
+    });
+    QObject::connect(views, &V::ArmMultiDumpTimer, ctx, [] {
         // Armed again while pending, it starts over: one whole-multi dump after a burst.
         if (MultiInstCon* strip = MultiInstCon::Instance())
             strip->TimerPar()->start();
-    };
+    });
     // The markers are tested before the accessors, so a refresh never makes a window.
-    SysexViews::SetMixerValue = [](int field, int instrument, int value) {
+    QObject::connect(views, &V::SetMixerValue, ctx, [](int field, int instrument, int value) {
         if (Ch_Mix_W == 1)
             Win::Chan_Mix().Ch_Mixer()->SetField(field, instrument, value);
-    };
-    SysexViews::SetMixerEffects = [](int instrument, int fx1, int fx2) {
+    });
+    QObject::connect(views, &V::SetMixerEffects, ctx, [](int instrument, int fx1, int fx2) {
         if (Ch_Mix_W == 1)
             Win::Chan_Mix().Ch_Mixer()->SetEffects(instrument, fx1, fx2);
-    };
-    SysexViews::SetZoneValue = [](int field, int instrument, int value) {
+    });
+    QObject::connect(views, &V::SetZoneValue, ctx, [](int field, int instrument, int value) {
         if (instrument < 0 || instrument >= Instruments)
             return;
         if (field == 12 && Cont_VZone_ON)
@@ -53,8 +57,8 @@ void Install()
             Win::KZone().ParK()->SetValueL(instrument, value);
         else if (field == 15 && Cont_kZone_ON)
             Win::KZone().ParK()->SetValueR(instrument, value);
-    };
-    SysexViews::CloseView = [previous = SysexViews::CloseView](const QString& name) {
+    });
+    QObject::connect(views, &V::CloseView, ctx, [](const QString& name) {
         if (name == QLatin1String("KZone")) {
             if (Cont_kZone_ON)
                 Win::KZone().close();
@@ -64,10 +68,8 @@ void Install()
         } else if (name == QLatin1String("Chan_Mix")) {
             if (Ch_Mix_W > 0)
                 Win::Chan_Mix().close();
-        } else if (previous) {
-            previous(name);
         }
-    };
+    });
 }
 
 void Reset()

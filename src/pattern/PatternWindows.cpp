@@ -6,6 +6,7 @@
 
 #include "controls/KeyGridCon.h"
 #include "midi/SysexViews.h"
+#include "model/Listeners.h"
 #include "model/Public_Properties_Module.h"
 #include "pattern/PatBankCon.h"
 #include "pattern/PatEdit.h"
@@ -19,8 +20,10 @@ namespace PatternWindows {
 
 void Install()
 {
-    SysexViews::PatternEditorLoad = ReceivePattern;
-    SysexViews::PatternParameter = Pattern_Module::Pattern_Parameter;
+    QObject* ctx = Listeners::Renew("PatternWindows");
+    SysexViews::Views* views = &SysexViews::views();
+    QObject::connect(views, &SysexViews::Views::PatternEditorLoad, ctx, ReceivePattern);
+    QObject::connect(views, &SysexViews::Views::PatternParameter, ctx, Pattern_Module::Pattern_Parameter);
     Pattern_Module::view.show = [](const Pattern_Module::Display& d) { Win::PatEdit().Show(d); };
     Pattern_Module::view.autoDump = [] { return Win::PatEdit().AutoB()->isChecked(); };
     Pattern_Module::view.stopDumpTimer = [] { Win::PatEdit().BFMTmr()->stop(); };

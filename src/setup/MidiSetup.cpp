@@ -1,4 +1,5 @@
 #include "setup/MidiSetup.h"
+#include "model/Listeners.h"
 
 #include "global/Global_Module.h"
 #include "midi/port/Midi_Module.h"
@@ -19,8 +20,10 @@ void ShowStatus(const QString& text)
 void Install()
 {
     Midi_Module::ShowStatus = ShowStatus;
-    SysexViews::MidiSetupStatus = ShowStatus;
-    Global_Module::ShowWarnings = [](const Global_Module::WarningRows& rows) { Win::MIDI_IO().ShowWarnings(rows); };
+    QObject* ctx = Listeners::Renew("MidiSetup");
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::MidiSetupStatus, ctx, ShowStatus);
+    QObject::connect(&Global_Module::Notifier(), &Global_Module::GlobalSignals::ShowWarnings, ctx,
+                     [](const Global_Module::WarningRows& rows) { Win::MIDI_IO().ShowWarnings(rows); });
 }
 
 void Open()
@@ -35,8 +38,7 @@ void Reset()
 {
     Win::destroyMIDI_IO();
     Midi_Module::ShowStatus = {};
-    SysexViews::MidiSetupStatus = {};
-    Global_Module::ShowWarnings = {};
+    Listeners::Drop("MidiSetup");
     RunAction = {};
 }
 

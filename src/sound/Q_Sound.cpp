@@ -1,4 +1,5 @@
 #include "sound/Q_Sound.h"
+#include "model/Listeners.h"
 
 #include <algorithm>
 #include <exception>
@@ -442,31 +443,31 @@ void Install()
     for (int k = 0; k < int(SMEnv.size()); ++k)
         if (SMEnv[k].Pic.isNull())
             SMEnv[k].Initialize(307 + 124 * k, 18);
-    SysexViews::SoundParameter = Sound_Parameter;
-    SysexViews::SoundParameterRec = Sound_ParameterRec;
+    QObject* ctx = Listeners::Renew("Q_Sound");
+    SysexViews::Views* views = &SysexViews::views();
+    using V = SysexViews::Views;
+    QObject::connect(views, &V::SoundParameter, ctx, Sound_Parameter);
+    QObject::connect(views, &V::SoundParameterRec, ctx, Sound_ParameterRec);
     SysexViews::SoundEditorActive = [] { return InstrumentON; };
-    SysexViews::EnvelopesPaintOff = [](bool off) {
+    QObject::connect(views, &V::EnvelopesPaintOff, ctx, [](bool off) {
         for (EnvelSmClass& thumb : SMEnv) {
             thumb.PaintOFF = off;
             if (!off)
                 thumb.Paint();
         }
-    };
+    });
     PopUP_Module::Sound_Parameter = Sound_Parameter;
     PopUP_Module::Apply = PopUP_Module::Pop_Action_Snd;
 
-    // The mode switch hides the sound editor window (other names go on to whoever
-    // answered them before).
-    SysexViews::HideView = [previous = SysexViews::HideView](const QString& name) {
+    // The mode switch hides the sound editor window and the section windows.
+    QObject::connect(views, &V::HideView, ctx, [](const QString& name) {
         if (name == QLatin1String("SNDdsp"))
             Win::hideSNDdsp();
         else if (name == QLatin1String("CNT_ARP"))
             Win::hideArp();
-        else if (Win::hideSectionWindow(name))
-            return;
-        else if (previous)
-            previous(name);
-    };
+        else
+            Win::hideSectionWindow(name);
+    });
 }
 
 void ResetState()

@@ -87,6 +87,8 @@ protected:
         SysexViews::Reset();
         FileHooks::WriteSound = {};
         FileHooks::WriteDrum = {};
+        FileHooks::LoadMultiArrangement = {};
+        FileHooks::SaveMultiArrangement = {};
         writesnd::SoundBarName = {};
         SNDdsp::PlayNoteON = {};
         SNDdsp::ReleaseNotes = {};

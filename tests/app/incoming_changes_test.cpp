@@ -12,6 +12,7 @@
 #include "sound/Q_Sound.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
+#include "support/ViewHooks.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ protected:
                                                     [this](const QByteArray& m) { return synth->receive(m); });
         App_Module::wireSubsystems();
         // The views of the edited sound are reached through the routing's entry.
-        SysexViews::SoundParameter = [this](int p, int v) {
+        onlyListener(&SysexViews::Views::SoundParameter, [this](int p, int v) {
             shown << std::pair{p, v};
             Q_Sound::Sound_Parameter(p, v);
-        };
+        });
         Win::QMain(); // its opening talks to the synth; that is not under test here
         drained();
         MidiPort::Loopback::ClearReceived(QStringLiteral("Synth"));
@@ -132,9 +133,9 @@ TEST_P(IncomingChanges, ARunningQueueTimerIsNotRestartedByTheNextChange)
     QTimer* t = Win::QMain().SndParTmr();
     t->setTimerType(Qt::PreciseTimer); // a coarse one may move its end by 5 %
     t->setInterval(1000);
-    SysexViews::StartParameterTimer(0x20);
+    emit SysexViews::views().StartParameterTimer(0x20);
     QThread::msleep(60);
-    SysexViews::StartParameterTimer(0x20); // a steady stream must not hold the queue back
+    emit SysexViews::views().StartParameterTimer(0x20); // a steady stream must not hold the queue back
     EXPECT_TRUE(t->isActive());
     EXPECT_LE(t->remainingTime(), 950);
     t->stop();

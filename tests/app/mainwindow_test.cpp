@@ -49,15 +49,15 @@ TEST_F(MainWindowTest, OpensHiddenWithOnlyTheTopStripShown)
 
 TEST_F(MainWindowTest, ScreenComponentsAreBuiltParkedAndHidden)
 {
-    QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* canvas) { return new QWidget(canvas); });
+    QMain::setComponentFactory(QMain::Screen::SoundBank, [](QWidget* canvas) { return new QWidget(canvas); });
     // Earlier tests in this process may have wired the real screens.
-    QMain::setComponentFactory(QStringLiteral("InstE"), {});
+    QMain::setComponentFactory(QMain::Screen::InstE, {});
     QMain& w = Win::QMain();
     ASSERT_NE(w.SoundBank(), nullptr);
     EXPECT_TRUE(w.SoundBank()->isHidden());
     EXPECT_EQ(w.SoundBank()->geometry(), QRect(106, -46, 20, 10));
     EXPECT_EQ(w.InstE(), nullptr);
-    QMain::setComponentFactory(QStringLiteral("SoundBank"), {});
+    QMain::setComponentFactory(QMain::Screen::SoundBank, {});
 }
 
 TEST_F(MainWindowTest, MenuBarHoldsTheNineMenusAndDisablesMissingCommands)

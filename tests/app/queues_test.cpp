@@ -3,6 +3,7 @@
 
 #include "AppFixture.h"
 #include "midi/ParamQueues.h"
+#include "support/ViewHooks.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ protected:
             };
         };
         // The decoders reach the routing through the SysEx layer's hooks.
-        SysexViews::SoundParameter = record("snd");
-        SysexViews::GlobalParameter = record("glb");
+        onlyListener(&SysexViews::Views::SoundParameter, record("snd"));
+        onlyListener(&SysexViews::Views::GlobalParameter, record("glb"));
     }
     QStringList applied;
 };
@@ -100,11 +101,11 @@ TEST_F(QueuesTest, DecodingFollowsTheModel)
 TEST_F(QueuesTest, BadItemsNeitherBlockTheQueueNorLeaveSendingOff)
 {
     int calls = 0;
-    SysexViews::SoundParameter = [&](int p, int) {
+    onlyListener(&SysexViews::Views::SoundParameter, [&](int p, int) {
         ++calls;
         if (p == 2)
             throw std::runtime_error("cannot apply");
-    };
+    });
     SndParCol.push_back(bytes({0xF0, 0x3E, 0x0F, 0x00, 0x20, 0x00, 0x00, 0x01, 0x01, 0xF7}));
     SndParCol.push_back(bytes({0xF0, 0x3E, 0x0F, 0x00, 0x20, 0x00, 0x00, 0x02, 0x01, 0xF7})); // throws
     SndParCol.push_back(bytes({0xF0, 0x3E, 0x0F, 0x00, 0x20, 0x00}));                         // cut short

@@ -214,7 +214,7 @@ namespace {
 
 // The start-up of the app itself, not a test's own wiring, connects every hook that the
 // modules built so far call. (Hooks for windows still to come stay empty by design:
-// FileHooks::LoadMultiArrangement/SaveMultiArrangement, the receive and mixer views.)
+// the receive and mixer views.)
 class StartupWiring : public StartupTest {
 protected:
     void TearDown() override
@@ -239,11 +239,13 @@ TEST_F(StartupWiring, EveryHookAModuleCallsIsSetAndWorks)
     const std::pair<const char*, bool> hooks[] = {
         {"FileHooks::WriteSound", bool(FileHooks::WriteSound)},
         {"FileHooks::WriteDrum", bool(FileHooks::WriteDrum)},
-        {"FileHooks::SoundBankLoad", bool(FileHooks::SoundBankLoad)},
-        {"FileHooks::MultiBankLoad", bool(FileHooks::MultiBankLoad)},
-        {"FileHooks::SoundBankReset", bool(FileHooks::SoundBankReset)},
-        {"FileHooks::MultiBankReset", bool(FileHooks::MultiBankReset)},
-        {"FileHooks::EditorAction", bool(FileHooks::EditorAction)},
+        {"FileHooks::SoundBankLoad", FileHooks::views().connected(&FileHooks::Views::SoundBankLoad)},
+        {"FileHooks::MultiBankLoad", FileHooks::views().connected(&FileHooks::Views::MultiBankLoad)},
+        {"FileHooks::SoundBankReset", FileHooks::views().connected(&FileHooks::Views::SoundBankReset)},
+        {"FileHooks::MultiBankReset", FileHooks::views().connected(&FileHooks::Views::MultiBankReset)},
+        {"FileHooks::EditorAction", FileHooks::views().connected(&FileHooks::Views::EditorAction)},
+        {"FileHooks::LoadMultiArrangement", bool(FileHooks::LoadMultiArrangement)},
+        {"FileHooks::SaveMultiArrangement", bool(FileHooks::SaveMultiArrangement)},
         {"writesnd::SoundBarName", bool(writesnd::SoundBarName)},
         {"AppServices playNoteOn", bool(services.playNoteOn)},
         {"AppServices playNoteOff", bool(services.playNoteOff)},
@@ -251,28 +253,28 @@ TEST_F(StartupWiring, EveryHookAModuleCallsIsSetAndWorks)
         {"SNDdsp::ReleaseNotes", bool(SNDdsp::ReleaseNotes)},
         {"action 114", EditorActions::has(114)},
         {"Midi_Module::SysexReceiver", bool(Midi_Module::SysexReceiver)},
-        {"SysexViews::MainStatus", bool(SysexViews::MainStatus)},
-        {"SysexViews::StartParameterTimer", bool(SysexViews::StartParameterTimer)},
-        {"SysexViews::EditorAction", bool(SysexViews::EditorAction)},
-        {"SysexViews::HideView", bool(SysexViews::HideView)},
-        {"SysexViews::RestoreView", bool(SysexViews::RestoreView)},
-        {"SysexViews::SetToolbarButton", bool(SysexViews::SetToolbarButton)},
+        {"SysexViews::MainStatus", SysexViews::views().connected(&SysexViews::Views::MainStatus)},
+        {"SysexViews::StartParameterTimer", SysexViews::views().connected(&SysexViews::Views::StartParameterTimer)},
+        {"SysexViews::EditorAction", SysexViews::views().connected(&SysexViews::Views::EditorAction)},
+        {"SysexViews::HideView", SysexViews::views().connected(&SysexViews::Views::HideView)},
+        {"SysexViews::RestoreView", SysexViews::views().connected(&SysexViews::Views::RestoreView)},
+        {"SysexViews::SetToolbarButton", SysexViews::views().connected(&SysexViews::Views::SetToolbarButton)},
         {"SysexViews::SoundEditorActive", bool(SysexViews::SoundEditorActive)},
-        {"SysexViews::SetGridName", bool(SysexViews::SetGridName)},
-        {"SysexViews::RepaintGrid", bool(SysexViews::RepaintGrid)},
-        {"SysexViews::SetSoundBarLabel", bool(SysexViews::SetSoundBarLabel)},
-        {"SysexViews::SetSoundBarName", bool(SysexViews::SetSoundBarName)},
-        {"SysexViews::SetMultiBarLabel", bool(SysexViews::SetMultiBarLabel)},
-        {"SysexViews::SetMultiBarName", bool(SysexViews::SetMultiBarName)},
-        {"SysexViews::SetInstrumentRow", bool(SysexViews::SetInstrumentRow)},
-        {"SysexViews::SoundParameter", bool(SysexViews::SoundParameter)},
-        {"SysexViews::SoundParameterRec", bool(SysexViews::SoundParameterRec)},
-        {"SysexViews::EnvelopesPaintOff", bool(SysexViews::EnvelopesPaintOff)},
-        {"SysexViews::SoundMapLoaded", bool(SysexViews::SoundMapLoaded)},
-        {"SysexViews::GlobalDump", bool(SysexViews::GlobalDump)},
-        {"SysexViews::GlobalParameter", bool(SysexViews::GlobalParameter)},
-        {"SysexViews::PatternEditorLoad", bool(SysexViews::PatternEditorLoad)},
-        {"SysexViews::PatternParameter", bool(SysexViews::PatternParameter)},
+        {"SysexViews::SetGridName", SysexViews::views().connected(&SysexViews::Views::SetGridName)},
+        {"SysexViews::RepaintGrid", SysexViews::views().connected(&SysexViews::Views::RepaintGrid)},
+        {"SysexViews::SetSoundBarLabel", SysexViews::views().connected(&SysexViews::Views::SetSoundBarLabel)},
+        {"SysexViews::SetSoundBarName", SysexViews::views().connected(&SysexViews::Views::SetSoundBarName)},
+        {"SysexViews::SetMultiBarLabel", SysexViews::views().connected(&SysexViews::Views::SetMultiBarLabel)},
+        {"SysexViews::SetMultiBarName", SysexViews::views().connected(&SysexViews::Views::SetMultiBarName)},
+        {"SysexViews::SetInstrumentRow", SysexViews::views().connected(&SysexViews::Views::SetInstrumentRow)},
+        {"SysexViews::SoundParameter", SysexViews::views().connected(&SysexViews::Views::SoundParameter)},
+        {"SysexViews::SoundParameterRec", SysexViews::views().connected(&SysexViews::Views::SoundParameterRec)},
+        {"SysexViews::EnvelopesPaintOff", SysexViews::views().connected(&SysexViews::Views::EnvelopesPaintOff)},
+        {"SysexViews::SoundMapLoaded", SysexViews::views().connected(&SysexViews::Views::SoundMapLoaded)},
+        {"SysexViews::GlobalDump", SysexViews::views().connected(&SysexViews::Views::GlobalDump)},
+        {"SysexViews::GlobalParameter", SysexViews::views().connected(&SysexViews::Views::GlobalParameter)},
+        {"SysexViews::PatternEditorLoad", SysexViews::views().connected(&SysexViews::Views::PatternEditorLoad)},
+        {"SysexViews::PatternParameter", SysexViews::views().connected(&SysexViews::Views::PatternParameter)},
     };
     for (const auto& [name, set] : hooks)
         EXPECT_TRUE(set) << name << " is left unset by start-up";
@@ -295,7 +297,7 @@ TEST_F(StartupWiring, EveryHookAModuleCallsIsSetAndWorks)
 
     // Write Sound proposes the sound bar's name.
     Win::QMain();
-    SysexViews::SetSoundBarName("On The Bar");
+    emit SysexViews::views().SetSoundBarName("On The Bar");
     EXPECT_EQ(writesnd::SoundBarName().trimmed(), "On The Bar");
 
     // The note keys play, from the main window and from the sound editor window, and a

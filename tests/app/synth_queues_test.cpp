@@ -8,6 +8,7 @@
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
 #include "midi/qmidi.h"
+#include "support/ViewHooks.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ protected:
 TEST_F(SynthQueuesTest, AThousandChangesFromTheSynthAreAppliedInOrderWithoutEcho)
 {
     QList<std::pair<int, int>> applied;
-    SysexViews::SoundParameter = [&](int p, int v) {
+    onlyListener(&SysexViews::Views::SoundParameter, [&](int p, int v) {
         EXPECT_TRUE(GONOT);
         applied << std::pair{p, v};
-    };
+    });
     synth.clearLog();
     MidiPort::Loopback::ClearReceived(QStringLiteral("Synth"));
 

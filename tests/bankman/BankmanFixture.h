@@ -45,8 +45,8 @@ protected:
         session.reset();
         LM::ResetLibrarian();
         LM::MesQAsker = {};
-        LM::OnCountsChanged = {};
-        LM::OnDisplayCat = {};
+        QObject::disconnect(&LM::Notifier(), &LM::LibrarySignals::OnCountsChanged, nullptr, nullptr);
+        QObject::disconnect(&LM::Notifier(), &LM::LibrarySignals::OnDisplayCat, nullptr, nullptr);
         LM::COPY_PATCH_COUNT = 0;
         LM::LIB_SIZE.fill(0);
         LM::CUR_CAT = 0;

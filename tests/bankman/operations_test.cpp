@@ -159,7 +159,9 @@ TEST_P(OperationsTest, LibraryRowsDroppedOnTheBankWriteFromThePickedProgram)
     LM::CUR_CAT = 3;
     LM::CUR_IN_BANK = 98;
     QList<QList<int>> started;
-    LM::OnTransferStarted = [&](const QList<int>& programs) { started << programs; };
+    QObject::disconnect(&LM::Notifier(), &LM::LibrarySignals::OnTransferStarted, nullptr, nullptr);
+    QObject::connect(&LM::Notifier(), &LM::LibrarySignals::OnTransferStarted, &LM::Notifier(),
+                     [&](const QList<int>& programs) { started << programs; });
     ASSERT_TRUE(LM::DragFromLibrary(0));
     answers = {LM::OK};
     LM::DropOnBank(LM::PayloadLibrary, {0, 2, 4});

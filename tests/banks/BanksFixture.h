@@ -18,6 +18,7 @@
 #include "files/UserMessage.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
+#include "support/ViewHooks.h"
 
 namespace bankstest {
 
@@ -35,11 +36,11 @@ protected:
         BankBrowsers::ResetCommands();
         Migration_Module::PopMeMenuHook = {};
         UserMessage::setTellHook({});
-        FileHooks::SoundBankLoad = {};
-        FileHooks::MultiBankLoad = {};
-        FileHooks::SoundBankReset = {};
-        FileHooks::MultiBankReset = {};
-        FileHooks::EditorAction = {};
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::SoundBankLoad, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::MultiBankLoad, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::SoundBankReset, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::MultiBankReset, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::EditorAction, nullptr, nullptr);
         AppTest::TearDown();
     }
 
@@ -78,10 +79,10 @@ protected:
             return menuChoice;
         };
         UserMessage::setTellHook([this](const QString& text) { told << text; });
-        SysexViews::SetSoundBarLabel = [this](const QString& s) { soundBar << s; };
-        SysexViews::SetSoundBarName = [this](const QByteArray& s) { soundBar << QString::fromLatin1(s); };
-        SysexViews::SetMultiBarLabel = [this](const QString& s) { multiBar << s; };
-        SysexViews::SetMultiBarName = [this](const QByteArray& s) { multiBar << QString::fromLatin1(s); };
+        onlyListener(&SysexViews::Views::SetSoundBarLabel, [this](const QString& s) { soundBar << s; });
+        onlyListener(&SysexViews::Views::SetSoundBarName, [this](const QByteArray& s) { soundBar << QString::fromLatin1(s); });
+        onlyListener(&SysexViews::Views::SetMultiBarLabel, [this](const QString& s) { multiBar << s; });
+        onlyListener(&SysexViews::Views::SetMultiBarName, [this](const QByteArray& s) { multiBar << QString::fromLatin1(s); });
     }
 
     static void fillStores()

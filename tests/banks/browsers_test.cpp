@@ -3,6 +3,7 @@
 #include "BanksFixture.h"
 
 #include "files/File_Module.h"
+#include "support/ViewHooks.h"
 
 using namespace bankstest;
 
@@ -57,7 +58,7 @@ TEST_F(BrowsersTest, SoundGridsListLabelsAndStoredNamesPerModel)
         EXPECT_EQ(micro.PrGrid(i)->Cell.at(0, 1).isEmpty(), lacking);
     }
     // A file refilling bank X on the microQ fills the cells but shows nothing new.
-    FileHooks::SoundBankLoad(3);
+    emit FileHooks::views().SoundBankLoad(3);
     EXPECT_EQ(micro.PrGrid(3)->Cell.at(0, 1), "X001");
     EXPECT_FALSE(micro.PrGrid(3)->isVisible());
 }
@@ -152,8 +153,8 @@ TEST_F(BrowsersTest, FileRefreshesRefillTheGridsAndPreloadParksBoth)
     sb.RestoreME();
     Q_SND[2][9].SetName("Loaded");
     Q_MLT[0][9].SetName("Loaded Multi");
-    FileHooks::SoundBankLoad(2);
-    FileHooks::MultiBankLoad(0);
+    emit FileHooks::views().SoundBankLoad(2);
+    emit FileHooks::views().MultiBankLoad(0);
     EXPECT_EQ(sb.PrGrid(2)->Cell.at(9, 2).trimmed(), "Loaded");
     EXPECT_EQ(mb.MlGrid(0)->Cell.at(9, 2).trimmed(), "Loaded Multi");
 
@@ -162,7 +163,7 @@ TEST_F(BrowsersTest, FileRefreshesRefillTheGridsAndPreloadParksBoth)
     Q_SND[5][0].SetName("Factory Drum");
     Q_MLT[1][0].SetName("Factory Multi");
     QList<int> screens;
-    FileHooks::EditorAction = [&](int n) { screens << n; };
+    onlyListener(&FileHooks::Views::EditorAction, [&](int n) { screens << n; });
     File_Module::Reset_Bank_Controls();
     EXPECT_EQ(sb.PrGrid(5)->Cell.at(0, 2).trimmed(), "Factory Drum");
     EXPECT_EQ(mb.MlGrid(1)->Cell.at(0, 2).trimmed(), "Factory Multi");

@@ -4,6 +4,7 @@
 
 #include "controls/ButtonClassSilver.h"
 #include "controls/PianoSelect_Class.h"
+#include "support/ViewHooks.h"
 
 using namespace drumtest;
 
@@ -109,7 +110,7 @@ TEST_F(DrumFixture, ReceiveWithoutAnswerIsReportedOnce)
 {
     QStringList status;
     DrumEdit& w = edit(4, 2);
-    SysexViews::MainStatus = [&status](const QString& text) { status << text; };
+    onlyListener(&SysexViews::Views::MainStatus, [&status](const QString& text) { status << text; });
     DrumViews::ReceiveTimeoutMs = 50;
     click(w.ButtonC(0), QPoint(10, 10));
     const QString noAnswer = QStringLiteral("No answer to the drum map request");

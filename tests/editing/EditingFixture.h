@@ -21,6 +21,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "support/FakeSynth.h"
+#include "support/ViewHooks.h"
 
 namespace editing {
 
@@ -94,31 +95,31 @@ protected:
         RenameTargets::Reset();
         RenWinPlacement::SnapWindowFrame = {};
         Migration_Module::PopMeMenuHook = {};
-        QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* canvas) {
+        QMain::setComponentFactory(QMain::Screen::SoundBank, [](QWidget* canvas) {
             return new ScreenContainer({100, -150, 20, 10}, {995, 540}, QPoint(0, 75), canvas);
         });
-        QMain::setComponentFactory(QStringLiteral("MultiBank"), [](QWidget* canvas) {
+        QMain::setComponentFactory(QMain::Screen::MultiBank, [](QWidget* canvas) {
             return new ScreenContainer({150, -200, 20, 10}, {440, 540}, std::nullopt, canvas);
         });
         useModel(ModelQ);
         Win::QMain(); // its opening steps talk to the synth; the tests start after them
         resetState();
         sent.clear();
-        SysexViews::SetInstrumentRow = [this](int i, const QString& caption) {
+        onlyListener(&SysexViews::Views::SetInstrumentRow, [this](int i, const QString& caption) {
             views << QStringLiteral("row %1 %2").arg(i).arg(caption);
-        };
-        SysexViews::SetMultiBarName = [this](const QByteArray& name) { views << "multi bar " + QString::fromLatin1(name); };
-        SysexViews::SetGridName = [this](int kind, int row, int program, const QByteArray& name) {
+        });
+        onlyListener(&SysexViews::Views::SetMultiBarName, [this](const QByteArray& name) { views << "multi bar " + QString::fromLatin1(name); });
+        onlyListener(&SysexViews::Views::SetGridName, [this](int kind, int row, int program, const QByteArray& name) {
             views << QStringLiteral("grid %1 %2 %3 ").arg(kind).arg(row).arg(program) + QString::fromLatin1(name);
-        };
+        });
     }
     void TearDown() override
     {
         if (RenWin* d = Win::RenWinOpen())
             delete d;
         Win::destroyQMain();
-        QMain::setComponentFactory(QStringLiteral("SoundBank"), {});
-        QMain::setComponentFactory(QStringLiteral("MultiBank"), {});
+        QMain::setComponentFactory(QMain::Screen::SoundBank, {});
+        QMain::setComponentFactory(QMain::Screen::MultiBank, {});
         Q_Midi::SendTap = {};
         SysexViews::Reset();
         RenameTargets::Reset();

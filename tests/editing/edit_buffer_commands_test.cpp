@@ -8,6 +8,7 @@
 #include "drum/Drum_Module.h"
 #include "midi/Q_Multi.h"
 #include "midi/Q___FIX.h"
+#include "support/ViewHooks.h"
 
 namespace editing {
 namespace {
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         EditingTest::SetUp();
-        SysexViews::SetSoundBarName = [this](const QByteArray& name) { bar = QString::fromLatin1(name).trimmed(); };
+        onlyListener(&SysexViews::Views::SetSoundBarName, [this](const QByteArray& name) { bar = QString::fromLatin1(name).trimmed(); });
     }
     static QByteArray nameIn(const QByteArray& image, int at1) { return image.mid(at1 - 1, 16).trimmed(); }
     QString bar;

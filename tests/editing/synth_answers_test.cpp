@@ -9,6 +9,7 @@
 #include "midi/port/LoopbackBackend.h"
 #include "midi/qmidi.h"
 #include "support/LoopbackSession.h"
+#include "support/ViewHooks.h"
 
 namespace editing {
 namespace {
@@ -20,8 +21,8 @@ protected:
         EditingTest::SetUp();
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
                                                     [this](const QByteArray& m) { return synth->receive(m); });
-        Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
-        SysexViews::SoundMapLoaded = [this](const QByteArray& name) { names << QString::fromLatin1(name).trimmed(); };
+        Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
+        onlyListener(&SysexViews::Views::SoundMapLoaded, [this](const QByteArray& name) { names << QString::fromLatin1(name).trimmed(); });
         over(ModelQ);
     }
     void TearDown() override
@@ -126,7 +127,7 @@ TEST_F(SynthAnswers, AGlobalDumpOfAnyLengthAppliesTheSettingsItKnows)
 {
     Global_Module::Install();
     QStringList status;
-    SysexViews::MidiSetupStatus = [&](const QString& s) { status << s; };
+    onlyListener(&SysexViews::Views::MidiSetupStatus, [&](const QString& s) { status << s; });
     struct Case {
         int values;  // values the synth sends
         int applied; // settings 0 .. applied-1 taken

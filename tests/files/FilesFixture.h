@@ -97,11 +97,11 @@ protected:
         PF_LIBSAVE = 0;
         Cur_SBn = Cur_SPr = Cur_MBn = Cur_MPr = 0;
         QMODE = 0;
-        FileHooks::SoundBankLoad = {};
-        FileHooks::MultiBankLoad = {};
-        FileHooks::SoundBankReset = {};
-        FileHooks::MultiBankReset = {};
-        FileHooks::EditorAction = {};
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::SoundBankLoad, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::MultiBankLoad, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::SoundBankReset, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::MultiBankReset, nullptr, nullptr);
+        QObject::disconnect(&FileHooks::views(), &FileHooks::Views::EditorAction, nullptr, nullptr);
         FileHooks::WriteSound = {};
         FileHooks::WriteDrum = {};
         FileHooks::LoadMultiArrangement = {};

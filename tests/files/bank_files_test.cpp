@@ -1,6 +1,7 @@
 #include "FilesFixture.h"
 
 #include <QFileInfo>
+#include "support/ViewHooks.h"
 
 using namespace files_test;
 using namespace Public_Properties_Module;
@@ -17,7 +18,7 @@ TEST_F(BankFiles, SoundBankSavedFromOneBankLoadsIntoAnother)
     EXPECT_EQ(file, QByteArray(1, '\0') + File_Module::SetEditorData("SND2"));
 
     QList<int> refreshed;
-    FileHooks::SoundBankLoad = [&](int row) { refreshed << row; };
+    onlyListener(&FileHooks::Views::SoundBankLoad, [&](int row) { refreshed << row; });
     Q_SND[0][0].Cat = 5;
     dialogAnswers.push_back(path("c.qbs"));
     File_Module::Load_Sound_Bank_As(0, "BANK");
@@ -80,9 +81,9 @@ TEST_F(BankFiles, DrumBankCurrentIsRefusedWithAMessage)
 TEST_F(BankFiles, ResetRebuildsBrowsersAndShowsTheModeScreen)
 {
     QStringList calls;
-    FileHooks::SoundBankReset = [&] { calls << "sound"; };
-    FileHooks::MultiBankReset = [&] { calls << "multi"; };
-    FileHooks::EditorAction = [&](int a) { calls << QString::number(a); };
+    onlyListener(&FileHooks::Views::SoundBankReset, [&] { calls << "sound"; });
+    onlyListener(&FileHooks::Views::MultiBankReset, [&] { calls << "multi"; });
+    onlyListener(&FileHooks::Views::EditorAction, [&](int a) { calls << QString::number(a); });
     File_Module::Reset_Bank_Controls();
     QMODE = 1;
     File_Module::Reset_Bank_Controls();

@@ -1,6 +1,7 @@
 #include "FilesFixture.h"
 
 #include <QFileInfo>
+#include "support/ViewHooks.h"
 
 using namespace files_test;
 using namespace Public_Properties_Module;
@@ -48,8 +49,8 @@ TEST_F(EditorData, LoadReplacesOnlyBanksPresentAndRefreshesThem)
     fillBanks(1);
     const Snapshot before = snapshot();
     QList<int> soundRefreshed, multiRefreshed;
-    FileHooks::SoundBankLoad = [&](int row) { soundRefreshed << row; };
-    FileHooks::MultiBankLoad = [&](int row) { multiRefreshed << row; };
+    onlyListener(&FileHooks::Views::SoundBankLoad, [&](int row) { soundRefreshed << row; });
+    onlyListener(&FileHooks::Views::MultiBankLoad, [&](int row) { multiRefreshed << row; });
 
     QByteArray drm;
     for (int i = 0; i < 20; ++i)

@@ -126,13 +126,13 @@ TEST_F(Library, LoadMergesCategoryByCategoryAsPlainSounds)
     LIB_PATCH[5][0] = drum;
     writeAll(path("five.qls"), category(5, "00001", image(7)));
     int displayed = -1, counted = 0;
-    OnDisplayCat = [&](int c) { displayed = c; };
-    OnCountsChanged = [&] { ++counted; };
+    QObject listener;
+    QObject::connect(&Notifier(), &LibrarySignals::OnDisplayCat, &listener, [&](int c) { displayed = c; });
+    QObject::connect(&Notifier(), &LibrarySignals::OnCountsChanged, &listener, [&] { ++counted; });
     CUR_CAT = 1;
 
     File_Module::Load_SoundLib(path("five.qls"));
-    OnDisplayCat = {};
-    OnCountsChanged = {};
+    QObject::disconnect(&Notifier(), nullptr, &listener, nullptr);
 
     EXPECT_EQ(LIB_SIZE[1], 2);
     EXPECT_EQ(LIB_PATCH[1][1].Data, image(101));

@@ -55,7 +55,7 @@ TEST(JackSetupWindow, ThePeersPortsAreListedByNameAndAChoiceBringsItsAnswer)
     MIDI_OUT_STRING.clear();
     MIDI_KBD_STRING.clear();
     MidiSession::Initialize_Midi_OSX();
-    SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
+    SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
     MidiSetup::Install();
     MidiSetup::Open();
     MIDI_IO& w = Win::MIDI_IO();

@@ -52,7 +52,7 @@ QString openEditor(const QString& name, int model, int rate)
     // A loaded machine can starve the server and the peer for seconds; this suite checks
     // what arrives, not how soon, so a request waits far longer than on a synth.
     Transfers::TimeoutMs = 20000;
-    Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
+    Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
     QStringList shown;
     MidiSession::ShowMessage = [&](const QString& text) { shown.append(text); };
     MidiPort::SelectBackend(MidiPort::BackendChoice::Jack);

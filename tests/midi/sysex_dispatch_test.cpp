@@ -1,6 +1,7 @@
 // The incoming dispatcher: routing by id and location, and what it refuses.
 #include "support/FakeSynth.h"
 #include "sysex_fixture.h"
+#include "support/ViewHooks.h"
 
 using namespace Public_Properties_Module;
 
@@ -24,7 +25,6 @@ TEST_F(SysexDispatch, RoutesDumpsByIdAndLocation)
     EXPECT_EQ(Cur_SBn, 2);
     EXPECT_EQ(Cur_SPr, 23);
     EXPECT_TRUE(has("barlabel C024"));
-    EXPECT_TRUE(minm.isEmpty());
 
     // Drum bank 1 is store row 5.
     incoming(synth.drumDump(1, 3));
@@ -40,12 +40,11 @@ TEST_F(SysexDispatch, RoutesDumpsByIdAndLocation)
     EXPECT_EQ(Cur_MBn, 0);
     EXPECT_EQ(Cur_MPr, 7);
 
-    // A pattern bank dump is stored, keeps minm and leaves the sound selection alone.
+    // A pattern bank dump is stored and leaves the sound selection alone.
     incoming(synth.patternDump(1, 4));
     EXPECT_EQ(Q_PAT[1][4].Data, synth.pattern(1, 4));
     EXPECT_EQ(Cur_SBn, 5);
     EXPECT_EQ(Cur_SPr, 3);
-    EXPECT_EQ(minm, synth.patternDump(1, 4));
 
     // The global dump goes to the global settings.
     incoming(synth.globalDump());
@@ -227,7 +226,7 @@ TEST_F(SysexDispatch, QueuedChangesApplyToTheRightInstrumentAndNumber)
 
     // Multi mode: the named instrument; views only for the current one.
     QStringList shown;
-    SysexViews::SoundParameter = [&](int p, int v) { shown << QString("%1=%2").arg(p).arg(v); };
+    onlyListener(&SysexViews::Views::SoundParameter, [&](int p, int v) { shown << QString("%1=%2").arg(p).arg(v); });
     QMODE = 1;
     CUR_INS = 3;
     EXPECT_TRUE(Q_Midi::ApplySoundParChange(q.soundParameterChange(9, 100, 17)));
@@ -241,7 +240,7 @@ TEST_F(SysexDispatch, QueuedChangesApplyToTheRightInstrumentAndNumber)
     Q_Synth = ModelMicroQ;
     QMODE = 0;
     CUR_INS = 0;
-    SysexViews::SoundParameter = {};
+    QObject::disconnect(&SysexViews::views(), &SysexViews::Views::SoundParameter, nullptr, nullptr);
     FakeSynth micro(FakeSynth::ModelMicroQ);
     EXPECT_TRUE(Q_Midi::ApplySoundParChange(micro.soundParameterChange(0, 245, 77)));
     EXPECT_EQ(Par_SND[0][246], 77);
@@ -254,7 +253,7 @@ TEST_F(SysexDispatch, QueuedChangesApplyToTheRightInstrumentAndNumber)
     EXPECT_EQ(Par_MLT[300], 5);
     EXPECT_TRUE(sent.isEmpty());
     int global = -1;
-    SysexViews::GlobalParameter = [&](int p, int v) { global = p * 1000 + v; };
+    onlyListener(&SysexViews::Views::GlobalParameter, [&](int p, int v) { global = p * 1000 + v; });
     EXPECT_TRUE(Q_Midi::ApplyGlobalParChange(micro.globalParameterChange(7, 9)));
     EXPECT_EQ(global, 7009);
     EXPECT_FALSE(Q_Midi::ApplyGlobalParChange(q.globalParameterChange(7, 9))); // other model

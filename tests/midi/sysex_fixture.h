@@ -37,8 +37,8 @@ protected:
     {
         EditorTest::SetUp();
         using namespace Public_Properties_Module;
-        namespace V = SysexViews;
-        V::Reset();
+        using V = SysexViews::Views;
+        SysexViews::Reset();
         Q_Synth = ModelQ;
         Dev_Num = 0;
         QMODE = 0;
@@ -77,39 +77,39 @@ protected:
 
         Q_Midi::SendTap = [this](const QByteArray& m) { sent << m; };
         auto log = [this](const QString& line) { events << line; };
-        V::MainStatus = [log](const QString& s) { log("status " + s); };
-        V::StartParameterTimer = [log](int id) { log(QString("timer %1").arg(id, 0, 16)); };
-        V::EditorAction = [log](int a) { log(QString("action %1").arg(a)); };
-        V::HideView = [log](const QString& n) { log("hide " + n); };
-        V::RestoreView = [log](const QString& n) { log("restore " + n); };
-        V::CloseView = [log](const QString& n) { log("close " + n); };
-        V::SetToolbarButton = [log](int b, bool p) { log(QString("button %1 %2").arg(b).arg(p)); };
-        V::SetGridName = [log](int k, int r, int p, const QByteArray& n) {
+        QObject::connect(&SysexViews::views(), &V::MainStatus, [log](const QString& s) { log("status " + s); });
+        QObject::connect(&SysexViews::views(), &V::StartParameterTimer, [log](int id) { log(QString("timer %1").arg(id, 0, 16)); });
+        QObject::connect(&SysexViews::views(), &V::EditorAction, [log](int a) { log(QString("action %1").arg(a)); });
+        QObject::connect(&SysexViews::views(), &V::HideView, [log](const QString& n) { log("hide " + n); });
+        QObject::connect(&SysexViews::views(), &V::RestoreView, [log](const QString& n) { log("restore " + n); });
+        QObject::connect(&SysexViews::views(), &V::CloseView, [log](const QString& n) { log("close " + n); });
+        QObject::connect(&SysexViews::views(), &V::SetToolbarButton, [log](int b, bool p) { log(QString("button %1 %2").arg(b).arg(p)); });
+        QObject::connect(&SysexViews::views(), &V::SetGridName, [log](int k, int r, int p, const QByteArray& n) {
             log(QString("grid %1 %2 %3 %4").arg(k).arg(r).arg(p).arg(QString::fromLatin1(n)));
-        };
-        V::RepaintGrid = [log](int k, int r) { log(QString("repaint %1 %2").arg(k).arg(r)); };
-        V::SetSoundBarLabel = [log](const QString& l) { log("barlabel " + l); };
-        V::SetSoundBarName = [log](const QByteArray& n) { log("barname " + QString::fromLatin1(n)); };
-        V::SetMultiBarName = [log](const QByteArray& n) { log("multiname " + QString::fromLatin1(n)); };
-        V::SetInstrumentRow = [log](int i, const QString& c) { log(QString("row %1 %2").arg(i).arg(c)); };
-        V::SetMultiKnob = [log](int i, int v) { log(QString("knob %1 %2").arg(i).arg(v)); };
-        V::SetMixerValue = [log](int f, int i, int v) { log(QString("mixer %1 %2 %3").arg(f).arg(i).arg(v)); };
-        V::SetZoneValue = [log](int f, int i, int v) { log(QString("zone %1 %2 %3").arg(f).arg(i).arg(v)); };
-        V::SetStripValue = [log](const QString& c, int i, int v) { log(QString("strip %1 %2 %3").arg(c).arg(i).arg(v)); };
-        V::ArmMultiDumpTimer = [log] { log("arm"); };
-        V::ReceiveProgressMaximum = [log](int m) { log(QString("max %1").arg(m)); };
-        V::ReceiveProgress = [log](int v) { log(QString("progress %1").arg(v)); };
-        V::ReceiveStatus = [log](const QString& s) { log("rstatus " + s); };
-        V::ReceiveFireReq = [log](int k, int l, int p) { log(QString("fire %1 %2 %3").arg(k).arg(l).arg(p)); };
-        V::ReceiveClose = [log] {
+        });
+        QObject::connect(&SysexViews::views(), &V::RepaintGrid, [log](int k, int r) { log(QString("repaint %1 %2").arg(k).arg(r)); });
+        QObject::connect(&SysexViews::views(), &V::SetSoundBarLabel, [log](const QString& l) { log("barlabel " + l); });
+        QObject::connect(&SysexViews::views(), &V::SetSoundBarName, [log](const QByteArray& n) { log("barname " + QString::fromLatin1(n)); });
+        QObject::connect(&SysexViews::views(), &V::SetMultiBarName, [log](const QByteArray& n) { log("multiname " + QString::fromLatin1(n)); });
+        QObject::connect(&SysexViews::views(), &V::SetInstrumentRow, [log](int i, const QString& c) { log(QString("row %1 %2").arg(i).arg(c)); });
+        QObject::connect(&SysexViews::views(), &V::SetMultiKnob, [log](int i, int v) { log(QString("knob %1 %2").arg(i).arg(v)); });
+        QObject::connect(&SysexViews::views(), &V::SetMixerValue, [log](int f, int i, int v) { log(QString("mixer %1 %2 %3").arg(f).arg(i).arg(v)); });
+        QObject::connect(&SysexViews::views(), &V::SetZoneValue, [log](int f, int i, int v) { log(QString("zone %1 %2 %3").arg(f).arg(i).arg(v)); });
+        QObject::connect(&SysexViews::views(), &V::SetStripValue, [log](const QString& c, int i, int v) { log(QString("strip %1 %2 %3").arg(c).arg(i).arg(v)); });
+        QObject::connect(&SysexViews::views(), &V::ArmMultiDumpTimer, [log] { log("arm"); });
+        QObject::connect(&SysexViews::views(), &V::ReceiveProgressMaximum, [log](int m) { log(QString("max %1").arg(m)); });
+        QObject::connect(&SysexViews::views(), &V::ReceiveProgress, [log](int v) { log(QString("progress %1").arg(v)); });
+        QObject::connect(&SysexViews::views(), &V::ReceiveStatus, [log](const QString& s) { log("rstatus " + s); });
+        QObject::connect(&SysexViews::views(), &V::ReceiveFireReq, [log](int k, int l, int p) { log(QString("fire %1 %2 %3").arg(k).arg(l).arg(p)); });
+        QObject::connect(&SysexViews::views(), &V::ReceiveClose, [log] {
             log("closed");
             Public_Properties_Module::Receive_ON = false;
             Public_Properties_Module::Receive_TYPE = 0;
-        };
-        V::RecMultiStatus = [log](const QString& s) { log("recmulti " + s); };
-        V::RecMultiInstrReq = [log](int n) { log(QString("instrreq %1").arg(n)); };
-        V::MidiSetupStatus = [log](const QString& s) { log("midisetup " + s); };
-        V::GlobalDump = [log](const QByteArray& m) { log(QString("globaldump %1").arg(m.size())); };
+        });
+        QObject::connect(&SysexViews::views(), &V::RecMultiStatus, [log](const QString& s) { log("recmulti " + s); });
+        QObject::connect(&SysexViews::views(), &V::RecMultiInstrReq, [log](int n) { log(QString("instrreq %1").arg(n)); });
+        QObject::connect(&SysexViews::views(), &V::MidiSetupStatus, [log](const QString& s) { log("midisetup " + s); });
+        QObject::connect(&SysexViews::views(), &V::GlobalDump, [log](const QByteArray& m) { log(QString("globaldump %1").arg(m.size())); });
     }
 
     void TearDown() override
@@ -122,8 +122,7 @@ protected:
     // Hands a message to the dispatcher the way the assembler does.
     void incoming(const QByteArray& m)
     {
-        Public_Properties_Module::minm = m;
-        Q_Midi::MidiExclRec();
+        Q_Midi::MidiExclRec(m);
     }
 
     bool has(const QString& line) const { return events.contains(line); }

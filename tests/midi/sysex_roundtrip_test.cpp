@@ -7,6 +7,7 @@
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
 #include "sysex_fixture.h"
+#include "support/ViewHooks.h"
 
 using namespace Public_Properties_Module;
 
@@ -22,8 +23,8 @@ protected:
         Q_Midi::SendTap = {};
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
                                                      [this](const QByteArray& m) { return synth.receive(m); });
-        Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
-        SysexViews::ReceiveFireReq = [](int k, int l, int p) { qmidi::Dump_reqest(k, l, p); };
+        Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
+        onlyListener(&SysexViews::Views::ReceiveFireReq, [](int k, int l, int p) { qmidi::Dump_reqest(k, l, p); });
     }
 
     void TearDown() override
@@ -146,7 +147,7 @@ TEST_P(SysexRoundTrip, WritesReachTheSynthMemory)
 TEST_P(SysexRoundTrip, EditBuffersAndGlobalsComeBack)
 {
     QByteArray globals;
-    SysexViews::GlobalDump = [&](const QByteArray& m) { globals = m; };
+    onlyListener(&SysexViews::Views::GlobalDump, [&](const QByteArray& m) { globals = m; });
     qmidi::Dump_reqest(0, 0x20, 0);
     qmidi::Dump_reqest(2, 0x20, 0);
     qmidi::Dump_reqest(4, 0, 0);

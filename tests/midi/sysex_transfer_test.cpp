@@ -7,6 +7,7 @@
 #include "midi/Q___FIX.h"
 #include "support/FakeSynth.h"
 #include "sysex_fixture.h"
+#include "support/ViewHooks.h"
 
 using namespace Public_Properties_Module;
 
@@ -238,10 +239,10 @@ TEST_F(SysexTransfer, SoundImageLoadAndCollect)
     rec.Data = image(6);
     CUR_INS = 4;
     QList<int> routed;
-    SysexViews::SoundParameterRec = [&](int p, int v) {
+    onlyListener(&SysexViews::Views::SoundParameterRec, [&](int p, int v) {
         routed << p;
         Par_SND[CUR_INS][p] = v;
-    };
+    });
     Q___FIX::Get_Sound_Param(rec);
     EXPECT_EQ(routed.size(), 384);
     EXPECT_EQ(Q___FIX::Collect_SND(), rec.Data);

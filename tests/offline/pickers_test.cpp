@@ -229,14 +229,15 @@ TEST_F(PickersTest, DrumSlotPickerShapeTitleAndPick)
     EXPECT_TRUE(w.SoundBank()->PrGrid(5)->isHidden());
     screenshot(w, "PrgSel-drum");
     QList<std::pair<int, int>> labels;
-    Drum_Module::Drum_Grid_Setlabel = [&](int row, int column, bool) { labels << std::pair{row, column}; };
+    QObject::connect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::Drum_Grid_Setlabel, &w,
+                     [&](int row, int column, bool) { labels << std::pair{row, column}; });
     received();
     press(w.SoundBank()->PrGrid(2), 9);
     EXPECT_EQ(Par_drm[9 * 31], 2);
     EXPECT_EQ(Par_drm[9 * 31 + 1], 9);
     EXPECT_EQ(received().size(), 2); // the whole drum map after each field
     EXPECT_EQ(labels, (QList<std::pair<int, int>>{{31, 1}, {31, 2}}));
-    Drum_Module::Drum_Grid_Setlabel = {};
+    QObject::disconnect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::Drum_Grid_Setlabel, &w, nullptr);
 
     // Back to an instrument: the drum grids return on the Q.
     w.ShowMe(0);

@@ -13,6 +13,7 @@
 #include "support/FakeSynth.h"
 #include "support/Hex.h"
 #include "support/LoopbackSession.h"
+#include "support/ViewHooks.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(PatternTest, ReceivedDumpFillsParPatShowsItAndSendsNothing)
     image[1] = char(40);
     image[5] = char(28);
     synth.patternEdit() = image;
-    SysexViews::PatternParameter = Pattern_Module::Pattern_Parameter;
+    onlyListener(&SysexViews::Views::PatternParameter, Pattern_Module::Pattern_Parameter);
     bool timerTouched = false;
     Pattern_Module::view.stopDumpTimer = [&] { timerTouched = true; };
     Q_Midi::Pattern_Dump(synth.patternDump(0x20, 0));

@@ -56,7 +56,7 @@ protected:
         PatternClock::setManual(true);
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
                                                     [this](const QByteArray& m) { return synth.receive(m); });
-        Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
+        Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
         ::PatternWindows::Install();
     }
     void TearDown() override

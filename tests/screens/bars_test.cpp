@@ -185,10 +185,10 @@ TEST_F(Bars, ButtonsOfMissingCommandsAreDisabledUntilRegistered)
 
 TEST_F(Bars, LabelsFollowTheProtocolHooks)
 {
-    SysexViews::call(SysexViews::SetSoundBarLabel, QStringLiteral("D007"));
-    SysexViews::call(SysexViews::SetSoundBarName, QByteArray("Big Drums      "));
-    SysexViews::call(SysexViews::SetMultiBarName, QByteArray("Layered Pads"));
-    SysexViews::call(SysexViews::SetMultiBarLabel, QStringLiteral("042  "));
+    emit SysexViews::views().SetSoundBarLabel(QStringLiteral("D007"));
+    emit SysexViews::views().SetSoundBarName(QByteArray("Big Drums      "));
+    emit SysexViews::views().SetMultiBarName(QByteArray("Layered Pads"));
+    emit SysexViews::views().SetMultiBarLabel(QStringLiteral("042  "));
     EXPECT_EQ(multiBar()->CurMltN()->text(), QStringLiteral("042  "));
     EXPECT_EQ(soundBar()->CurSndN()->text(), QStringLiteral("D007"));
     EXPECT_EQ(soundBar()->CurSndT()->Text(), QStringLiteral("Big Drums      "));

@@ -81,7 +81,7 @@ TEST_F(EditorAction, TableOfActions)
         {127, mode(1), {}, {"f0 3e 0f 00 01 20 00 00 f7"}},
         {128, mode(0), {}},
         {200, {}, {}, {}, 0, {"Load -Q- Multi Arrangement"}},
-        {201, {}, {}},
+        {201, {}, {}, {}, 0, {}, true}, // the save window: no multi received yet
         {501, [] { Cur_SBn = 0; Cur_SPr = 0; }, {}, {}, 0, {"Save -Q- Sound: [Program]"}},
         {501, [] { Cur_SBn = 4; Cur_SPr = 2; }, {}, {}, 0, {"Save -Q-  Drum Map: [Program]"}},
         {502, [] { Cur_SBn = 1; }, {}, {}, 0, {"Load Single -Q- Sound"}},
@@ -154,8 +154,7 @@ TEST_F(EditorAction, AvailabilityFollowsTheRegistry)
 {
     for (qint64 n : Known) {
         const bool builtIn = !QList<qint64>{50, 101, 103, 111, 114, 116, 117, 120, 130, 131, 140, 141, 142, 143,
-                                            144, 145, 150, 151, 160, 161, 162, 163, 164, 165, 170, 171, 180, 181,
-                                            200, 201}
+                                            144, 145, 150, 151, 160, 161, 162, 163, 164, 165, 170, 171, 180, 181}
                                   .contains(n);
         EXPECT_EQ(Menu_Module::ActionAvailable(n), builtIn) << n;
     }
@@ -165,7 +164,7 @@ TEST_F(EditorAction, AvailabilityFollowsTheRegistry)
     EditorActions::set(116, [] {});
     EXPECT_TRUE(Menu_Module::ActionAvailable(116));
     EXPECT_EQ(changes, 1);
-    FileHooks::LoadMultiArrangement = [](const QString&) {};
+    FileHooks::SaveMultiArrangement = {};
     EXPECT_TRUE(Menu_Module::ActionAvailable(200));
     EXPECT_FALSE(Menu_Module::ActionAvailable(201));
 }

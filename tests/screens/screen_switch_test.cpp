@@ -75,7 +75,7 @@ TEST_F(ScreenSwitch, EachScreenShowsItsContainersAndAsksForItsBuffer)
                 c.afterFirst();
         }
         for (const char* name : Containers) {
-            QWidget* w = main().component(QLatin1String(name));
+            QWidget* w = main().component(*ScreenComponents::screenNamed(QLatin1String(name)));
             ASSERT_NE(w, nullptr) << name;
             const auto it = std::find_if(c.shown.begin(), c.shown.end(),
                                          [&](const Visible& v) { return qstrcmp(v.name, name) == 0; });

@@ -51,10 +51,10 @@ protected:
         openSession();
         // Only what a test registers answers for the windows of later subsystems.
         EditorActions::clear();
-        QMain::setComponentFactory(QStringLiteral("SoundBank"), [](QWidget* c) {
+        QMain::setComponentFactory(QMain::Screen::SoundBank, [](QWidget* c) {
             return new ScreenContainer({100, -150, 20, 10}, {995, 540}, QPoint(0, 75), c);
         });
-        QMain::setComponentFactory(QStringLiteral("MultiBank"), [](QWidget* c) {
+        QMain::setComponentFactory(QMain::Screen::MultiBank, [](QWidget* c) {
             return new ScreenContainer({150, -200, 20, 10}, {440, 540}, std::nullopt, c);
         });
         UserMessage::setTellHook([this](const QString& t) { told << t; });
@@ -77,8 +77,8 @@ protected:
         FileHooks::SaveMultiArrangement = {};
         UserMessage::setTellHook({});
         ZAV_FileM_Module::setDialogHook({});
-        QMain::setComponentFactory(QStringLiteral("SoundBank"), {});
-        QMain::setComponentFactory(QStringLiteral("MultiBank"), {});
+        QMain::setComponentFactory(QMain::Screen::SoundBank, {});
+        QMain::setComponentFactory(QMain::Screen::MultiBank, {});
     }
 
     QMain& main() { return Win::QMain(); }

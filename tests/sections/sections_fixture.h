@@ -32,6 +32,7 @@
 #include "sound/ValueMenuApply.h"
 #include "support/FakeSynth.h"
 #include "support/LoopbackSession.h"
+#include "support/ViewHooks.h"
 
 namespace sections {
 
@@ -120,16 +121,16 @@ protected:
             synth->soundEdit(i) = synth->toNative(image);
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
                                                     [this](const QByteArray& m) { return synth->receive(m); });
-        Midi_Module::SysexReceiver = [](const QByteArray&) { Q_Midi::MidiExclRec(); };
+        Midi_Module::SysexReceiver = [](const QByteArray& m) { Q_Midi::MidiExclRec(m); };
         Q_Sound::Install();
         queueTimer = std::make_unique<QTimer>();
         queueTimer->setSingleShot(true);
         queueTimer->setInterval(5);
         QObject::connect(queueTimer.get(), &QTimer::timeout, [] { ParamQueues::drainSound([](const QString&) {}); });
-        SysexViews::StartParameterTimer = [this](int id) {
+        onlyListener(&SysexViews::Views::StartParameterTimer, [this](int id) {
             if (id == 0x20)
                 queueTimer->start();
-        };
+        });
         if (open)
             activate();
         synth->clearLog();

@@ -1,4 +1,5 @@
 #include "sound_fixture.h"
+#include "support/ViewHooks.h"
 
 using namespace Public_Properties_Module;
 using namespace soundtest;
@@ -8,18 +9,18 @@ protected:
     void SetUp() override
     {
         RoutingTest::SetUp();
-        Global_Module::ShowWarnings = [this](const Global_Module::WarningRows& w) { shown = w; ++shownCount; };
-        Global_Module::Global_ParRQ = [this](int n, int v, bool repaint) { canvas << QStringLiteral("Q%1=%2%3").arg(n).arg(v).arg(repaint ? "!" : ""); };
-        Global_Module::Global_ParMQ = [this](int n, int v, bool repaint) { canvas << QStringLiteral("m%1=%2%3").arg(n).arg(v).arg(repaint ? "!" : ""); };
+        onlyListener(&Global_Module::GlobalSignals::ShowWarnings, [this](const Global_Module::WarningRows& w) { shown = w; ++shownCount; });
+        onlyListener(&Global_Module::GlobalSignals::Global_ParRQ, [this](int n, int v, bool repaint) { canvas << QStringLiteral("Q%1=%2%3").arg(n).arg(v).arg(repaint ? "!" : ""); });
+        onlyListener(&Global_Module::GlobalSignals::Global_ParMQ, [this](int n, int v, bool repaint) { canvas << QStringLiteral("m%1=%2%3").arg(n).arg(v).arg(repaint ? "!" : ""); });
     }
     void setModel(int model)
     {
         reset(model);
         shownCount = 0;
         canvas.clear();
-        Global_Module::ShowWarnings = [this](const Global_Module::WarningRows& w) { shown = w; ++shownCount; };
-        Global_Module::Global_ParRQ = [this](int n, int v, bool) { canvas << QStringLiteral("Q%1=%2").arg(n).arg(v); };
-        Global_Module::Global_ParMQ = [this](int n, int v, bool) { canvas << QStringLiteral("m%1=%2").arg(n).arg(v); };
+        onlyListener(&Global_Module::GlobalSignals::ShowWarnings, [this](const Global_Module::WarningRows& w) { shown = w; ++shownCount; });
+        onlyListener(&Global_Module::GlobalSignals::Global_ParRQ, [this](int n, int v, bool) { canvas << QStringLiteral("Q%1=%2").arg(n).arg(v); });
+        onlyListener(&Global_Module::GlobalSignals::Global_ParMQ, [this](int n, int v, bool) { canvas << QStringLiteral("m%1=%2").arg(n).arg(v); });
     }
 
     Global_Module::WarningRows shown;
@@ -79,7 +80,7 @@ TEST_F(GlobalRouting, ModeChannelAndDeviceFollowTheirNumbersPerModel)
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("model %1 number %2 value %3").arg(c.model).arg(c.number).arg(c.value).toStdString());
         setModel(c.model);
-        SysexViews::EditorAction = [&](int a) { actions << a; };
+        onlyListener(&SysexViews::Views::EditorAction, [&](int a) { actions << a; });
         Midi_CH = 4;
         QMODE = c.number == 33 && c.value == 0 ? 1 : 0;
         CUR_INS = 7;
@@ -97,7 +98,7 @@ TEST_F(GlobalRouting, ModeChannelAndDeviceFollowTheirNumbersPerModel)
     }
     // A mode value that changes nothing switches nothing.
     setModel(ModelQ);
-    SysexViews::EditorAction = [&](int a) { actions << a; };
+    onlyListener(&SysexViews::Views::EditorAction, [&](int a) { actions << a; });
     QMODE = 1;
     actions.clear();
     Global_Module::Global_Parameter(33, 1);
@@ -166,7 +167,7 @@ TEST_F(GlobalRouting, WarningRowEditsReachTheSynthOnce)
 TEST_F(GlobalRouting, DumpAppliesEveryByteBetweenHeaderAndEndQuietly)
 {
     QStringList status;
-    SysexViews::MidiSetupStatus = [&](const QString& s) { status << s; };
+    onlyListener(&SysexViews::Views::MidiSetupStatus, [&](const QString& s) { status << s; });
     Global_Module::Global_ON = true;
     QByteArray big = bytes({0xF0, 0x3E, 0x0F, 0x00, 0x14});
     for (int i = 0; i < 194; ++i)
@@ -182,7 +183,7 @@ TEST_F(GlobalRouting, DumpAppliesEveryByteBetweenHeaderAndEndQuietly)
     EXPECT_FALSE(GONOT);
 
     setModel(ModelMicroQ);
-    SysexViews::MidiSetupStatus = [&](const QString& s) { status << s; };
+    onlyListener(&SysexViews::Views::MidiSetupStatus, [&](const QString& s) { status << s; });
     Global_Module::Global_Dump(bytes({0xF0, 0x3E, 0x10, 0x00, 0x14, 9, 8, 7, 6, 0xF7}));
     EXPECT_EQ((std::array{Par_GLB[0], Par_GLB[1], Par_GLB[2], Par_GLB[3], Par_GLB[4]}), (std::array{9, 8, 7, 6, 0}));
     for (const QByteArray& stub : {QByteArray(), bytes({0xF0, 0x3E, 0x10, 0x00, 0x14, 0xF7})}) {
@@ -207,8 +208,7 @@ TEST_F(GlobalRouting, MessagesFromTheSynthTakeTheirModelsNumbering)
     synth->globals()[21] = 2;
     synth->globals()[14] = 2;
     synth->globals()[15] = 1;
-    minm = synth->globalDump();
-    Q_Midi::MidiExclRec();
+    Q_Midi::MidiExclRec(synth->globalDump());
     EXPECT_EQ(Par_GLB[21], 2);
     EXPECT_FALSE(shown.anyShown());
     EXPECT_TRUE(sent.isEmpty());

@@ -127,9 +127,7 @@ protected:
         Q_Midi::SendTap = {};
         SysexViews::Reset();
         PanelRegistry::Reset();
-        Global_Module::ShowWarnings = {};
-        Global_Module::Global_ParRQ = {};
-        Global_Module::Global_ParMQ = {};
+        QObject::disconnect(&Global_Module::Notifier(), nullptr, nullptr, nullptr);
         EditorTest::TearDown();
     }
 

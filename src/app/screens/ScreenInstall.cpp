@@ -7,6 +7,7 @@
 #include "sound/SndEdit.h"
 #include "files/FileHooks.h"
 #include "midi/SysexViews.h"
+#include "model/Listeners.h"
 #include "model/QSnapShots.h"
 #include "multi/Chan_Mix.h"
 #include "multi/MultiEditCon.h"
@@ -16,68 +17,54 @@
 namespace Menu_Module {
 namespace {
 
+using Screen = QMain::Screen;
+
 template <typename T>
-T* part(const char* name)
+T* part(Screen screen)
 {
     if (!Win::QMainExists())
         return nullptr;
-    return qobject_cast<T*>(Win::QMain().component(QLatin1String(name)));
+    return qobject_cast<T*>(Win::QMain().component(screen));
 }
 
 template <typename T>
-void factory(const char* name)
+void factory(Screen screen)
 {
-    QMain::setComponentFactory(QLatin1String(name), [](QWidget* canvas) { return new T(canvas); });
-}
-
-// The bars hide and show through their own operations; other names go on to whoever
-// answered them before.
-void chainBarViews()
-{
-    SysexViews::HideView = [previous = SysexViews::HideView](const QString& name) {
-        if (auto* bar = part<mQBarCon>(name.toLatin1().constData()))
-            bar->HideMe();
-        else if (previous)
-            previous(name);
-    };
-    SysexViews::RestoreView = [previous = SysexViews::RestoreView](const QString& name) {
-        if (auto* bar = part<mQBarCon>(name.toLatin1().constData()))
-            bar->RestoreME();
-        else if (previous)
-            previous(name);
-    };
+    QMain::setComponentFactory(screen, [](QWidget* canvas) { return new T(canvas); });
 }
 
 } // namespace
 
 void Install()
 {
-    factory<MultiEditCon>("MultiEdit");
-    factory<MultiInstCon>("MultiInst");
-    factory<SndEdit>("InstE");
-    factory<mQSoundBarCon>("mQSoundBar");
-    factory<mQMultiBarCon>("mQMultiBar");
+    factory<MultiEditCon>(Screen::MultiEdit);
+    factory<MultiInstCon>(Screen::MultiInst);
+    factory<SndEdit>(Screen::InstE);
+    factory<mQSoundBarCon>(Screen::mQSoundBar);
+    factory<mQMultiBarCon>(Screen::mQMultiBar);
 
-    SysexViews::EditorAction = [](int n) { EditorAction(n); };
-    FileHooks::EditorAction = [](int n) { EditorAction(n); };
-    chainBarViews();
+    QObject* ctx = Listeners::Renew("Menu_Module");
+    SysexViews::Views* views = &SysexViews::views();
+    using V = SysexViews::Views;
+    QObject::connect(views, &V::EditorAction, ctx, [](int n) { EditorAction(n); });
+    QObject::connect(&FileHooks::views(), &FileHooks::Views::EditorAction, ctx, [](int n) { EditorAction(n); });
 
-    SysexViews::SetSoundBarLabel = [](const QString& label) {
-        if (auto* bar = part<mQSoundBarCon>("mQSoundBar"))
+    QObject::connect(views, &V::SetSoundBarLabel, ctx, [](const QString& label) {
+        if (auto* bar = part<mQSoundBarCon>(Screen::mQSoundBar))
             bar->CurSndN()->setText(label);
-    };
-    SysexViews::SetSoundBarName = [](const QByteArray& name) {
-        if (auto* bar = part<mQSoundBarCon>("mQSoundBar"))
+    });
+    QObject::connect(views, &V::SetSoundBarName, ctx, [](const QByteArray& name) {
+        if (auto* bar = part<mQSoundBarCon>(Screen::mQSoundBar))
             bar->CurSndT()->setText(QString::fromLatin1(name));
-    };
-    SysexViews::SetMultiBarLabel = [](const QString& label) {
-        if (auto* bar = part<mQMultiBarCon>("mQMultiBar"))
+    });
+    QObject::connect(views, &V::SetMultiBarLabel, ctx, [](const QString& label) {
+        if (auto* bar = part<mQMultiBarCon>(Screen::mQMultiBar))
             bar->CurMltN()->setText(label);
-    };
-    SysexViews::SetMultiBarName = [](const QByteArray& name) {
-        if (auto* bar = part<mQMultiBarCon>("mQMultiBar"))
+    });
+    QObject::connect(views, &V::SetMultiBarName, ctx, [](const QByteArray& name) {
+        if (auto* bar = part<mQMultiBarCon>(Screen::mQMultiBar))
             bar->CurMltT()->setText(QString::fromLatin1(name));
-    };
+    });
     // The multi windows answer the protocol's multi hooks; the mixer is action 50.
     MultiViews::Install();
     MultiViews::Owner = []() -> QWidget* { return &Win::QMain(); };
@@ -88,10 +75,10 @@ void Install()
         mixer.raise();
         mixer.activateWindow();
     });
-    SysexViews::SoundMapLoaded = [](const QByteArray& name) {
-        if (auto* map = part<SndEdit>("InstE"))
+    QObject::connect(views, &V::SoundMapLoaded, ctx, [](const QByteArray& name) {
+        if (auto* map = part<SndEdit>(Screen::InstE))
             map->SetName(name);
-    };
+    });
     QSnapShots::SoundBankVisible = [] {
         const QWidget* bank = Win::QMainExists() ? Win::QMain().SoundBank() : nullptr;
         return bank && !bank->isHidden();
