@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "model/RecordLayout.h"
+
 namespace Breeding {
 
 namespace {
@@ -53,7 +55,7 @@ std::array<QByteArray, Kids> Breed(const QByteArray& parent1, const QByteArray& 
 const std::array<ExclusionBox, BoxCount>& ExclusionBoxes()
 {
     static const std::array<ExclusionBox, BoxCount> boxes{{
-        {100, "Name", 0, 82, 8, 364, 379},
+        {100, "Name", 0, 82, 8, SoundRecord::NameIndex, SoundRecord::NameIndex + NameSize - 1},
         {101, "Octave/Tune", 0, 102, 9, 1, 3},
         {1, "Oscillator 1", 0, 122, 13, 1, 16},
         {2, "Oscillator 2", 0, 142, 12, 17, 32},

@@ -51,7 +51,7 @@ protected:
         multi = named(patternedImage(1), "Loaded Multi", 16);
         // The file's multi plays A001 on every instrument; rows point it elsewhere.
         for (int i = 0; i < Instruments; ++i)
-            multi[32 + 22 * i] = multi[33 + 22 * i] = 0;
+            multi[MultiRecord::bankByte(i)] = multi[MultiRecord::programByte(i)] = 0;
         answers.clear();
         questions.clear();
     }
@@ -128,8 +128,8 @@ TEST_P(ArrangeTest, LoadedFileWritesTheMultiFirstThenTheTickedRowsInOrder)
     const QByteArray written = Q_MLT[0][7].Data;
     EXPECT_EQ(written.mid(16, 16), "Loaded Multi    ");
     EXPECT_EQ(written.mid(32, 2), QByteArray::fromHex("0004"));
-    EXPECT_EQ(written.mid(32 + 22 * 3, 2), QByteArray::fromHex("0401"));
-    EXPECT_EQ(written.mid(32 + 22 * 5, 2), QByteArray::fromHex("0000")); // unticked: as the file had it
+    EXPECT_EQ(written.mid(MultiRecord::bankByte(3), 2), QByteArray::fromHex("0401"));
+    EXPECT_EQ(written.mid(MultiRecord::bankByte(5), 2), QByteArray::fromHex("0000")); // unticked: as the file had it
     EXPECT_EQ(synth->multi(0, 7), written);
     EXPECT_EQ(Q_SND[0][4].Name(), "New Pad         ");
     EXPECT_EQ(synth->soundQLayout(0, 4), Q_SND[0][4].Data);
@@ -172,7 +172,7 @@ TEST_P(ArrangeTest, SendToBuffersSendsTheMultiThenEachTickedRowToItsInstrument)
     QTest::mouseClick(w.PushButton5(), Qt::LeftButton);
     EXPECT_EQ(heads(received()), QStringList({"11 20 00", "10 30 00", "10 30 02", "12 20 00"}));
     EXPECT_EQ(synth->multiEdit().mid(16, 16), "Sent Multi      ");
-    EXPECT_EQ(synth->multiEdit().mid(32 + 22 * 2, 2), QByteArray::fromHex("020b"));
+    EXPECT_EQ(synth->multiEdit().mid(MultiRecord::bankByte(2), 2), QByteArray::fromHex("020b"));
     EXPECT_EQ(w.TO_W_MLT().Data, synth->multiEdit());
     EXPECT_EQ(synth->drumEdit(), w.TO_W_SND(3).Data);
     EXPECT_TRUE(w.isVisible());
@@ -339,8 +339,8 @@ TEST_P(ArrangeTest, SaveWindowSavesTheReceivedBuffers)
     // The synth's multi plays known places.
     QByteArray edit = named(patternedImage(3), "Pad/Lead", 16);
     for (int i = 0; i < Instruments; ++i) {
-        edit[32 + 22 * i] = char(i % 3);
-        edit[33 + 22 * i] = char(i);
+        edit[MultiRecord::bankByte(i)] = char(i % 3);
+        edit[MultiRecord::programByte(i)] = char(i);
     }
     synth->multiEdit() = edit;
     synth->drumEdit() = patternedImage(5);
