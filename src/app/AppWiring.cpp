@@ -40,7 +40,7 @@
 #include "midi/Transfers.h"
 #include "model/Listeners.h"
 #include "model/Public_Properties_Module.h"
-#include "pattern/Pattern_Module.h"
+#include "pattern/PatternWindows.h"
 #include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
 #include "sound/SNDdsp.h"
@@ -118,7 +118,8 @@ void wireSubsystems()
         }
     });
     QObject::connect(views, &V::RestoreView, ctx, [](const QString& name) { showComponent(name, true); });
-    QObject::connect(views, &V::PatternParameter, ctx, Pattern_Module::Pattern_Parameter);
+    // A received pattern edit-buffer dump opens the pattern windows and fills the editor.
+    PatternWindows::Install();
     // The screens, the bars and the command dispatcher; the protocol's and the file
     // module's editor actions go to the dispatcher.
     Menu_Module::Install();

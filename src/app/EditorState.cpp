@@ -21,6 +21,7 @@
 #include "model/QSnapShots.h"
 #include "model/Q_Declar.h"
 #include "pattern/Pattern_Module.h"
+#include "pattern/PatternTimer.h"
 #include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
 #include "ui/SingleWindows.h"
@@ -53,6 +54,7 @@ void ResetAll()
     Q_Sound::ResetState();
     Global_Module::ResetState();
     Pattern_Module::ResetState();
+    PatternClock::ResetState();
     App_Module::ResetState();
     GrandPiano_Module::ResetState();
     KeyboardWiring::Remove();

@@ -15,20 +15,22 @@ constexpr int AreaX = 3;
 
 QString& GridCells::operator()(int row, int col)
 {
-    if (row < 0 || row >= RowCapacity || col < 0 || col >= ColCapacity) {
+    if (row < 0 || row >= RowCapacity || col < 0 || col >= cols) {
         scratch.clear();
         return scratch;
     }
-    if (row >= int(rows.size()))
-        rows.resize(size_t(row) + 1);
-    return rows[size_t(row)][size_t(col)];
+    const size_t at = size_t(row) * size_t(cols) + size_t(col);
+    if (at >= cells.size())
+        cells.resize((size_t(row) + 1) * size_t(cols));
+    return cells[at];
 }
 
 QString GridCells::at(int row, int col) const
 {
-    if (row < 0 || row >= int(rows.size()) || col < 0 || col >= ColCapacity)
+    const size_t i = size_t(row) * size_t(cols) + size_t(col);
+    if (row < 0 || col < 0 || col >= cols || i >= cells.size())
         return {};
-    return rows[size_t(row)][size_t(col)];
+    return cells[i];
 }
 
 TextGridBase::TextGridBase(QWidget* parent)
@@ -125,7 +127,8 @@ void TextGridBase::RePaint(bool refresh)
     const int base = textBaseline();
     QFont f = font();
     f.setPixelSize(std::max(1, TextSize));
-    // Column 1 with the selection bar, then the other columns, one column at a time.
+    // The first column with the selection bar, then the other columns, one at a time.
+    const int first = firstDrawnColumn();
     for (int k = 0; k <= n; ++k) {
         const int i = IndexTop + k;
         const bool sel = i == Row;
@@ -134,11 +137,11 @@ void TextGridBase::RePaint(bool refresh)
         f.setBold(sel);
         p.setFont(f);
         p.setPen(ColorFixFore);
-        p.drawText(6, k * rh + base, Cell.at(i, 1));
+        p.drawText(6, k * rh + base, Cell.at(i, first));
     }
-    int x = 6 + ColWidth[1];
+    int x = 6 + ColWidth[size_t(first)];
     p.setPen(ColorFore);
-    for (int j = 2; j <= std::min(Cols - 1, GridCells::ColCapacity - 1); ++j) {
+    for (int j = first + 1; j <= std::min(Cols - 1, Cell.columns() - 1); ++j) {
         for (int k = 0; k <= n; ++k) {
             const int i = IndexTop + k;
             f.setBold(i == Row);

@@ -9,20 +9,24 @@
 
 #include "ui/BufferedCanvas.h"
 
-// Cell texts, rows 0-16383 by columns 0-5. Rows are stored only once they are written.
+// Cell texts, rows 0-16383 by columns 0-5 (or as many columns as the grid asks for).
+// Rows are stored only once they are written.
 class GridCells {
 public:
     static constexpr int RowCapacity = 16384;
     static constexpr int ColCapacity = 6;
-    using Row = std::array<QString, ColCapacity>;
+
+    explicit GridCells(int columns = ColCapacity) : cols(columns) {}
+    int columns() const { return cols; }
 
     // Writable cell; a position outside the store gives a scratch text that is never shown.
     QString& operator()(int row, int col);
     QString at(int row, int col) const;
-    void clear() { rows.clear(); }
+    void clear() { cells.clear(); }
 
 private:
-    std::vector<Row> rows;
+    int cols;
+    std::vector<QString> cells; // row by row, `cols` texts each
     QString scratch;
 };
 
@@ -69,6 +73,8 @@ protected:
     virtual int textBaseline() const = 0;
     // Highest top row TopIndex allows, before the lower bound of 0.
     virtual int topLimit() const;
+    // The first column drawn, in the fixed band; the bank grids keep column 0 hidden.
+    virtual int firstDrawnColumn() const { return 1; }
     // A contextual click on a (non-empty) grid, after the row is selected and drawn.
     // Returns true when the press ends there (no drag scrolling follows).
     virtual bool contextClick(int row);

@@ -273,6 +273,8 @@ TEST_F(StartupWiring, EveryHookAModuleCallsIsSetAndWorks)
         {"SysexViews::SoundMapLoaded", SysexViews::views().connected(&SysexViews::Views::SoundMapLoaded)},
         {"SysexViews::GlobalDump", SysexViews::views().connected(&SysexViews::Views::GlobalDump)},
         {"SysexViews::GlobalParameter", SysexViews::views().connected(&SysexViews::Views::GlobalParameter)},
+        {"SysexViews::PatternEditorLoad", SysexViews::views().connected(&SysexViews::Views::PatternEditorLoad)},
+        {"SysexViews::PatternParameter", SysexViews::views().connected(&SysexViews::Views::PatternParameter)},
     };
     for (const auto& [name, set] : hooks)
         EXPECT_TRUE(set) << name << " is left unset by start-up";

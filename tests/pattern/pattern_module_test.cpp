@@ -18,7 +18,7 @@
 namespace {
 
 using namespace Public_Properties_Module;
-using Pattern_Module::Display;
+using PatDisplay = Pattern_Module::Display;
 
 class PatternTest : public EditorTest {
 protected:
@@ -28,7 +28,7 @@ protected:
         QLoadStr::LoadStrings();
         Q__Micro::LoadQMicroPar();
         useModel(FakeSynth::ModelQ);
-        Pattern_Module::view.show = [this](const Display& d) { shown.push_back(d); };
+        Pattern_Module::view.show = [this](const PatDisplay& d) { shown.push_back(d); };
     }
     void TearDown() override
     {
@@ -56,17 +56,17 @@ protected:
 
     FakeSynth synth;
     std::unique_ptr<LoopbackSession> session;
-    std::vector<Display> shown;
+    std::vector<PatDisplay> shown;
 };
 
-Display cell(int row, int col, const char* text) { return {Display::Cell, row, col, QString::fromLatin1(text), -1}; }
+PatDisplay cell(int row, int col, const char* text) { return {PatDisplay::Cell, row, col, QString::fromLatin1(text), -1}; }
 
 TEST_F(PatternTest, DisplayRuleTable)
 {
     struct Case {
         int p, v;
         bool gonot;
-        Display want;
+        PatDisplay want;
     };
     const Case cases[] = {
         {24, 64, true, cell(2, 1, "0")},
@@ -79,19 +79,19 @@ TEST_F(PatternTest, DisplayRuleTable)
         {28, 26, true, cell(10, 1, "4 BR")},
         {28, 27, true, cell(10, 1, "")},      // no text past the table: an empty cell
         {29, 127, true, cell(12, 1, "")},
-        {30, 1, true, {Display::CurrentCell, 14, 1, {}, -1}},
+        {30, 1, true, {PatDisplay::CurrentCell, 14, 1, {}, -1}},
         {31, 5, true, {}},                     // field 7 has no row
         {64, 60, true, cell(16, 3, "C3")},
         {71, 0, true, cell(30, 3, "C-2")},
         {535, 127, true, cell(30, 32, "G8")},
-        {5, 28, true, {Display::LineRow, -1, -1, {}, 12}},
-        {5, 16, true, {Display::LineRow, -1, -1, {}, 0}},
+        {5, 28, true, {PatDisplay::LineRow, -1, -1, {}, 12}},
+        {5, 16, true, {PatDisplay::LineRow, -1, -1, {}, 0}},
         {5, 28, false, {}},                    // a pick is not echoed back to the list
-        {5, 0, true, {Display::LineRow, -1, -1, {}, -1}}, // an all-zero pattern: no row
-        {5, 29, true, {Display::LineRow, -1, -1, {}, -1}},
-        {1, 15, true, {Display::Length, -1, -1, "16", 15}},
-        {1, 40, true, {Display::Length, -1, -1, "32", 31}}, // stored as 31, shown as stored
-        {1, 40, false, {Display::Length, -1, -1, "32", -1}},
+        {5, 0, true, {PatDisplay::LineRow, -1, -1, {}, -1}}, // an all-zero pattern: no row
+        {5, 29, true, {PatDisplay::LineRow, -1, -1, {}, -1}},
+        {1, 15, true, {PatDisplay::Length, -1, -1, "16", 15}},
+        {1, 40, true, {PatDisplay::Length, -1, -1, "32", 31}}, // stored as 31, shown as stored
+        {1, 40, false, {PatDisplay::Length, -1, -1, "32", -1}},
         {0, 9, true, {}},
         {2, 1, true, {}},
         {12, 65, true, {}}, // name bytes
@@ -99,7 +99,7 @@ TEST_F(PatternTest, DisplayRuleTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "p " << c.p << " v " << c.v << " gonot " << c.gonot);
-        const Display d = Pattern_Module::DisplayOf(c.p, c.v, c.gonot);
+        const PatDisplay d = Pattern_Module::DisplayOf(c.p, c.v, c.gonot);
         EXPECT_EQ(d.kind, c.want.kind);
         EXPECT_EQ(d.row, c.want.row);
         EXPECT_EQ(d.col, c.want.col);
