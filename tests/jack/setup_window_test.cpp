@@ -30,6 +30,8 @@ int RowOf(const QTreeWidget* list, const QString& name)
 
 void Pick(QTreeWidget* list, int row)
 {
+    // Other JACK clients may fill the list past its visible rows.
+    list->scrollToItem(list->topLevelItem(row));
     const QRect r = list->visualItemRect(list->topLevelItem(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
 }
