@@ -26,6 +26,7 @@ void Reset()
     ShowSoundPicker = {};
     ShowArp = {};
     ReceiveTimeoutMs = 3000;
+    WheelRestMs = 300;
 }
 } // namespace DrumViews
 
@@ -98,7 +99,6 @@ DrumEdit::DrumEdit(QWidget* parent) : QWidget(parent, Qt::Window)
     setFocusPolicy(Qt::StrongFocus);
     build();
     wheelRest_.setSingleShot(true);
-    wheelRest_.setInterval(300);
     connect(&wheelRest_, &QTimer::timeout, this, [] { Drum_Module::SendMap(); });
     receiveWait_.setSingleShot(true);
     connect(&receiveWait_, &QTimer::timeout, this, [this] {
@@ -348,7 +348,7 @@ void DrumEdit::gridChanged(int row, int column)
     }
     // A wheel step is sent once the wheel has rested; a drag is sent at its release.
     if (!grid_->dragging())
-        wheelRest_.start();
+        wheelRest_.start(DrumViews::WheelRestMs);
 }
 
 void DrumEdit::paintEvent(QPaintEvent*)

@@ -25,6 +25,8 @@ inline std::function<void(int slot)> ShowSoundPicker;
 inline std::function<void()> ShowArp;
 // How long "Receive" waits for the answer before saying so in the status line.
 inline int ReceiveTimeoutMs = 3000;
+// How long the wheel must rest before a wheel-stepped map is sent.
+inline int WheelRestMs = 300;
 void Reset();
 } // namespace DrumViews
 

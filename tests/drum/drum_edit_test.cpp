@@ -130,6 +130,7 @@ TEST_F(DrumFixture, SendAlwaysSendsTheMap)
 
 TEST_F(DrumFixture, WheelStepIsShownAtOnceAndSentWhenTheWheelRests)
 {
+    DrumViews::WheelRestMs = 1500; // the checks below run well within it, even when slowed
     DrumEdit& w = edit(4, 2);
     wheel(w.PrGrid(), 120, cell(4, 6));
     wheel(w.PrGrid(), 120, cell(4, 6));

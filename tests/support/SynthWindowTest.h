@@ -79,7 +79,10 @@ protected:
     {
         session->settle();
         const QList<QByteArray> got = session->sentToSynth();
-        clearSent();
+        // No events run between the look and the clearing: a timer firing here would
+        // send a message that is cleared unseen.
+        MidiPort::Loopback::ClearReceived(session->synth);
+        synth.clearLog();
         return {got.begin(), got.end()};
     }
     void clearSent()
