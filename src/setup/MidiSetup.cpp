@@ -19,8 +19,8 @@ void ShowStatus(const QString& text)
 
 void Install()
 {
-    Midi_Module::ShowStatus = ShowStatus;
     QObject* ctx = Listeners::Renew("MidiSetup");
+    QObject::connect(&Midi_Module::Notifier(), &Midi_Module::PortSignals::ShowStatus, ctx, ShowStatus);
     QObject::connect(&SysexViews::views(), &SysexViews::Views::MidiSetupStatus, ctx, ShowStatus);
     QObject::connect(&Global_Module::Notifier(), &Global_Module::GlobalSignals::ShowWarnings, ctx,
                      [](const Global_Module::WarningRows& rows) { Win::MIDI_IO().ShowWarnings(rows); });
@@ -37,7 +37,6 @@ void Open()
 void Reset()
 {
     Win::destroyMIDI_IO();
-    Midi_Module::ShowStatus = {};
     Listeners::Drop("MidiSetup");
     RunAction = {};
 }

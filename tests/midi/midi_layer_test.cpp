@@ -17,11 +17,11 @@ TEST(MidiLayer, SysexGoesOutWholeAndRepliesComeBackAssembled)
     LoopbackSession session(QStringLiteral("Synth"), PeerResponders::Identity);
     ASSERT_TRUE(MidiSession::OutputReady());
     QString status;
-    ShowStatus = [&](const QString& text) { status = text; };
+    QObject listener;
+    QObject::connect(&Notifier(), &PortSignals::ShowStatus, &listener, [&status](const QString& text) { status = text; });
 
     POLL();
     ASSERT_TRUE(session.settle());
-    ShowStatus = nullptr;
     EXPECT_EQ(status, "Not Connected");
     EXPECT_EQ(session.sentToSynth(), QList<QByteArray>{Hex("F07E7F0601F7")});
     EXPECT_EQ(session.received, QList<QByteArray>{PeerResponders::IdentityReply()});

@@ -10,6 +10,12 @@ using namespace Public_Properties_Module;
 
 namespace Midi_Module {
 
+PortSignals& Notifier()
+{
+    static PortSignals notifier;
+    return notifier;
+}
+
 bool Send_sysex(const QByteArray& message)
 {
     if (!MidiPort::IsFramedSysex(message)) {
@@ -52,8 +58,7 @@ void Set_Silence()
 
 void POLL()
 {
-    if (ShowStatus)
-        ShowStatus(QStringLiteral("Not Connected"));
+    emit Notifier().ShowStatus(QStringLiteral("Not Connected"));
     Send_sysex(QByteArray::fromHex("F07E7F0601F7"));
 }
 

@@ -4,6 +4,7 @@
 // lists, chosen ports, the MIDI set-up window's flags).
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -63,8 +64,14 @@ inline MidiPort::MidiParser midimex;
 // been stored in Public_Properties_Module::minm.
 inline std::function<void(const QByteArray&)> SysexReceiver;
 
-// Shows a text in the MIDI set-up window's status label; the window sets it.
-inline std::function<void(const QString&)> ShowStatus;
+// What the layer tells its views; the MIDI set-up window connects while it exists.
+class PortSignals : public QObject {
+    Q_OBJECT
+signals:
+    // A text for the MIDI set-up window's status label.
+    void ShowStatus(const QString& text);
+};
+PortSignals& Notifier();
 
 // Sends one complete SysEx message (F0, data bytes, F7) to the chosen output through the
 // paced queue. False, and nothing sent, when no output is open or the message is not a
