@@ -32,18 +32,17 @@ void Get_Sound_Param(const mQ_SND& record)
 void Get_Sound_Param(const mQ_SND& record, int instrument)
 {
     const int row = instrument >= 0 && instrument < Instruments ? instrument : 0;
-    if (Q_Declar::Rec_Multi_ON) {
-        // Collecting a multi arrangement: copy only, nothing shown.
+    // Collecting a multi arrangement, or an instrument other than the edited one (an answer
+    // that arrives after the user moved on): stored in its own row, its views not shown,
+    // like a parameter change for that instrument.
+    if (Q_Declar::Rec_Multi_ON || row != CUR_INS) {
         for (int p = 0; p < ImageSize; ++p)
             Par_SND[row][p] = imageByte(record.Data, p);
+        if (!Q_Declar::Rec_Multi_ON && Ch_Mix_W == 1)
+            emit SysexViews::views().SetMixerEffects(row, Par_SND[row][129], Par_SND[row][145]);
         return;
     }
     GonotGuard quiet;
-    struct EditedInstrument {
-        int saved = CUR_INS;
-        ~EditedInstrument() { CUR_INS = saved; }
-    } edited;
-    CUR_INS = row;
     emit SysexViews::views().EnvelopesPaintOff(true);
     for (int p = 0; p < ImageSize; ++p) {
         const int v = imageByte(record.Data, p);

@@ -8,8 +8,8 @@ namespace Q___FIX {
 
 // Loads a sound image into row CUR_INS of Par_SND and refreshes the open views.
 void Get_Sound_Param(const mQ_SND& record);
-// The same for a given instrument (0-15): the routing stores into and shows the edited
-// instrument, so CUR_INS is that instrument while the image is loaded.
+// The same for a given instrument (0-15). Only the edited instrument (CUR_INS) goes through
+// the routing and its views; another one is stored in its own row without a view.
 void Get_Sound_Param(const mQ_SND& record, int instrument);
 // Loads a drum-map image into Par_drm and refreshes the open views.
 void Get_Drum_Param(const mQ_SND& record);

@@ -263,6 +263,30 @@ TEST_F(SysexTransfer, SoundImageLoadAndCollect)
     EXPECT_EQ(Par_SND[4][383], 0);
 }
 
+TEST_F(SysexTransfer, AnInstrumentDumpReachesTheViewsOnlyForTheEditedInstrument)
+{
+    mQ_SND rec;
+    rec.Data = image(9);
+    CUR_INS = 2;
+    const int before = Par_SND[2][20];
+    QList<int> routed;
+    onlyListener(&SysexViews::Views::SoundParameterRec, [&](int p, int v) {
+        routed << p;
+        Par_SND[CUR_INS][p] = v;
+    });
+    // An answer for instrument 5 that comes after the user moved on to instrument 2.
+    Q___FIX::Get_Sound_Param(rec, 5);
+    EXPECT_TRUE(routed.isEmpty());
+    EXPECT_EQ(CUR_INS, 2);
+    EXPECT_EQ(Par_SND[2][20], before);
+    for (int p : {0, 20, 383})
+        EXPECT_EQ(Par_SND[5][p], quint8(rec.Data[p])) << p;
+
+    Q___FIX::Get_Sound_Param(rec, 2);
+    EXPECT_EQ(routed.size(), 384);
+    EXPECT_EQ(Q___FIX::Collect_SND(), rec.Data);
+}
+
 TEST_F(SysexTransfer, SoundFilterBringsARowIntoRange)
 {
     for (int p = 0; p < 400; ++p) {
