@@ -56,9 +56,9 @@ namespace {
 
 // Shows or hides a screen component through its own restore/hide operation when it has
 // one, else plainly.
-void showComponent(const QString& name, bool show)
+void showComponent(SysexViews::Window window, bool show)
 {
-    const std::optional<QMain::Screen> screen = ScreenComponents::screenNamed(name);
+    const std::optional<QMain::Screen> screen = ScreenComponents::screenNamed(SysexViews::windowName(window));
     QWidget* w = screen ? Win::QMain().component(*screen) : nullptr;
     if (!w)
         return;
@@ -109,15 +109,15 @@ void wireSubsystems()
                      [](int button, bool pressed) { Win::QMain().ToolBarX()->SetValue(button, pressed); });
     // The screen components (the bars among them) and the offline multi banks; the
     // sound module hides its own windows.
-    QObject::connect(views, &V::HideView, ctx, [](const QString& name) {
-        if (name == QLatin1String("PhanMlt")) {
+    QObject::connect(views, &V::HideView, ctx, [](SysexViews::Window window) {
+        if (window == SysexViews::Window::PhanMlt) {
             if (PhanMlt* w = Win::PhanMltOpen())
                 w->hide();
-        } else if (ScreenComponents::screenNamed(name)) {
-            showComponent(name, false);
+        } else {
+            showComponent(window, false);
         }
     });
-    QObject::connect(views, &V::RestoreView, ctx, [](const QString& name) { showComponent(name, true); });
+    QObject::connect(views, &V::RestoreView, ctx, [](SysexViews::Window window) { showComponent(window, true); });
     // A received pattern edit-buffer dump opens the pattern windows and fills the editor.
     PatternWindows::Install();
     // The screens, the bars and the command dispatcher; the protocol's and the file
@@ -203,8 +203,8 @@ void wireSubsystems()
              {"mnuSort", &PhanMlt::mnuSort_Click}});
     };
     // The program picker, which the mode switch closes (the multi windows close their own).
-    QObject::connect(views, &V::CloseView, ctx, [](const QString& name) {
-        if (name == QLatin1String("PrgSel"))
+    QObject::connect(views, &V::CloseView, ctx, [](SysexViews::Window window) {
+        if (window == SysexViews::Window::PrgSel)
             if (PrgSel* w = Win::PrgSelOpen())
                 w->close();
     });

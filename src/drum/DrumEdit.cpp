@@ -211,6 +211,11 @@ void DrumEdit::Open()
     QObject::disconnect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::Drum_Grid_Setlabel, this, nullptr);
     connect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::Drum_Grid_Setlabel, this,
             [this](int row, int column, bool show) { grid_->Setlabel(row, column, show); });
+    // Picking a sound instrument on the multi screen closes the drum map's window.
+    connect(views, &SysexViews::Views::CloseView, this, [this](SysexViews::Window window) {
+        if (window == SysexViews::Window::DrumEdit)
+            close();
+    });
     connect(views, &SysexViews::Views::SetDrumEditorName, this,
             [this](const QByteArray& name) { name_->setText(QString::fromLatin1(name)); });
     const int lastDrumRow = Q_Synth == ModelMicroQ ? DrumRowFirst : DrumRowFirst + 1;

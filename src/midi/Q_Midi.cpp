@@ -23,11 +23,6 @@ void queue(std::deque<QByteArray>& col, const QByteArray& m, int id)
     emit SysexViews::views().StartParameterTimer(id);
 }
 
-QString view(const char* name)
-{
-    return QString::fromLatin1(name);
-}
-
 // A sound parameter change as the editor applies it: the row of Par_SND it belongs to,
 // the number in the editor's numbering and the value.
 struct SoundChange {
@@ -167,14 +162,14 @@ void ChangeMode(int m, bool tellSynth)
     if (m == 0) {
         CUR_INS = 0;
         emit SysexViews::views().EditorAction(128);
-        emit SysexViews::views().HideView(view("mQMultiBar"));
-        emit SysexViews::views().RestoreView(view("mQSoundBar"));
+        emit SysexViews::views().HideView(SysexViews::Window::mQMultiBar);
+        emit SysexViews::views().RestoreView(SysexViews::Window::mQSoundBar);
         emit SysexViews::views().SetToolbarButton(0, false);
         emit SysexViews::views().SetToolbarButton(1, true);
     } else if (m == 1) {
         emit SysexViews::views().EditorAction(127);
-        emit SysexViews::views().HideView(view("mQSoundBar"));
-        emit SysexViews::views().RestoreView(view("mQMultiBar"));
+        emit SysexViews::views().HideView(SysexViews::Window::mQSoundBar);
+        emit SysexViews::views().RestoreView(SysexViews::Window::mQMultiBar);
         emit SysexViews::views().SetToolbarButton(0, true);
         emit SysexViews::views().SetToolbarButton(1, false);
     }
@@ -183,27 +178,27 @@ void ChangeMode(int m, bool tellSynth)
 void CleanAfterMode(int)
 {
     if (QMODE == 0) {
-        emit SysexViews::views().HideView(view("SoundBank"));
+        emit SysexViews::views().HideView(SysexViews::Window::SoundBank);
     } else if (QMODE == 1) {
-        emit SysexViews::views().HideView(view("MultiEdit"));
-        emit SysexViews::views().CloseView(view("PrgSel"));
-        emit SysexViews::views().HideView(view("PhanMlt"));
+        emit SysexViews::views().HideView(SysexViews::Window::MultiEdit);
+        emit SysexViews::views().CloseView(SysexViews::Window::PrgSel);
+        emit SysexViews::views().HideView(SysexViews::Window::PhanMlt);
     }
     // The zone windows edit the multi: they close with every mode change, like the mixer.
     if (Cont_kZone_ON)
-        emit SysexViews::views().CloseView(view("KZone"));
+        emit SysexViews::views().CloseView(SysexViews::Window::KZone);
     if (Cont_VZone_ON)
-        emit SysexViews::views().CloseView(view("VZone"));
+        emit SysexViews::views().CloseView(SysexViews::Window::VZone);
     if (Cont_Slt_ON)
-        emit SysexViews::views().HideView(view("CNT_Slot"));
+        emit SysexViews::views().HideView(SysexViews::Window::CNT_Slot);
     if (Cont_Arp_ON)
-        emit SysexViews::views().HideView(view("CNT_ARP"));
+        emit SysexViews::views().HideView(SysexViews::Window::CNT_ARP);
     if (Cont_Mod_ON)
-        emit SysexViews::views().HideView(view("CNT_Mod"));
+        emit SysexViews::views().HideView(SysexViews::Window::CNT_Mod);
     if (Ch_Mix_W > 0)
-        emit SysexViews::views().CloseView(view("Chan_Mix"));
+        emit SysexViews::views().CloseView(SysexViews::Window::Chan_Mix);
     if (SysexViews::SoundEditorActive && SysexViews::SoundEditorActive())
-        emit SysexViews::views().HideView(view("SNDdsp"));
+        emit SysexViews::views().HideView(SysexViews::Window::SNDdsp);
 }
 
 bool ApplySoundParChange(const QByteArray& m)

@@ -13,6 +13,15 @@
 
 namespace SysexViews {
 
+// The windows the mode switch and the multi screen put away, bring back or close, named as
+// the windows themselves are.
+enum class Window {
+    SoundBank, MultiEdit, mQSoundBar, mQMultiBar, PhanMlt, PrgSel, KZone, VZone,
+    CNT_Slot, CNT_ARP, CNT_Mod, Chan_Mix, SNDdsp, DrumEdit
+};
+// The window's name ("SoundBank", "mQSoundBar", ...).
+QString windowName(Window window);
+
 // The routing signals fall back to storing the value when nothing listens (connected()).
 class Views : public Producer {
     Q_OBJECT
@@ -21,9 +30,9 @@ signals:
     void MainStatus(const QString& text);                    // QMain.StatA
     void StartParameterTimer(int id);                        // SndParTmr (20), MltParTmr (21), GlbParTmr (24)
     void EditorAction(int action);                           // Menu_Module.EditorAction
-    void HideView(const QString& name);                      // SoundBank, MultiEdit, bars, CNT_*, SNDdsp
-    void RestoreView(const QString& name);                   // mQSoundBar, mQMultiBar
-    void CloseView(const QString& name);                     // KZone, VZone, PrgSel, Chan_Mix
+    void HideView(SysexViews::Window window);                // SoundBank, MultiEdit, bars, PhanMlt, CNT_*, SNDdsp
+    void RestoreView(SysexViews::Window window);             // mQSoundBar, mQMultiBar
+    void CloseView(SysexViews::Window window);               // KZone, VZone, PrgSel, Chan_Mix, DrumEdit
     void SetToolbarButton(int button, bool pressed);         // ToolBarX.SetValue
 
     // Bank grids (kind 0: SoundBank.PrGrid, 1: MultiBank.MlGrid), column 2 is the name.

@@ -106,7 +106,7 @@ void MultiEditCon::SetInstument(int i)
         if (map)
             map->RestoreMe();
         if (Q_Declar::DrumEdit_ON)
-            emit SysexViews::views().CloseView(QStringLiteral("DrumEdit"));
+            emit SysexViews::views().CloseView(SysexViews::Window::DrumEdit);
     }
 }
 

@@ -58,14 +58,15 @@ void Install()
         else if (field == 15 && Cont_kZone_ON)
             Win::KZone().ParK()->SetValueR(instrument, value);
     });
-    QObject::connect(views, &V::CloseView, ctx, [](const QString& name) {
-        if (name == QLatin1String("KZone")) {
+    QObject::connect(views, &V::CloseView, ctx, [](SysexViews::Window window) {
+        using W = SysexViews::Window;
+        if (window == W::KZone) {
             if (Cont_kZone_ON)
                 Win::KZone().close();
-        } else if (name == QLatin1String("VZone")) {
+        } else if (window == W::VZone) {
             if (Cont_VZone_ON)
                 Win::VZone().close();
-        } else if (name == QLatin1String("Chan_Mix")) {
+        } else if (window == W::Chan_Mix) {
             if (Ch_Mix_W > 0)
                 Win::Chan_Mix().close();
         }

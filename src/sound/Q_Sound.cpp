@@ -460,13 +460,16 @@ void Install()
     PopUP_Module::Apply = PopUP_Module::Pop_Action_Snd;
 
     // The mode switch hides the sound editor window and the section windows.
-    QObject::connect(views, &V::HideView, ctx, [](const QString& name) {
-        if (name == QLatin1String("SNDdsp"))
+    QObject::connect(views, &V::HideView, ctx, [](SysexViews::Window window) {
+        using W = SysexViews::Window;
+        if (window == W::SNDdsp)
             Win::hideSNDdsp();
-        else if (name == QLatin1String("CNT_ARP"))
+        else if (window == W::CNT_ARP)
             Win::hideArp();
-        else
-            Win::hideSectionWindow(name);
+        else if (window == W::CNT_Slot)
+            Win::hideSlotWindow();
+        else if (window == W::CNT_Mod)
+            Win::hideModWindow();
     });
 }
 

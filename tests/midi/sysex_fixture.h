@@ -80,9 +80,9 @@ protected:
         QObject::connect(&SysexViews::views(), &V::MainStatus, [log](const QString& s) { log("status " + s); });
         QObject::connect(&SysexViews::views(), &V::StartParameterTimer, [log](int id) { log(QString("timer %1").arg(id, 0, 16)); });
         QObject::connect(&SysexViews::views(), &V::EditorAction, [log](int a) { log(QString("action %1").arg(a)); });
-        QObject::connect(&SysexViews::views(), &V::HideView, [log](const QString& n) { log("hide " + n); });
-        QObject::connect(&SysexViews::views(), &V::RestoreView, [log](const QString& n) { log("restore " + n); });
-        QObject::connect(&SysexViews::views(), &V::CloseView, [log](const QString& n) { log("close " + n); });
+        QObject::connect(&SysexViews::views(), &V::HideView, [log](SysexViews::Window w) { log("hide " + SysexViews::windowName(w)); });
+        QObject::connect(&SysexViews::views(), &V::RestoreView, [log](SysexViews::Window w) { log("restore " + SysexViews::windowName(w)); });
+        QObject::connect(&SysexViews::views(), &V::CloseView, [log](SysexViews::Window w) { log("close " + SysexViews::windowName(w)); });
         QObject::connect(&SysexViews::views(), &V::SetToolbarButton, [log](int b, bool p) { log(QString("button %1 %2").arg(b).arg(p)); });
         QObject::connect(&SysexViews::views(), &V::SetGridName, [log](int k, int r, int p, const QByteArray& n) {
             log(QString("grid %1 %2 %3 %4").arg(k).arg(r).arg(p).arg(QString::fromLatin1(n)));

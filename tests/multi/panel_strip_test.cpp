@@ -3,6 +3,7 @@
 #include "multi_fixture.h"
 
 #include "controls/ButtonClass.h"
+#include "drum/DrumEdit.h"
 
 using namespace multitest;
 
@@ -21,11 +22,17 @@ TEST_P(MultiModels, ClickingARowMakesItCurrentAndAsksForItsProgram)
     EXPECT_EQ(strip()->InstNo()->text(), QStringLiteral("Inst. 6"));
     EXPECT_EQ(sent(), std::vector<std::string>{msg("02 30 05 00")});
     EXPECT_TRUE(main().InstE()->isHidden());
+    Win::ShowDrumEdit(); // the drum map's own window
+    ASSERT_TRUE(Q_Declar::DrumEdit_ON);
+    clearSent();
 
-    Par_MLT[MultiRecord::instrumentByte(5, 0)] = 0; // a sound: the sound map comes back
+    // A sound: the sound map comes back and the drum map's window closes.
+    Par_MLT[MultiRecord::instrumentByte(5, 0)] = 0;
     clickRow(panel(), 5);
     EXPECT_EQ(sent(), std::vector<std::string>{msg("00 30 05 00")});
     EXPECT_FALSE(main().InstE()->isHidden());
+    EXPECT_FALSE(Q_Declar::DrumEdit_ON);
+    EXPECT_FALSE(Win::DrumEditExists());
 
     // A contextual click, and a release on the row's edge, select nothing.
     QTest::mouseClick(panel()->Inst(7), Qt::RightButton, {}, QPoint(10, 9));

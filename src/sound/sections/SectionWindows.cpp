@@ -152,19 +152,16 @@ bool CNT_ModExists()
     return !Sections::modInstance.isNull();
 }
 
-bool hideSectionWindow(const QString& name)
+void hideSlotWindow()
 {
-    if (name == QLatin1String("CNT_Slot")) {
-        if (Sections::slotInstance)
-            Sections::slotInstance->hide();
-        return true;
-    }
-    if (name == QLatin1String("CNT_Mod")) {
-        if (Sections::modInstance)
-            Sections::modInstance->hide();
-        return true;
-    }
-    return false;
+    if (Sections::slotInstance)
+        Sections::slotInstance->hide();
+}
+
+void hideModWindow()
+{
+    if (Sections::modInstance)
+        Sections::modInstance->hide();
 }
 
 } // namespace Win

@@ -80,7 +80,7 @@ namespace Win {
 ::CNT_Mod& CNT_Mod();
 bool CNT_SlotExists();
 bool CNT_ModExists();
-// The mode switch puts an open window away without closing it ("CNT_Slot", "CNT_Mod");
-// false for any other name.
-bool hideSectionWindow(const QString& name);
+// The mode switch puts an open window away without closing it.
+void hideSlotWindow();
+void hideModWindow();
 } // namespace Win
