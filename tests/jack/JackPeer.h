@@ -29,8 +29,11 @@ public:
     }
     ~Peer()
     {
+        // The peer leaves the JACK graph itself once its input closes. A peer killed in the
+        // middle of that can wedge the synchronous server for minutes, so on a loaded machine
+        // it gets all the time it needs; a kill is only for one that truly hangs.
         process.closeWriteChannel();
-        if (!process.waitForFinished(5000))
+        if (!process.waitForFinished(60000))
             process.kill();
     }
     QProcess process;

@@ -92,7 +92,7 @@ TEST(JackSetupWindow, ThePeersPortsAreListedByNameAndAChoiceBringsItsAnswer)
     // The synth goes away and comes back under the same name while the window is open:
     // the lists follow by themselves and both ports are connected again.
     peer.process.closeWriteChannel();
-    ASSERT_TRUE(peer.process.waitForFinished(5000));
+    ASSERT_TRUE(peer.process.waitForFinished(60000));
     QTRY_VERIFY_WITH_TIMEOUT(RowOf(w.Cbo(0), name + ":in") < 0, 3000);
     EXPECT_FALSE(MidiSession::OutputReady());
     Peer back;
