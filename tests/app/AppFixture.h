@@ -24,6 +24,9 @@
 #include "setup/MidiSetup.h"
 #include "sound/SNDdsp.h"
 #include "sound/writesnd.h"
+#include "support/FakeSynth.h"
+#include "support/LoopbackSession.h"
+#include <memory>
 
 using namespace Public_Properties_Module;
 
@@ -105,4 +108,26 @@ protected:
     QString dataPath(const QString& name) const { return dir_.path() + QLatin1Char('/') + name; }
 
     QTemporaryDir dir_;
+};
+
+// The application's subsystems wired over the loopback, a Q on the other end that answers.
+class AppSynthTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        Q_Synth = 15;
+        QHEAD = QByteArray("\xF0\x3E\x0F", 3);
+        session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
+                                                    [this](const QByteArray& m) { return synth.receive(m); });
+        App_Module::wireSubsystems();
+    }
+    void TearDown() override
+    {
+        session.reset();
+        AppTest::TearDown();
+    }
+
+    FakeSynth synth{FakeSynth::ModelQ};
+    std::unique_ptr<LoopbackSession> session;
 };

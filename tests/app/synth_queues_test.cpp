@@ -5,29 +5,13 @@
 
 #include "AppFixture.h"
 #include "midi/port/LoopbackBackend.h"
-#include "support/FakeSynth.h"
-#include "support/LoopbackSession.h"
 #include "midi/qmidi.h"
 #include "support/ViewHooks.h"
 
 namespace {
 
-class SynthQueuesTest : public AppTest {
+class SynthQueuesTest : public AppSynthTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        Q_Synth = 15;
-        QHEAD = QByteArray("\xF0\x3E\x0F", 3);
-        session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
-                                                    [this](const QByteArray& m) { return synth.receive(m); });
-        App_Module::wireSubsystems();
-    }
-    void TearDown() override
-    {
-        session.reset();
-        AppTest::TearDown();
-    }
     // Runs the event loop until the queues are empty and their timers have stopped.
     bool drained(int timeoutMs = 20000)
     {
@@ -43,8 +27,6 @@ protected:
         }
         return false;
     }
-    FakeSynth synth{FakeSynth::ModelQ};
-    std::unique_ptr<LoopbackSession> session;
 };
 
 TEST_F(SynthQueuesTest, AThousandChangesFromTheSynthAreAppliedInOrderWithoutEcho)

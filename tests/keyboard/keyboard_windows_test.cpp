@@ -11,23 +11,16 @@
 #include "keyboard/GrandPiano_Con.h"
 #include "keyboard/KeyboardWindows.h"
 #include "model/QLoadStr.h"
-#include "support/FakeSynth.h"
-#include "support/LoopbackSession.h"
 #include "support/Screenshots.h"
 #include "ui/Migration_Module.h"
 
 namespace {
 
-class KeyboardWindowsTest : public AppTest {
+class KeyboardWindowsTest : public AppSynthTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        Q_Synth = 15;
-        QHEAD = QByteArray("\xF0\x3E\x0F", 3);
-        session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
-                                                    [this](const QByteArray& m) { return synth.receive(m); });
-        App_Module::wireSubsystems();
+        AppSynthTest::SetUp();
         QLoadStr::LoadStrings();
         PF_CKEY = 1;
         PF_NEWPIANO = 1;
@@ -41,8 +34,7 @@ protected:
     {
         StatWin::Clock = {};
         Migration_Module::PopMeMenuHook = {};
-        session.reset();
-        AppTest::TearDown();
+        AppSynthTest::TearDown();
     }
     // The channel messages the synth received since the last call, as hex.
     QStringList notesReceived()
@@ -63,9 +55,6 @@ protected:
         QCoreApplication::sendEvent(w, &e);
     }
     static void flushClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    FakeSynth synth{FakeSynth::ModelQ};
-    std::unique_ptr<LoopbackSession> session;
 };
 
 TEST_F(KeyboardWindowsTest, TypedKeysPlayFromEveryWindowAndEndSoonAfterRelease)
