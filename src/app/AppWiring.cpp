@@ -56,9 +56,22 @@ namespace {
 
 // Shows or hides a screen component through its own restore/hide operation when it has
 // one, else plainly.
+// The screen component a window of the mode switch is, if it is one.
+std::optional<QMain::Screen> screenOf(SysexViews::Window window)
+{
+    using W = SysexViews::Window;
+    switch (window) {
+    case W::SoundBank: return QMain::Screen::SoundBank;
+    case W::MultiEdit: return QMain::Screen::MultiEdit;
+    case W::mQSoundBar: return QMain::Screen::mQSoundBar;
+    case W::mQMultiBar: return QMain::Screen::mQMultiBar;
+    default: return std::nullopt;
+    }
+}
+
 void showComponent(SysexViews::Window window, bool show)
 {
-    const std::optional<QMain::Screen> screen = ScreenComponents::screenNamed(SysexViews::windowName(window));
+    const std::optional<QMain::Screen> screen = screenOf(window);
     QWidget* w = screen ? Win::QMain().component(*screen) : nullptr;
     if (!w)
         return;
@@ -179,7 +192,7 @@ void wireSubsystems()
                                             {"EditCopy", &SndMut::EditCopy}, {"EditRename", &SndMut::EditRename},
                                             {"EditClearTopKits", &SndMut::EditClearTopKits}});
     };
-    EditorActions::set(117, [] {
+    EditorActions::set(Actions::Genetics, [] {
         SndMut& w = Win::SndMut();
         w.show();
         w.raise();

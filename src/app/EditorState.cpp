@@ -1,7 +1,6 @@
 #include "app/EditorState.h"
 
 #include "app/App_Module.h"
-#include "app/KeyboardWiring.h"
 #include "app/QMain.h"
 #include "banks/RenameTargets.h"
 #include "banks/TransferDialogs.h"
@@ -57,7 +56,6 @@ void ResetAll()
     PatternClock::ResetState();
     App_Module::ResetState();
     GrandPiano_Module::ResetState();
-    KeyboardWiring::Remove();
 }
 
 } // namespace EditorState

@@ -1,13 +1,12 @@
 #include "app/KeyboardWiring.h"
 
-#include <QPointer>
-
 #include "app/EditorActions.h"
 #include "app/QMain.h"
 #include "keyboard/GrandPiano_Con.h"
 #include "keyboard/GrandPiano_Module.h"
 #include "keyboard/KeyboardWindows.h"
 #include "model/Actions.h"
+#include "model/Listeners.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;
@@ -15,8 +14,6 @@ using namespace Public_Properties_Module;
 namespace KeyboardWiring {
 
 namespace {
-
-QPointer<QObject> keyboardWiringContext;
 
 GrandPiano_Con* embeddedStrip()
 {
@@ -62,13 +59,9 @@ void ShowKeyboard()
     }
 }
 
-void Remove() { delete keyboardWiringContext; }
-
 void Install()
 {
-    Remove();
-    keyboardWiringContext = new QObject;
-    QObject* ctx = keyboardWiringContext;
+    QObject* ctx = Listeners::Renew("KeyboardWiring");
     auto& n = GrandPiano_Module::Notifier();
     QObject::connect(&n, &GrandPiano_Module::KeyboardSignals::statusText, ctx, [](const QString& text) {
         if (Win::QMainExists())

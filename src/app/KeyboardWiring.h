@@ -4,10 +4,8 @@
 // that puts the strip in the V-Piano window or in the main window.
 namespace KeyboardWiring {
 
-// Safe to run again: earlier connections are dropped first.
+// Safe to run again: earlier connections are dropped first (the one reset drops them too).
 void Install();
-// Drops the connections (reset).
-void Remove();
 // The keyboard command.
 void ShowKeyboard();
 

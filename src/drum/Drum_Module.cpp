@@ -74,7 +74,6 @@ void Drum_Parameter(int p, int v)
     v = corrected(p, v);
     Par_drm[p] = v;
     showValue(p, v);
-    emit Notifier().ShowDrumParameter(p, v);
     if (GONOT)
         return;
     SendMap();

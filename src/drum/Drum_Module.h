@@ -29,8 +29,6 @@ signals:
     void effectPage(int number, int value);
     // The drum map window's grid: redraw text cell (row, column).
     void Drum_Grid_Setlabel(int row, int column, bool show);
-    // Another view of one stored position (raised with every store).
-    void ShowDrumParameter(int position, int value);
 };
 DrumSignals& Notifier();
 

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableWidget>
 
@@ -358,8 +357,6 @@ void SndMut::bankChosen(int list, int row)
     b->setText((list == 0 ? QStringLiteral("MOMMY: ") : QStringLiteral("DADDY: ")) + rows[row]->text());
 }
 
-void SndMut::MBSelect_Action(int row) { bankChosen(0, row); }
-void SndMut::DBSelect_Action(int row) { bankChosen(1, row); }
 
 void SndMut::PrList_CellClick(int list, int row)
 {

@@ -59,8 +59,6 @@ public:
     void EXCL_Action(int index);
     void BnkM_Click(int bank);
     void BnkD_Click(int bank);
-    void MBSelect_Action(int row);
-    void DBSelect_Action(int row);
     void PrList_CellClick(int list, int row);
 
     // Offspring lists.

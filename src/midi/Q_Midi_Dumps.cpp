@@ -122,7 +122,7 @@ QByteArray DrumBufferMessage(const mQ_SND& record)
 
 void Sound_Dump(const QByteArray& message)
 {
-    Sound_Dump(message, -1);
+    Sound_Dump(message, CUR_INS);
 }
 
 void Sound_Dump(const QByteArray& message, int instrument)
@@ -135,10 +135,7 @@ void Sound_Dump(const QByteArray& message, int instrument)
     if (QMODE == 1)
         emit SysexViews::views().SetInstrumentRow(n,
                          ProgramLabel(instrumentBank(n), instrumentProgram(n), buffer.Name()));
-    if (instrument < 0)
-        Q___FIX::Get_Sound_Param(buffer);
-    else
-        Q___FIX::Get_Sound_Param(buffer, instrument);
+    Q___FIX::Get_Sound_Param(buffer, instrument);
 }
 
 void Drum_Dump(const QByteArray& message)

@@ -44,9 +44,10 @@ void Get_Sound_Param(const mQ_SND& record, int instrument)
     }
     GonotGuard quiet;
     emit SysexViews::views().EnvelopesPaintOff(true);
+    const bool routed = SysexViews::views().connected(&SysexViews::Views::SoundParameterRec);
     for (int p = 0; p < ImageSize; ++p) {
         const int v = imageByte(record.Data, p);
-        if (SysexViews::views().connected(&SysexViews::Views::SoundParameterRec))
+        if (routed)
             emit SysexViews::views().SoundParameterRec(p, v);
         else
             Par_SND[row][p] = v;
@@ -66,9 +67,10 @@ void Get_Drum_Param(const mQ_SND& record)
         return;
     }
     GonotGuard quiet;
+    const bool routed = SysexViews::views().connected(&SysexViews::Views::DrumParameter);
     for (int j = 0; j < ImageSize; ++j) {
         const int v = imageByte(record.Data, j);
-        if (SysexViews::views().connected(&SysexViews::Views::DrumParameter))
+        if (routed)
             emit SysexViews::views().DrumParameter(j, v);
         else
             Par_drm[j] = v;

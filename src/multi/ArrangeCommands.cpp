@@ -13,9 +13,6 @@ using namespace Public_Properties_Module;
 namespace Arrange {
 namespace {
 
-constexpr int ArcMultiNameFirst = 16;
-constexpr int ArcMultiImageBytes = 384;
-
 
 bool arcMultiPlaceKnown(int bank, int program)
 {
@@ -29,7 +26,7 @@ void arcPointMulti(const Plan& plan)
 {
     const QByteArray name = RB_Module::StrFix(toRecordText(plan.multiName), NameSize);
     for (int k = 0; k < NameSize; ++k)
-        Par_MLT[ArcMultiNameFirst + k] = quint8(name[k]);
+        Par_MLT[MultiRecord::NameIndex + k] = quint8(name[k]);
     for (int r = 0; r < RowCount; ++r) {
         const Row& row = plan.rows[size_t(r)];
         if (!row.ticked)
@@ -43,7 +40,7 @@ void arcPointMulti(const Plan& plan)
 void arcLoadFileMulti(const Plan& plan)
 {
     const GonotGuard quiet;
-    for (int i = 0; i < ArcMultiImageBytes; ++i)
+    for (int i = 0; i < MultiImageSize; ++i)
         Q_Multi::Multi_Parameter(i, quint8(plan.fileMulti.Data[i]));
     arcPointMulti(plan);
 }

@@ -12,6 +12,7 @@
 #include "files/UserMessage.h"
 #include "files/ZAV_FileM_Module.h"
 #include "midi/Q_Midi.h"
+#include "model/Actions.h"
 #include "model/Public_Properties_Module.h"
 #include "model/RecordLayout.h"
 #include "ui/NameBoxClass.h"
@@ -228,7 +229,6 @@ void ArrangeWindow::openMultiLine()
     // The microQ has multi bank A alone.
     const int bank = Q_Synth == ModelMicroQ ? 0 : Cur_MBn;
     arrSelect(combo2_, bank);
-    Combo2_Change();
     fillMultiPrograms(bank);
     arrSelect(combo1_, Cur_MPr);
     KillCombos();
@@ -306,7 +306,6 @@ void ArrangeWindow::Combo21_Change()
     arrSelect(combo11_, row.program);
     Combo11_Change();
     banks_[size_t(CurI)]->setText(BankSName[row.bank]);
-    names_[size_t(CurI)]->setText(Q_Midi::SoundFormat(row.bank, row.program));
     combo11_->show();
 }
 
@@ -448,11 +447,8 @@ Loadmlt::Loadmlt() : ArrangeWindow(ArrLoadTable)
     connect(PushButton5(), &QPushButton::clicked, this, [this] { PushButton5_Action(); });
 }
 
-bool Loadmlt::GetMultiData(const QByteArray& file)
+void Loadmlt::GetMultiData(const ArrangementFile::Contents& c)
 {
-    const ArrangementFile::Contents c = ArrangementFile::Read(file);
-    if (!c.arrangement)
-        return false;
     // Nothing of an earlier file stays.
     openMultiLine();
     clearRows(QString());
@@ -478,7 +474,6 @@ bool Loadmlt::GetMultiData(const QByteArray& file)
         Cbox(r)->setChecked(true);
     }
     KillCombos();
-    return true;
 }
 
 void Loadmlt::PushButton5_Action()
@@ -510,7 +505,7 @@ Writemlt::Writemlt() : ArrangeWindow(ArrWriteTable)
         showRow(r, QStringLiteral("---"));
     }
     connect(PushButton5(), &QPushButton::clicked, this, [] {
-        emit FileHooks::views().EditorAction(110);
+        emit FileHooks::views().EditorAction(Actions::RequestEditBuffer);
     });
 }
 
@@ -549,12 +544,13 @@ void LoadFile(const QString& path)
         UserMessage::tell(QStringLiteral("Could not read \"%1\": %2").arg(name, error));
         return;
     }
-    if (!ArrangementFile::Read(bytes).arrangement) {
+    const ArrangementFile::Contents contents = ArrangementFile::Read(bytes);
+    if (!contents.arrangement) {
         UserMessage::tell(QStringLiteral("\"%1\" holds no multi arrangement.").arg(name));
         return;
     }
     ::Loadmlt& w = Win::Loadmlt();
-    w.GetMultiData(bytes);
+    w.GetMultiData(contents);
     w.show();
     w.raise();
 }

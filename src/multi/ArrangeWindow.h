@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+#include "files/ArrangementFile.h"
 #include "multi/ArrangeCommands.h"
 
 struct ArrangeTable;
@@ -115,9 +116,8 @@ private:
 class Loadmlt : public ArrangeWindow {
 public:
     Loadmlt();
-    // Replaces everything shown by the file's contents; false (and nothing changed)
-    // when the bytes hold no arrangement.
-    bool GetMultiData(const QByteArray& file);
+    // Replaces everything shown by the contents of a file that holds an arrangement.
+    void GetMultiData(const ArrangementFile::Contents& c);
     const mQ_MLT& TO_W_MLT() const { return fileMulti_; }
     // "Send to Buffers": asks, sends, stays open.
     void PushButton5_Action();

@@ -10,6 +10,7 @@
 #include "files/FileHooks.h"
 #include "files/UserMessage.h"
 #include "files/ZAV_FileM_Module.h"
+#include "model/Actions.h"
 #include "model/Public_Properties_Module.h"
 #include "model/RecordLayout.h"
 #include "model/Q_Declar.h"
@@ -57,7 +58,7 @@ SaveMlt::SaveMlt() : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
     connect(save_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
     connect(receive_, &QPushButton::clicked, this, [] {
-        emit FileHooks::views().EditorAction(110);
+        emit FileHooks::views().EditorAction(Actions::RequestEditBuffer);
     });
 }
 

@@ -22,7 +22,6 @@ public:
     QLabel* SName(int i) const { return names_[size_t(i)]; }
 
     // The sounds as they would be saved (empty image: not saved).
-    const std::array<ArrangementFile::Sound, ArrangementFile::InstrumentCount>& sounds() const { return sounds_; }
 
     // Runs once, when the window is made: tells when there is no multi yet.
     void Event_Open();

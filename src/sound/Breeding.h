@@ -6,12 +6,14 @@
 #include <array>
 #include <functional>
 
+#include "model/RecordLayout.h"
+
 namespace Breeding {
 
 enum class Method { Mix = 0, Morph = 1, Mutate = 2 };
 
 constexpr int Kids = 128;
-constexpr int Parameters = 384;
+constexpr int Parameters = SoundImageSize;
 constexpr int ExclusionBound = 400;
 // True at p: sound parameter p is not bred (the kids keep parent 1's value).
 using Exclusions = std::array<bool, ExclusionBound + 1>;
