@@ -115,7 +115,7 @@ void dispatch(const QByteArray& m)
     case Sysex::PatternDump:
         // A pattern bank dump leaves the current sound selection alone.
         if (location <= 1) {
-            if (program < Programs)
+            if (program < PatternPrograms)
                 Pattern_RECEIVE(m);
         } else if (location == Sysex::EditBuffer) {
             Pattern_Dump(m);

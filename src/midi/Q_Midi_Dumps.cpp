@@ -299,7 +299,7 @@ void Multi_RECEIVE(const QByteArray& message)
 void Pattern_RECEIVE(const QByteArray& message)
 {
     const int L = Sysex::at(message, 6), P = Sysex::at(message, 7);
-    if (message.size() < PatternDataEnd || L < 0 || L > 1 || P < 0 || P >= Programs)
+    if (message.size() < PatternDataEnd || L < 0 || L > 1 || P < 0 || P >= PatternPrograms)
         return;
     mQ_Pat record;
     record.Data = message.mid(DataStart, Sysex::PatternSize);

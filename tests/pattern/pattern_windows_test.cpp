@@ -351,9 +351,15 @@ TEST_P(PatternWindows, ARowClickSelectsThatMultiOnTheSynth)
 
 TEST_P(PatternWindows, ABankDumpIsStoredAndOpensNothing)
 {
-    MidiPort::Loopback::Deliver(QStringLiteral("Synth"), synth.patternDump(1, 5));
-    EXPECT_TRUE(session->settle());
-    EXPECT_EQ(Q_PAT[1][5].Data, synth.pattern(1, 5));
+    // Every number the store holds, 100-127 too.
+    for (const auto& [bank, number] : {std::pair{1, 5}, std::pair{0, 100}, std::pair{1, 127}}) {
+        SCOPED_TRACE(number);
+        QByteArray dump = synth.patternDump(bank, 5);
+        dump[6] = char(number);
+        MidiPort::Loopback::Deliver(QStringLiteral("Synth"), dump);
+        EXPECT_TRUE(session->settle());
+        EXPECT_EQ(Q_PAT[bank][number].Data, synth.pattern(bank, 5));
+    }
     EXPECT_EQ(Win::PatEditOpen(), nullptr);
     EXPECT_EQ(Win::PhanPatOpen(), nullptr);
     EXPECT_TRUE(sent().isEmpty());
