@@ -451,15 +451,14 @@ void Parameter::ValueLab(const QString& text)
         p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
     }
     const int baseline = CntType == Knob ? 65 : (CntType == VSlider ? SliderZone + 29 : 29);
-    // Centred in the box by the font's real width; a text wider than the box is elided.
+    // Centred on the box by the font's real width. A text wider than the box runs past
+    // both its sides rather than being cut: a read-out must show its whole value.
     const QFont font = systemFont(12);
     const QFontMetrics fm(font);
-    const QString shown = fm.elidedText(text, Qt::ElideRight, std::max(0, box.width() - 4));
-    const int x = box.left() + (box.width() - fm.horizontalAdvance(shown)) / 2;
+    const int x = box.left() + (box.width() - fm.horizontalAdvance(text)) / 2;
     p.setFont(font);
     p.setPen(valueTextColor());
-    p.setClipRect(box);
-    p.drawText(QPoint(x, baseline), shown);
+    p.drawText(QPoint(x, baseline), text);
 }
 
 void Parameter::PaintSwitch()

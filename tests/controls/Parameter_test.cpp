@@ -12,6 +12,7 @@
 #include "controls/PopUP_Module.h"
 #include "sound/ValueMenuApply.h"
 #include "controls_a_kit.h"
+#include "support/Screenshots.h"
 
 using namespace controls_a;
 
@@ -265,6 +266,41 @@ TEST(Parameter, WheelStepsWithinTheControlsValues)
     box->SetValue(10);
     wheel(box.get(), 120);
     EXPECT_EQ(box->ValueLabel, "eleven");
+}
+
+TEST(Parameter, ValueTextWiderThanItsBoxRunsPastBothSidesCentred)
+{
+    Vocab vocab;
+    vocab.sound(5, 3, "WIDE VALUE TEXT");
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Parameter>()> build;
+        QRect box; // the value box: 26 or 34 wide, centred in a 110-wide control
+    };
+    const Case cases[] = {
+        {"knob", [] { return make(Parameter::Knob, {110, 68}, 0, 127, 26); }, {42, 54, 26, 14}},
+        {"vertical slider", [] { return make(Parameter::VSlider, {110, 170}, 0, 127, 34); }, {38, 154, 34, 15}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto c = k.build();
+        c->SetValue(3);
+        EXPECT_EQ(c->ValueLabel, "WIDE VALUE TEXT");
+        screenshot(*c, QStringLiteral("parameter_wide_value_") + QString::fromLatin1(k.name).replace(' ', '_'));
+        const QImage image = c->grab().toImage();
+        int left = image.width(), right = -1;
+        for (int y = k.box.top(); y <= k.box.bottom(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor px = image.pixelColor(x, y);
+                if (px.red() > 180 && px.green() > 180 && px.blue() > 180) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        EXPECT_LT(left, k.box.left() - 10);
+        EXPECT_GT(right, k.box.right() + 10);
+        EXPECT_NEAR((left + right) / 2.0, k.box.center().x(), 3.0);
+    }
 }
 
 TEST(Parameter, ArrowKeysStepWhenFocused)
