@@ -102,7 +102,7 @@ void Parameter::resizeEvent(QResizeEvent* event)
     DrawnCanvas::resizeEvent(event);
 }
 
-QString Parameter::valueText(int value) const { return ParameterValues::soundText(Index, value); }
+QString Parameter::valueText(int value) const { return ParameterValues::shownText(Index, value); }
 
 void Parameter::SetValue(int value)
 {
@@ -173,13 +173,15 @@ void Parameter::Increment(int step)
 QList<int> Parameter::valueList() const
 {
     QList<int> list;
-    for (int v : ParameterValues::fixedValueSet(Index))
-        if (v >= Min && v <= Max)
+    if (ParameterValues::hasFixedValueSet(Index)) {
+        for (int v : ParameterValues::fixedValueSet(Index))
+            if (v >= Min && v <= Max)
+                list << v;
+    } else {
+        for (int v = Min; v <= Max; ++v)
             list << v;
-    if (!list.isEmpty() || ParameterValues::hasFixedValueSet(Index))
-        return list;
-    for (int v = Min; v <= Max; ++v)
-        list << v;
+    }
+    list.removeIf([this](int v) { return !ParameterValues::offered(Index, v); });
     return list;
 }
 

@@ -70,7 +70,8 @@ protected:
     virtual QPoint ledPlace() const { return QPoint(0, 3); }
     virtual bool onLed(int x) const;
     virtual QPoint captionPlace(const QString& text) const;
-    // The values a wheel step may reach in the value-box look, in rising order.
+    // The values a wheel step may reach in the value-box look, in rising order: those of
+    // its range (or fixed set) that have a name.
     virtual QList<int> valueList() const;
 
     // A user's step: to the neighbouring value, raising ValueChanged when it changed.

@@ -2,4 +2,4 @@
 
 #include "controls/ParameterValues.h"
 
-QString ParameterD::valueText(int value) const { return ParameterValues::soundText(Index, value); }
+QString ParameterD::valueText(int value) const { return ParameterValues::shownText(Index, value); }

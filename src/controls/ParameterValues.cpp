@@ -2,6 +2,8 @@
 
 #include "model/Public_Properties_Module.h"
 
+#include <algorithm>
+
 using namespace Public_Properties_Module;
 
 namespace ParameterValues {
@@ -51,15 +53,35 @@ QList<int> fixedValueSet(int p)
     }
 }
 
+bool namesValues(int p)
+{
+    if (p < 0 || p >= int(SndParDes.size()))
+        return false;
+    const auto& row = SndParDes[p];
+    return std::any_of(row.begin(), row.end(), [](const QString& text) { return !text.isEmpty(); });
+}
+
+bool offered(int p, int v) { return !soundText(p, v).isEmpty() || !namesValues(p); }
+
+QString shownText(int p, int v)
+{
+    const QString text = soundText(p, v);
+    if (text.isEmpty() && namesValues(p))
+        return QString::number(v);
+    return text;
+}
+
 QList<int> valueSet(int p)
 {
-    if (hasFixedValueSet(p))
-        return fixedValueSet(p);
     QList<int> list;
-    if (p < 0 || p >= int(SP_Min.size()))
-        return list;
-    for (int v = SP_Min[p]; v <= SP_Max[p]; ++v)
-        list << v;
+    if (hasFixedValueSet(p)) {
+        list = fixedValueSet(p);
+    } else if (p >= 0 && p < int(SP_Min.size())) {
+        for (int v = SP_Min[p]; v <= SP_Max[p]; ++v)
+            list << v;
+    }
+    if (namesValues(p))
+        list.removeIf([p](int v) { return soundText(p, v).isEmpty(); });
     return list;
 }
 

@@ -17,7 +17,18 @@ QString multiText(int row, int v);
 bool hasFixedValueSet(int p);
 QList<int> fixedValueSet(int p);
 
-// Every value of p's value menu, in menu order: the fixed set, or SP_Min(p)..SP_Max(p).
+// True where sound parameter p's row names at least one value.
+bool namesValues(int p);
+// A value the menus and the wheel may offer: one that p's row names, or any value of a
+// parameter whose row names none. A range may reach past the names (so that a stored or
+// received value is kept as it is), but a value without a name means nothing to choose.
+bool offered(int p, int v);
+// What a read-out shows for p at v: its text, or its number where p's row names other
+// values but not this one (a stored value outside the names).
+QString shownText(int p, int v);
+
+// Every value of p's value menu, in menu order: the fixed set, or SP_Min(p)..SP_Max(p),
+// each only where offered.
 QList<int> valueSet(int p);
 
 } // namespace ParameterValues

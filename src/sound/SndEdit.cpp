@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "controls/ParameterValues.h"
 #include "controls/PopUP_Module.h"
 #include "model/Public_Properties_Module.h"
 #include "model/SoundMapLayout.h"
@@ -124,7 +125,7 @@ void SndEdit::qSp_draw(int p, int v, bool refresh)
     if (p < 0 || p > SoundMapLayout::Bound || MapW[p] <= 0)
         return;
     ValueX[p] = v;
-    Caption[p] = p == 44 || p == 45 ? QString() : SndParDes[p][std::clamp(v, 0, 1000)];
+    Caption[p] = p == 44 || p == 45 ? QString() : ParameterValues::shownText(p, std::clamp(v, 0, 1000));
     QImage box(MapW[p], SoundMapLayout::BoxHeight, QImage::Format_ARGB32_Premultiplied);
     box.fill(Qt::black);
     {
@@ -302,8 +303,21 @@ void SndEdit::wheelEvent(QWheelEvent* event)
         if (f >= SP_Min[p] && f <= SP_Max[p])
             Q_Sound::Sound_Parameter(real, PopUP_Module::MergePseudo(p, current, f));
     } else {
+        // The neighbouring value the value menu offers, so no step lands on a value
+        // without a name; a stored value outside them steps back into them.
         const int v = stored(p);
-        if ((step < 0 && SP_Min[p] < v) || (step > 0 && v < SP_Max[p]))
-            Q_Sound::Sound_Parameter(p, v + step);
+        const QList<int> values = ParameterValues::valueSet(p);
+        int to = v;
+        if (step > 0) {
+            const auto it = std::upper_bound(values.cbegin(), values.cend(), v);
+            if (it != values.cend())
+                to = *it;
+        } else {
+            const auto it = std::lower_bound(values.cbegin(), values.cend(), v);
+            if (it != values.cbegin())
+                to = *std::prev(it);
+        }
+        if (to != v)
+            Q_Sound::Sound_Parameter(p, to);
     }
 }

@@ -53,10 +53,8 @@ TEST(PopUP_Module, RowsListTheParametersValues)
 {
     Vocab vocab;
     vocab.sound(1, 0, "-2").sound(1, 2, "0").soundRange(144, 0, 33, "T").soundRange(7, 10, 12);
-    const QStringList octave = PopUP_Module::MenuRows(1);
-    ASSERT_EQ(octave.size(), 9);
-    EXPECT_EQ(octave[0], "000  -2");
-    EXPECT_EQ(octave[2], "002  0");
+    // Of a row that names values, only the named ones are offered.
+    EXPECT_EQ(PopUP_Module::MenuRows(1), (QStringList{"000  -2", "002  0"}));
     const QStringList fx2 = PopUP_Module::MenuRows(144);
     ASSERT_EQ(fx2.size(), 12);
     EXPECT_EQ(fx2[10], "032  T32");
