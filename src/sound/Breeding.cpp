@@ -1,6 +1,7 @@
 #include "sound/Breeding.h"
 
 #include <algorithm>
+#include <bitset>
 #include <random>
 
 #include "model/RecordLayout.h"
@@ -15,7 +16,54 @@ int floorDiv127(int numerator)
 {
     return numerator >= 0 ? numerator / 127 : -((-numerator + 126) / 127);
 }
+
+// The bytes that name a choice (a shape, a source, a type, a mode) or pack several fields
+// into one (envelope mode and trigger, play mode and unison, the arpeggiator's steps), and
+// the bytes of no known use. A number between two such values is another choice or none,
+// so a morph takes one parent's byte whole.
+const std::bitset<Parameters>& choiceBytes()
+{
+    static const std::bitset<Parameters> bytes = [] {
+        std::bitset<Parameters> b;
+        auto set = [&b](std::initializer_list<int> ps) {
+            for (int p : ps)
+                b.set(size_t(p));
+        };
+        set({0}); // format
+        for (int osc : {0, 16, 32})
+            set({osc + 1, osc + 6, osc + 8, osc + 10}); // octave, FM source, shape, PWM source
+        set({49, 50, 53, 56, 58}); // sync, pitch mod source, glide on and mode, play mode
+        set({75, 76});             // external inputs
+        for (int f : {77, 97})
+            set({f, f + 12, f + 14, f + 17}); // filter type and its three sources
+        set({117, 118, 123, 125, 126, 127});  // routing, amp mod source, HP horn, patch
+        set({128, FxTwoType});                // effect types
+        for (int l : {160, 172, 184})
+            set({l, l + 3, l + 4});    // LFO shape, sync, clocked
+        set({196, 208, 220, 232, 244}); // envelope mode and trigger, envelope select
+        for (int k = 0; k < 4; ++k)
+            set({246 + 4 * k, 247 + 4 * k, 248 + 4 * k}); // modifier sources and operator
+        for (int k = 0; k < 16; ++k)
+            set({262 + 3 * k, 263 + 3 * k}); // slot source and destination
+        set({310, 311});
+        set({312, 313, 318, 319, 320, 322, 323, 325}); // arpeggiator choices
+        for (int p = 328; p <= 363; ++p) // arpeggiator steps
+            b.set(size_t(p));
+        for (int p = SoundRecord::NameIndex + NameSize; p < Parameters; ++p)
+            b.set(size_t(p));
+        return b;
+    }();
+    return bytes;
+}
+
+// An effect's type and the fourteen settings whose meaning it gives.
+struct EffectBlock {
+    int type, first, last;
+};
+constexpr EffectBlock Effects[] = {{128, 130, 143}, {FxTwoType, 146, 159}};
 } // namespace
+
+bool IsChoiceByte(int p) { return p >= 0 && p < Parameters && choiceBytes().test(size_t(p)); }
 
 Draw freshSource()
 {
@@ -39,11 +87,26 @@ std::array<QByteArray, Kids> Breed(const QByteArray& parent1, const QByteArray& 
                 continue;
             }
             int v = 0;
-            if (method == Method::Morph)
-                v = a[p] + floorDiv127((b[p] - a[p]) * i);
-            else
+            if (method != Method::Morph)
                 v = draw() == 0 ? a[p] : b[p];
+            else if (IsChoiceByte(p))
+                v = i < Kids / 2 ? a[p] : b[p];
+            else
+                v = a[p] + floorDiv127((b[p] - a[p]) * i);
             kid[p] = char(std::clamp(v, 0, 127));
+        }
+        // An effect's settings mean something else under another type: where the parents'
+        // types differ, the kid's settings come from the parent whose type it took.
+        for (const EffectBlock& fx : Effects) {
+            if (a[fx.type] == b[fx.type])
+                continue;
+            const int type = quint8(kid[fx.type]);
+            const unsigned char* from = type == a[fx.type] ? a : (type == b[fx.type] ? b : nullptr);
+            if (!from)
+                continue;
+            for (int p = fx.first; p <= fx.last; ++p)
+                if (!excluded[size_t(p)])
+                    kid[p] = char(std::min(int(from[p]), 127));
         }
         if (const int fx = quint8(kid[FxTwoType]); fx >= 10 && fx <= 31)
             kid[FxTwoType] = char(32);

@@ -23,12 +23,19 @@ using Draw = std::function<int()>;
 // A fresh generator seeded from the system's entropy, as every run gets its own.
 Draw freshSource();
 
+// True for a byte that names a choice or packs several fields: a morph never makes a
+// value between two of them.
+bool IsChoiceByte(int p);
+
 // The 128 kid images. Both parents must hold exactly 384 bytes (otherwise: no kids, an
 // empty array). "Mix" and "Mutate" take one draw per parameter that is not excluded, kid
 // by kid and parameter by parameter in ascending order, and take that parent's byte;
-// "Morph" steps from parent 1 (kid 0) to parent 2 (kid 127) and draws nothing. Bred
-// values are kept to 0-127; an excluded byte is parent 1's as it stands. Effect 2 types
-// 10-31 name no effect and become 32 in every kid.
+// "Morph" steps from parent 1 (kid 0) to parent 2 (kid 127) and draws nothing: a scale
+// is interpolated, a choice byte is parent 1's in kids 0-63 and parent 2's in 64-127.
+// Where the parents' effect types differ, a kid's effect settings come from the parent
+// whose type it has, whatever was drawn. So every bred byte is a value one parent holds
+// or, on a scale, one between theirs. Bred values are kept to 0-127; an excluded byte is
+// parent 1's as it stands. Effect 2 types 10-31 name no effect and become 32 in every kid.
 std::array<QByteArray, Kids> Breed(const QByteArray& parent1, const QByteArray& parent2, Method method,
                                    const Exclusions& excluded, const Draw& draw);
 

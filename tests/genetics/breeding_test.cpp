@@ -5,7 +5,12 @@
 #include <set>
 #include <vector>
 
+#include "controls/ParameterValues.h"
+#include "model/Public_Properties_Module.h"
+#include "model/Q__Micro.h"
+#include "model/Qinitial.h"
 #include "sound/Breeding.h"
+#include "support/EditorTest.h"
 
 namespace {
 
@@ -55,9 +60,10 @@ TEST(Breeding, MorphStepsFromParentOneToParentTwoWithoutDraws)
         std::vector<Step> steps;
     } cases[] = {
         {5, 10, 7, {{0, 0, 10}, {1, 42, 9}, {43, 84, 8}, {85, 127, 7}}},
-        {6, 7, 10, {{0, 42, 7}, {43, 84, 8}, {85, 126, 9}, {127, 127, 10}}},
-        // Effect 2 type 5 -> 32: 5 to 9, then the missing types 10-31 become 32.
-        {144, 5, 32, {{0, 0, 5}, {23, 23, 9}, {24, 127, 32}}},
+        {7, 7, 10, {{0, 42, 7}, {43, 84, 8}, {85, 126, 9}, {127, 127, 10}}},
+        // Choices are one parent's or the other's, never a value between.
+        {144, 5, 32, {{0, 63, 5}, {64, 127, 32}}},
+        {196, 0, 36, {{0, 63, 0}, {64, 127, 36}}},
         // A parent byte above 127 is clamped once bred.
         {200, 200, 200, {{0, 127, 127}}},
     };
@@ -73,11 +79,87 @@ TEST(Breeding, MorphStepsFromParentOneToParentTwoWithoutDraws)
         for (const Step& s : c.steps)
             for (int i = s.from; i <= s.to; ++i)
                 ASSERT_EQ(byteAt(kids[size_t(i)], c.parameter), s.value) << "parameter " << c.parameter << " kid " << i;
-    for (int i = 5; i < 24; ++i) // the effect-2 steps themselves: 5 + floor(27 i / 127)
-        EXPECT_EQ(byteAt(kids[size_t(i)], 144), 5 + 27 * i / 127) << i;
     EXPECT_EQ(kids[0].left(144), a.left(144));
     EXPECT_EQ(kids[127].mid(8, 130), b.mid(8, 130));
 }
+
+// Breeding with the real vocabulary of each model, from two parents that hold sensible
+// sounds and differ in every field: the lowest named value of each parameter in one, the
+// highest in the other.
+class BreedingVocabulary : public EditorTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        Public_Properties_Module::Q_Synth = GetParam();
+        Q__Micro::LoadQMicroPar();
+    }
+
+    static QByteArray parent(bool high)
+    {
+        using namespace Public_Properties_Module;
+        QByteArray image = Qinitial::Initial_SND();
+        for (int p = 1; p < 364; ++p) {
+            const QList<int> named = ParameterValues::valueSet(p);
+            if (!named.isEmpty())
+                image[p] = char(high ? named.last() : named.first());
+        }
+        for (int osc : {0, 16, 32})
+            image[osc + 1] = char(high ? 112 : 16); // octaves 128' and 1/2'
+        image[58] = char(high ? 1 + 16 * 5 : 0);   // mono, the last unison; poly, off
+        for (int env : {196, 208, 220, 232})
+            image[env] = char(high ? 4 + 32 : 0); // "LOOP ALL", "SINGLE"; "ADSR", "NORMAL"
+        for (int p = 328; p <= 363; ++p) // arpeggiator steps: packed fields
+            image[p] = char(high ? 0x5A : 0x21);
+        for (int p = 0; p < 16; ++p)
+            image[364 + p] = high ? 'z' : 'A';
+        return image;
+    }
+    // Why kid byte p is not a value the synth knows, or "" when it is.
+    static std::string fault(const QByteArray& kid, const QByteArray& a, const QByteArray& b, int p)
+    {
+        using namespace Public_Properties_Module;
+        using ParameterValues::soundText;
+        const int v = byteAt(kid, p);
+        auto named = [](int row, int value) { return !soundText(row, value).isEmpty(); };
+        bool ok = true;
+        if (p == 1 || p == 17 || p == 33)
+            ok = v >= 16 && (v - 16) % 12 == 0 && named(1, (v - 16) / 12);
+        else if (p == 58)
+            ok = named(388, v % 16) && named(389, v / 16);
+        else if (p == 196 || p == 208 || p == 220 || p == 232)
+            ok = named(390, v % 32) && named(391, v / 32);
+        else if ((p >= 130 && p <= 143) || (p >= 146 && p <= 159)) {
+            const int type = p < 144 ? 128 : 144;
+            const QByteArray& from = kid[type] == a[type] ? a : b;
+            ok = kid[p] == from[p]; // the settings belong to the type the kid has
+        } else if (p == 0 || (p >= 310 && p <= 311) || (p >= 328 && p <= 363) || p >= 380)
+            ok = kid[p] == a[p] || kid[p] == b[p];
+        else if (p >= 364 && p < 380)
+            ok = v >= 0x20 && v <= 0x7E;
+        else
+            ok = v >= SP_Min[p] && v <= SP_Max[p] && ParameterValues::offered(p, v);
+        return ok ? std::string() : "parameter " + std::to_string(p) + " value " + std::to_string(v);
+    }
+};
+
+TEST_P(BreedingVocabulary, EveryKidByteIsAValueTheSynthKnows)
+{
+    const QByteArray a = parent(false), b = parent(true);
+    for (int p = 0; p < 364; ++p) // the parents themselves pass the check
+        ASSERT_EQ(fault(a, a, b, p) + fault(b, a, b, p), "") << p;
+    for (Method m : {Method::Morph, Method::Mix, Method::Mutate}) {
+        SCOPED_TRACE(int(m));
+        const auto kids = Breeding::Breed(a, b, m, {}, Breeding::freshSource());
+        for (int i = 0; i < 128; ++i)
+            for (int p = 0; p < 384; ++p)
+                ASSERT_EQ(fault(kids[size_t(i)], a, b, p), "") << "kid " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, BreedingVocabulary,
+                         ::testing::Values(Public_Properties_Module::ModelQ, Public_Properties_Module::ModelMicroQ),
+                         [](const auto& info) { return info.param == Public_Properties_Module::ModelQ ? "Q" : "microQ"; });
 
 TEST(Breeding, MixAndMutateTakeOneParentPerDrawInKidThenParameterOrder)
 {
@@ -91,16 +173,26 @@ TEST(Breeding, MixAndMutateTakeOneParentPerDrawInKidThenParameterOrder)
         const auto kids = Breeding::Breed(a, b, m, excluded, script.source());
         ASSERT_EQ(script.calls, 128 * (384 - 17));
         size_t k = 0;
-        for (int i = 0; i < 128; ++i)
+        for (int i = 0; i < 128; ++i) {
+            std::vector<int> parent(384, 0); // the parent drawn for each byte of this kid
+            for (int p = 0; p < 384; ++p)
+                if (!excluded[size_t(p)])
+                    parent[size_t(p)] = script.answers[k++];
+            // The parents' effect types differ, so each effect's settings follow its type.
+            for (int p = 130; p <= 143; ++p)
+                parent[size_t(p)] = parent[128];
+            for (int p = 146; p <= 159; ++p)
+                parent[size_t(p)] = parent[144];
             for (int p = 0; p < 384; ++p) {
                 if (excluded[size_t(p)]) {
                     ASSERT_EQ(kids[size_t(i)][p], a[p]) << i << " " << p;
                     continue;
                 }
-                const int chosen = byteAt(script.answers[k++] == 0 ? a : b, p);
+                const int chosen = byteAt(parent[size_t(p)] == 0 ? a : b, p);
                 const int expected = p == 144 && chosen >= 10 && chosen <= 31 ? 32 : std::min(chosen, 127);
                 ASSERT_EQ(byteAt(kids[size_t(i)], p), expected) << i << " " << p;
             }
+        }
     }
 }
 
