@@ -21,7 +21,7 @@ int floorDiv127(int numerator)
 // into one (envelope mode and trigger, play mode and unison, the arpeggiator's steps), and
 // the bytes of no known use. A number between two such values is another choice or none,
 // so a morph takes one parent's byte whole.
-const std::bitset<Parameters>& choiceBytes()
+const std::bitset<Parameters>& breedingChoiceBytes()
 {
     static const std::bitset<Parameters> bytes = [] {
         std::bitset<Parameters> b;
@@ -57,13 +57,13 @@ const std::bitset<Parameters>& choiceBytes()
 }
 
 // An effect's type and the fourteen settings whose meaning it gives.
-struct EffectBlock {
+struct BreedingEffectBlock {
     int type, first, last;
 };
-constexpr EffectBlock Effects[] = {{128, 130, 143}, {FxTwoType, 146, 159}};
+constexpr BreedingEffectBlock BreedingEffects[] = {{128, 130, 143}, {FxTwoType, 146, 159}};
 } // namespace
 
-bool IsChoiceByte(int p) { return p >= 0 && p < Parameters && choiceBytes().test(size_t(p)); }
+bool IsChoiceByte(int p) { return p >= 0 && p < Parameters && breedingChoiceBytes().test(size_t(p)); }
 
 Draw freshSource()
 {
@@ -97,7 +97,7 @@ std::array<QByteArray, Kids> Breed(const QByteArray& parent1, const QByteArray& 
         }
         // An effect's settings mean something else under another type: where the parents'
         // types differ, the kid's settings come from the parent whose type it took.
-        for (const EffectBlock& fx : Effects) {
+        for (const BreedingEffectBlock& fx : BreedingEffects) {
             if (a[fx.type] == b[fx.type])
                 continue;
             const int type = quint8(kid[fx.type]);

@@ -18,8 +18,6 @@
 
 namespace {
 
-using namespace Public_Properties_Module;
-
 class ValueChoices : public SynthWindowTest, public ::testing::WithParamInterface<int> {
 protected:
     int model() const override { return GetParam(); }
@@ -32,7 +30,7 @@ protected:
         // The default sound holds 64 in every operator and slot destination.
         const QByteArray image = Qinitial::Initial_SND();
         for (int p = 0; p < image.size(); ++p)
-            Par_SND[CUR_INS][p] = quint8(image[p]);
+            Public_Properties_Module::Par_SND[0][p] = quint8(image[p]);
         openSession();
         showMain();
     }
@@ -45,6 +43,9 @@ protected:
             Win::CNT_Slot().close();
         SynthWindowTest::TearDown();
     }
+
+    // The edited sound's value of p (sound mode: instrument 0).
+    static int stored(int p) { return Public_Properties_Module::Par_SND[0][p]; }
 
     static void wheel(QWidget* w, int dy)
     {
@@ -71,9 +72,9 @@ protected:
     // one lower).
     QByteArray change(int p, int v) const
     {
-        const int address = model() == ModelMicroQ && p > 244 ? p - 1 : p;
+        const int address = model() == FakeSynth::ModelMicroQ && p > 244 ? p - 1 : p;
         QByteArray m("\xF0\x3E", 2);
-        for (int b : {model(), Dev_Num, 0x20, CUR_INS, address / 128, address % 128, v, 0xF7})
+        for (int b : {model(), 0, 0x20, 0, address / 128, address % 128, v, 0xF7}) // device 0, instrument 0
             m.append(char(b));
         return m;
     }
@@ -100,7 +101,7 @@ TEST_P(ValueChoices, BoxesOfferOnlyNamedValuesAndKeepTheStoredOne)
                                                        : Win::CNT_Slot().MAT();
         Parameter* box = panel->ParC(c.p);
         ASSERT_NE(box, nullptr);
-        ASSERT_EQ(Par_SND[CUR_INS][c.p], 64);
+        ASSERT_EQ(stored(c.p), 64);
         EXPECT_EQ(box->ValueLabel, "64"); // a value without a name reads as its number
 
         const QStringList rows = menuOf(box);
@@ -108,16 +109,16 @@ TEST_P(ValueChoices, BoxesOfferOnlyNamedValuesAndKeepTheStoredOne)
         EXPECT_EQ(rows.last(), c.lastRow);
         for (const QString& row : rows)
             EXPECT_GT(row.size(), 5) << row.toStdString(); // every row has a name
-        EXPECT_EQ(Par_SND[CUR_INS][c.p], 64); // looking changes nothing
+        EXPECT_EQ(stored(c.p), 64); // looking changes nothing
         EXPECT_TRUE(sent().empty());
 
         wheel(box, 120); // nothing named above
         EXPECT_TRUE(sent().empty());
         wheel(box, -120); // down to the last named value
-        EXPECT_EQ(Par_SND[CUR_INS][c.p], c.last);
+        EXPECT_EQ(stored(c.p), c.last);
         EXPECT_EQ(sentRaw(), std::vector<QByteArray>{change(c.p, c.last)});
         wheel(box, 120);
-        EXPECT_EQ(Par_SND[CUR_INS][c.p], c.last);
+        EXPECT_EQ(stored(c.p), c.last);
         EXPECT_TRUE(sent().empty());
     }
     screenshot(Win::CNT_Slot(), QStringLiteral("slot_matrix_stored_values"));
@@ -125,7 +126,7 @@ TEST_P(ValueChoices, BoxesOfferOnlyNamedValuesAndKeepTheStoredOne)
 
 TEST_P(ValueChoices, EffectTypeMenusListTheModelsTypes)
 {
-    const bool q = model() == ModelQ;
+    const bool q = model() == FakeSynth::ModelQ;
     const QStringList first = PopUP_Module::MenuRows(128);
     ASSERT_EQ(first.size(), q ? 10 : 7);
     EXPECT_EQ(first.last(), q ? "009  TAB DELAY" : "006  VOCODER");
