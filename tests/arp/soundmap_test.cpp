@@ -196,6 +196,9 @@ TEST_F(SoundMap, WheelStepsTheBoxUnderThePointer)
         {3, 3, 127, 1, -1},    // nothing past the top
         {389, 58, 16 + 1, 1, 32 + 1}, // unison field up one, mode bit kept
         {392, 208, 32 + 2, -1, 32 + 1}, // envelope mode field down one, trigger kept
+        {144, 144, 9, 1, 32},  // effect-2 types skip the numbers without a name
+        {144, 144, 32, -1, 9},
+        {128, 128, 9, 1, -1},  // nothing past the last effect-1 type
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
