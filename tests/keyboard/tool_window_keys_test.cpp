@@ -50,7 +50,7 @@ protected:
                 out << QStringLiteral("selected %1").arg(i.row());
         return out;
     }
-    QStringList told;
+    QStringList told; // messages are recorded, so none waits for an answer
 };
 
 TEST_F(ToolWindowKeysTest, KeysPlayWhateverControlHasTheFocus)
