@@ -8,6 +8,7 @@
 #include "model/Actions.h"
 #include "model/Listeners.h"
 #include "model/Public_Properties_Module.h"
+#include "ui/ToolWindowKeys.h"
 
 using namespace Public_Properties_Module;
 
@@ -80,6 +81,12 @@ void Install()
         if (!t->isActive())
             t->start();
     });
+    // Keys typed in the tool windows, whichever control has the focus.
+    QObject::connect(&ToolWindowKeys::Notifier(), &ToolWindowKeys::KeySignals::typed, ctx,
+                     [](const QString& text, int qtKey) {
+                         if (Win::QMainExists())
+                             Win::QMain().playKey(text, qtKey);
+                     });
     EditorActions::set(Actions::VirtualKeyboard, &ShowKeyboard);
 }
 

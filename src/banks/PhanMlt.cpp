@@ -14,6 +14,7 @@
 #include "files/PhantomFiles.h"
 #include "files/UserMessage.h"
 #include "model/Public_Properties_Module.h"
+#include "ui/ToolWindowKeys.h"
 
 using namespace Public_Properties_Module;
 
@@ -21,6 +22,7 @@ PhanMlt::PhanMlt(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("PhanMlt"));
     setWindowTitle(QStringLiteral("Multi Banks"));
+    ToolWindowKeys::install(this);
     setMinimumSize(64, 64);
     auto* body = new QWidget(this);
     setCentralWidget(body);

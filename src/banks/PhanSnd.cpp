@@ -21,6 +21,7 @@
 #include "files/ZAV_FileM_Module.h"
 #include "model/Public_Properties_Module.h"
 #include "ui/Migration_Module.h"
+#include "ui/ToolWindowKeys.h"
 
 using namespace Public_Properties_Module;
 
@@ -54,6 +55,7 @@ PhanSnd::PhanSnd(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("PhanSnd"));
     setWindowTitle(QStringLiteral("Phantom Sound Banks"));
+    ToolWindowKeys::install(this);
     setMinimumSize(300, 120);
     auto* body = new QWidget(this);
     setCentralWidget(body);

@@ -17,6 +17,7 @@
 #include "midi/A_____Aq_Transfer.h"
 #include "model/Public_Properties_Module.h"
 #include "model/QSnapShots.h"
+#include "ui/ToolWindowKeys.h"
 
 using namespace Public_Properties_Module;
 
@@ -32,6 +33,7 @@ Snap::Snap(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::WindowStaysOn
 {
     setObjectName(QStringLiteral("Snap"));
     setWindowTitle(QStringLiteral("Snapshots"));
+    ToolWindowKeys::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* body = new QWidget(this);
     body->setFixedSize(210, 406);

@@ -96,13 +96,20 @@ void GrandPiano_Class::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!tracking_ || event->button() != Qt::LeftButton)
         return;
+    for (int k : takeHeld())
+        emit KeyOFF(k);
+}
+
+QList<int> GrandPiano_Class::takeHeld()
+{
     tracking_ = false;
+    QList<int> held;
     for (int k = 0; k < int(KON.size()); ++k) {
-        if (KON[size_t(k)]) {
-            emit KeyOFF(k);
-            KON[size_t(k)] = false;
-        }
+        if (KON[size_t(k)])
+            held << k;
+        KON[size_t(k)] = false;
     }
     xqx = -1;
     update();
+    return held;
 }

@@ -2,6 +2,7 @@
 // The drawn 128-key keyboard of the keyboard strip: finds the key under the mouse, shows
 // the keys a press holds and tells its owner which to sound (KeyON) and, at the release,
 // which to let go (KeyOFF). It sends nothing itself.
+#include <QList>
 #include <array>
 
 #include "ui/BufferedCanvas.h"
@@ -17,6 +18,9 @@ public:
     int PianoZone(int x, int y);
     // Makes `key` the current key without playing it.
     void SetValue(int key);
+    // Ends the press: the keys it held, lowest first, are let go without KeyOFF (for an
+    // owner that goes away before the button is released).
+    QList<int> takeHeld();
 
     // Presses are followed across the keys until the button is let go.
     bool DragMe = false;

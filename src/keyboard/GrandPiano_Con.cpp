@@ -56,6 +56,7 @@ GrandPiano_Con::GrandPiano_Con(QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(895, 58);
+    keyChannel_.fill(-1);
 
     grandP_ = new GrandPiano_Class(this);
     grandP_->setGeometry(68, 5, 676, 48);
@@ -98,16 +99,61 @@ void GrandPiano_Con::Initialize()
     midP_->setText(QStringLiteral("Ch. %1").arg(Midi_CH + 1));
 }
 
+GrandPiano_Con::~GrandPiano_Con() { letGo(); }
+
 void GrandPiano_Con::GrandP_KeyON(int key)
 {
+    if (key < 0 || key >= int(keyChannel_.size()))
+        return;
+    keyChannel_[size_t(key)] = Midi_CH;
     Midi_Module::Send_CC(0x90 + Midi_CH, key, MidiVolume);
     stripStatus(QStringLiteral("Chn. %1  %2  Vel. %3").arg(Midi_CH + 1).arg(noteName(key)).arg(MidiVolume));
 }
 
 void GrandPiano_Con::GrandP_KeyOFF(int key)
 {
-    Midi_Module::Send_CC(0x80 + Midi_CH, key, 0);
+    if (key < 0 || key >= int(keyChannel_.size()))
+        return;
+    noteOff(key);
     stripStatus(QString());
+}
+
+void GrandPiano_Con::noteOff(int key)
+{
+    int& channel = keyChannel_[size_t(key)];
+    Midi_Module::Send_CC(0x80 + (channel >= 0 ? channel : Midi_CH), key, 0);
+    channel = -1;
+}
+
+int GrandPiano_Con::wheelChannel(int& moved, int value, int rest)
+{
+    const int channel = moved >= 0 ? moved : Midi_CH;
+    moved = value == rest ? -1 : channel;
+    return channel;
+}
+
+void GrandPiano_Con::letGo()
+{
+    // Only messages: the status line may belong to a main window that is going away.
+    for (int key : grandP_->takeHeld())
+        noteOff(key);
+    if (pitchChannel_ >= 0) {
+        pitchV_->SetValue(pitchV_->ResetVal, true);
+        Midi_Module::Send_CC(0xE0 + pitchChannel_, 0, pitchV_->ResetVal);
+        pitchChannel_ = -1;
+    }
+    if (modChannel_ >= 0) {
+        modWhV_->SetValue(modWhV_->ResetVal, true);
+        Midi_Module::Send_CC(0xB0 + modChannel_, 1, modWhV_->ResetVal);
+        modChannel_ = -1;
+    }
+}
+
+void GrandPiano_Con::hideEvent(QHideEvent* event)
+{
+    // A hidden strip never sees the button go up.
+    letGo();
+    QWidget::hideEvent(event);
 }
 
 void GrandPiano_Con::Suvak1_ValueChanged()
@@ -120,14 +166,14 @@ void GrandPiano_Con::PitchV_ValueChanged()
 {
     const int v = pitchV_->Value;
     stripStatus(QStringLiteral("Pitch %1").arg(v - 64));
-    Midi_Module::Send_CC(0xE0 + Midi_CH, 0, v);
+    Midi_Module::Send_CC(0xE0 + wheelChannel(pitchChannel_, v, pitchV_->ResetVal), 0, v);
 }
 
 void GrandPiano_Con::ModWhV_ValueChanged()
 {
     const int v = modWhV_->Value;
     stripStatus(QStringLiteral("Mod Wheel %1").arg(v));
-    Midi_Module::Send_CC(0xB0 + Midi_CH, 1, v);
+    Midi_Module::Send_CC(0xB0 + wheelChannel(modChannel_, v, modWhV_->ResetVal), 1, v);
 }
 
 void GrandPiano_Con::PiLab_MouseDown()

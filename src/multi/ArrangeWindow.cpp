@@ -18,6 +18,7 @@
 #include "ui/NameBoxClass.h"
 #include "ui/ScreenComponents.h"
 #include "ui/SingleWindows.h"
+#include "ui/ToolWindowKeys.h"
 
 using namespace Public_Properties_Module;
 
@@ -125,6 +126,7 @@ ArrangeWindow::ArrangeWindow(const ArrangeTable& t)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(t.title);
+    ToolWindowKeys::install(this);
     setFixedSize(t.size);
     QPalette bg = palette();
     bg.setColor(QPalette::Window, t.background);

@@ -16,6 +16,7 @@
 #include "model/Q_Declar.h"
 #include "multi/ArrangeWindow.h"
 #include "ui/SingleWindows.h"
+#include "ui/ToolWindowKeys.h"
 
 using namespace Public_Properties_Module;
 
@@ -30,6 +31,7 @@ SaveMlt::SaveMlt() : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt:
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Write Arrangement"));
+    ToolWindowKeys::install(this);
     setFixedSize(391, 443);
     QPalette bg = palette();
     bg.setColor(QPalette::Window, QColor(0xDD, 0xA0, 0x17));

@@ -11,6 +11,7 @@
 #include "model/Public_Properties_Module.h"
 #include "sound/SectionCopy.h"
 #include "sound/SNDdsp.h"
+#include "ui/ToolWindowKeys.h"
 
 using namespace Public_Properties_Module;
 
@@ -18,6 +19,7 @@ SndSelector::SndSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Cus
 {
     setObjectName(QStringLiteral("SndSelector"));
     setWindowTitle(QStringLiteral("Sound Selector"));
+    ToolWindowKeys::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(228, 557);
     const int lefts[] = {7, 43, 79, 115, 151, 188};

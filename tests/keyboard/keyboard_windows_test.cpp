@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/AppFixture.h"
 #include "app/Menu_Module.h"
 #include "genetics/SndMut.h"
+#include "keyboard_fixture.h"
 #include "keyboard/GrandPiano_Class.h"
 #include "keyboard/GrandPiano_Con.h"
 #include "keyboard/KeyboardWindows.h"
@@ -15,47 +15,6 @@
 #include "ui/Migration_Module.h"
 
 namespace {
-
-class KeyboardWindowsTest : public AppSynthTest {
-protected:
-    void SetUp() override
-    {
-        AppSynthTest::SetUp();
-        QLoadStr::LoadStrings();
-        PF_CKEY = 1;
-        PF_NEWPIANO = 1;
-        MidiVolume = 100;
-        octave = 48;
-        Win::QMain();
-        session->settle();
-        synth.clearLog();
-    }
-    void TearDown() override
-    {
-        StatWin::Clock = {};
-        Migration_Module::PopMeMenuHook = {};
-        AppSynthTest::TearDown();
-    }
-    // The channel messages the synth received since the last call, as hex.
-    QStringList notesReceived()
-    {
-        session->settle();
-        QStringList out;
-        for (const QByteArray& m : synth.log())
-            if (!m.startsWith('\xF0'))
-                out << QString::fromLatin1(m.toHex(' ')).toUpper();
-        synth.clearLog();
-        return out;
-    }
-    static void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
-    }
-    static void flushClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-};
 
 TEST_F(KeyboardWindowsTest, TypedKeysPlayFromEveryWindowAndEndSoonAfterRelease)
 {
@@ -315,6 +274,67 @@ TEST_F(KeyboardWindowsTest, VPianoWithAKeyHeld)
     screenshot(w, QStringLiteral("vpiano_keys_held"));
     mouse(w.GrandPiano()->GrandP(), QEvent::MouseButtonRelease, {322, 10});
     EXPECT_EQ(notesReceived(), (QStringList{"80 3C 00", "80 3D 00"}));
+}
+
+TEST_F(KeyboardWindowsTest, StripLetsGoOnTheChannelItPlayedOn)
+{
+    Menu_Module::EditorAction(114);
+    PianoW& w = Win::PianoW();
+    GrandPiano_Con* strip = w.GrandPiano();
+    QWidget* keys = strip->GrandP();
+    // "y" while a key is held: the key ends on channel 1, the next one plays on channel 2.
+    mouse(keys, QEvent::MouseButtonPress, {316, 40});
+    QTest::keyClick(&w, Qt::Key_Y);
+    mouse(keys, QEvent::MouseButtonRelease, {316, 40});
+    mouse(keys, QEvent::MouseButtonPress, {316, 40});
+    mouse(keys, QEvent::MouseButtonRelease, {316, 40});
+    EXPECT_EQ(notesReceived(), (QStringList{"90 3C 64", "80 3C 00", "91 3C 64", "81 3C 00"}));
+
+    // A wheel moved on channel 2 stays there while "t" steps to channel 1 mid-drag, until
+    // it is back at rest; a wheel at rest goes to the channel of the moment.
+    struct Wheel {
+        Suvak* slider;
+        QStringList bytes; // up, down, release, a click at rest
+    };
+    const Wheel wheels[] = {
+        {strip->PitchV(), {"E1 00 7F", "E1 00 00", "E1 00 40", "E0 00 40"}},
+        {strip->ModWhV(), {"B1 01 7F", "B1 01 00", "B0 01 00", "B0 01 00"}},
+    };
+    for (const Wheel& wheel : wheels) {
+        SCOPED_TRACE(wheel.bytes.first().toStdString());
+        Midi_CH = 1;
+        mouse(wheel.slider, QEvent::MouseButtonPress, {6, 23});
+        mouse(wheel.slider, QEvent::MouseMove, {6, -1000});
+        QTest::keyClick(&w, Qt::Key_T);
+        mouse(wheel.slider, QEvent::MouseMove, {6, 1000});
+        mouse(wheel.slider, QEvent::MouseButtonRelease, {6, 1000});
+        mouse(wheel.slider, QEvent::MouseButtonPress, {6, 23});
+        mouse(wheel.slider, QEvent::MouseButtonRelease, {6, 23});
+        EXPECT_EQ(notesReceived(), wheel.bytes);
+    }
+
+    // Closing the window mid-press lets go of the key and the bent wheel.
+    Midi_CH = 2;
+    mouse(keys, QEvent::MouseButtonPress, {316, 40});
+    mouse(strip->PitchV(), QEvent::MouseButtonPress, {6, 23});
+    mouse(strip->PitchV(), QEvent::MouseMove, {6, 13});
+    Midi_CH = 0;
+    Win::closePianoW();
+    flushClosed();
+    EXPECT_EQ(notesReceived(), (QStringList{"92 3C 64", "E2 00 4A", "82 3C 00", "E2 00 40"}));
+
+    // The strip in the main window, deleted by the keyboard command (Ctrl+P) once the
+    // preference puts the keyboard in its own window, lets go of its key first.
+    PF_NEWPIANO = 0;
+    Menu_Module::EditorAction(114);
+    QMain& main = Win::QMain();
+    auto* embedded = qobject_cast<GrandPiano_Con*>(main.GrandPiano.data());
+    ASSERT_NE(embedded, nullptr);
+    mouse(embedded->GrandP(), QEvent::MouseButtonPress, {316, 40});
+    PF_NEWPIANO = 1;
+    main.item(QStringLiteral("mnuPiano"))->trigger();
+    EXPECT_EQ(main.GrandPiano, nullptr);
+    EXPECT_EQ(notesReceived(), (QStringList{"90 3C 64", "80 3C 00"}));
 }
 
 } // namespace

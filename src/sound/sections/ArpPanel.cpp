@@ -18,6 +18,7 @@
 #include "sound/sections/SectionCopy.h"
 #include "sound/sections/SectionFrame.h"
 #include "ui/SingleWindows.h"
+#include "ui/ToolWindowKeys.h"
 #include "ui/pictures/Pictures.h"
 
 using namespace Public_Properties_Module;
@@ -452,6 +453,7 @@ CNT_ARP::CNT_ARP(bool drum)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Untitled"));
+    ToolWindowKeys::install(this);
     setFixedSize(752, 636);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     Cont_Arp_ON = true;
