@@ -9,7 +9,6 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/Qnew_FXPD.h"
-#include "sound/Q_Sound.h"
 #include "sound/ValueMenuApply.h"
 
 namespace Drum_Module {
@@ -50,12 +49,8 @@ void showValue(int p, int v)
             emit Notifier().slotChanged(field, p / DrumRecord::SlotBytes, v);
     } else if (p >= 288 && p <= 319) {
         emit Notifier().effectChanged(p, v);
-    } else if (p >= 320 && p <= 335) {
-        if (ArpShowsDrumMap)
-            Q_Sound::Sound_ParG(p - ArpOffset, v);
-    } else if (p >= 336 && p <= 367) {
-        if (ArpShowsDrumMap)
-            Q_Sound::Sound_ParH(p - ArpOffset, v);
+    } else if (p >= 320 && p <= 367) {
+        emit Notifier().arpChanged(p, v);
     }
 }
 } // namespace
@@ -67,16 +62,31 @@ void SendMap()
     A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
 }
 
-void Drum_Parameter(int p, int v)
+namespace {
+bool storeDrumValue(int p, int v)
 {
     if (p < 0 || p > LastNumber)
-        return;
+        return false;
     v = corrected(p, v);
     Par_drm[p] = v;
     showValue(p, v);
-    if (GONOT)
-        return;
-    SendMap();
+    return true;
+}
+} // namespace
+
+void Drum_Parameter(int p, int v)
+{
+    if (storeDrumValue(p, v) && !GONOT)
+        SendMap();
+}
+
+void Drum_Parameters(const QList<Change>& changes)
+{
+    bool stored = false;
+    for (const Change& c : changes)
+        stored = storeDrumValue(c.number, c.value) || stored;
+    if (stored && !GONOT)
+        SendMap();
 }
 
 void SendDrmPar(int field, int slot, int value)

@@ -16,8 +16,10 @@ class QWidget;
 
 namespace PanelRegistry {
 
-// The views the routing refreshes. The first twenty are the sound editor page's panels in
-// the page's creation order; then the panels of the three section windows and the sound map.
+// The views of a sound. The first twenty are the sound editor page's panels in the page's
+// creation order; then the panels of the three section windows and the sound map. The page
+// and the map are refreshed through here (SoundViews); the section windows' panels follow
+// the sound's notifier themselves and are only looked up.
 enum View : int {
     CN_osc0,
     CN_osc1,

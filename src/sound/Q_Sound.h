@@ -1,6 +1,7 @@
 #pragma once
 // The one road of a changed sound parameter: store it for the instrument being edited,
-// show it in every open view of its range, and tell the synth unless GONOT is set.
+// tell the views of that sound (SoundSignals), and tell the synth unless GONOT is set.
+#include <QObject>
 #include <array>
 
 #include "controls/EnvelSmClass.h"
@@ -17,7 +18,17 @@ inline std::array<EnvelSmClass, 4> SMEnv;
 constexpr int LastParameter = 383;
 constexpr int LastSentParameter = 363;
 
-// Store, refresh, send. A number outside 0-383 is ignored as a whole; 0 and 364-383 are
+// The views of a sound follow this; each filters the instrument and numbers it shows, so
+// the routing knows no panel.
+class SoundSignals : public QObject {
+    Q_OBJECT
+signals:
+    // Parameter `number` (1-363) of instrument `instrument` was stored as `value`.
+    void parameterChanged(int instrument, int number, int value);
+};
+SoundSignals& Notifier();
+
+// Store, tell the views, send. A number outside 0-383 is ignored as a whole; 0 and 364-383 are
 // only stored. The value is kept to 0-127, and effect 2's types 10-31 are stored and sent
 // as 32; the views are shown the stored value.
 void Sound_Parameter(int p, int v);
@@ -25,16 +36,6 @@ void Sound_Parameter(int p, int v);
 void Sound_ParameterRec(int p, int v);
 // Sends the parameter-change message of CUR_INS unless GONOT is set.
 void Send_Sound_Param(int p, int v);
-
-// View refresh, one operation per range; none sends or raises a value-changed event.
-void Sound_ParA(int p, int v, bool redraw); // 1-57
-void Sound_ParB(int p, int v, bool redraw); // 58-127
-void Sound_ParC(int p, int v, bool redraw); // 128-159
-void Sound_ParD(int p, int v, bool redraw); // 160-195
-void Sound_ParE(int p, int v, bool redraw); // 196-245
-void Sound_ParF(int p, int v);              // 246-311
-void Sound_ParG(int p, int v);              // 312-327
-void Sound_ParH(int p, int v);              // 328-363
 
 // Oscillator octave values (16, 28 ... 112) and their menu indexes (0-8).
 int SubOctave(int value);

@@ -57,12 +57,16 @@ QList<Change> Plan(const QString& kind, const mQ_SND& source, bool intoDrum)
 
 void Apply(const QList<Change>& changes)
 {
+    // The drum map goes out whole: all its values first, then one send.
+    QList<Drum_Module::Change> drum;
     for (const Change& c : changes) {
         if (c.drum)
-            Drum_Module::Drum_Parameter(c.number, c.value);
+            drum.append({c.number, c.value});
         else
             Q_Sound::Sound_Parameter(c.number, c.value);
     }
+    if (!drum.isEmpty())
+        Drum_Module::Drum_Parameters(drum);
 }
 
 } // namespace SectionCopy

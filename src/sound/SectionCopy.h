@@ -1,7 +1,8 @@
 #pragma once
 // Copying one section of a stored sound or drum map into the sound or drum map being
-// edited, value by value through the parameter routing (each value is sent as a user's
-// edit would be). The plan is a pure function so the exact changes can be checked.
+// edited through the parameter routing: into the sound value by value (each sent as a
+// user's edit would be), into the drum map all values, then the map once. The plan is a
+// pure function so the exact changes can be checked.
 #include <QList>
 #include <QString>
 
@@ -22,7 +23,8 @@ struct Change {
 // ends at 367, where its name begins, so a copy from or into a drum map stops there.
 QList<Change> Plan(const QString& kind, const mQ_SND& source, bool intoDrum);
 
-// Routes the planned changes: Q_Sound::Sound_Parameter or Drum_Module::Drum_Parameter.
+// Routes the planned changes: Q_Sound::Sound_Parameter each, or Drum_Module::Drum_Parameters
+// for all of the drum map's.
 void Apply(const QList<Change>& changes);
 
 } // namespace SectionCopy

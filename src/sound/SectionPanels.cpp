@@ -71,7 +71,7 @@ Opener BuiltInOpener(int number)
     switch (number) {
     case 23: return WindowOpener(&Win::CNT_Mod);
     case 27: return WindowOpener(&Win::CNT_Slot);
-    case 29: return WindowOpener(&Win::CNT_ARP);
+    case 29: return Win::ShowArp; // on the drum map or the sound, as the caller asks
     default:
         return {};
     }

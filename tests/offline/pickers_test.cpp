@@ -4,11 +4,15 @@
 
 #include "banks/PrgSel.h"
 #include "banks/SoundBankCon.h"
+#include "controls/Parameter.h"
 #include "drum/Drum_Module.h"
 #include "midi/Q_Midi.h"
 #include "offline/OfflineFixture.h"
+#include "sound/Q_Sound.h"
 #include "sound/SectionCopy.h"
 #include "sound/SndSelector.h"
+#include "sound/sections/ArpPanel.h"
+#include "sound/sections/SectionWindows.h"
 
 using namespace offlinetest;
 
@@ -119,11 +123,60 @@ TEST_F(PickersTest, ArpeggiatorIntoTheDrumMapKeepsItsName)
     received();
     w.PrList()->selectRow(2);
     const QList<QByteArray> log = received();
-    EXPECT_EQ(log.size(), 47); // one whole drum map per value
+    EXPECT_EQ(Par_drm[320], 0); // the arpeggiator mode is not part of the section
     EXPECT_EQ(Par_drm[321], 13);
     EXPECT_EQ(Par_drm[367], 59);
     for (int i = 368; i < 384; ++i)
         EXPECT_EQ(Par_drm[size_t(i)], quint8(drumMap.Data[i])) << i;
+    // All 47 values travel in one drum-map dump.
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].mid(7, 384), Drum_Module::Collect_DRM());
+    EXPECT_EQ(synth->drumEdit(), Drum_Module::Collect_DRM());
+}
+
+// The sections the sound editor's windows copy, each picked through its own window's
+// "Select From Bank": every value reaches the synth as its own change, in order, and the
+// open window shows what arrived.
+TEST_F(PickersTest, SectionWindowsCopyThroughThePicker)
+{
+    window();
+    numberBytes(Q_SND[0][2], 0, 383);
+    struct Case {
+        int window;
+        const char* kind;
+        int first, last;
+        int shown; // a number the window shows as a plain value
+    } cases[] = {{27, "SLT", 262, 309, 264}, {23, "MOD", 246, 261, 249}, {29, "ARP", 313, 363, 316}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Par_SND[0][c.first - 1] = 7; // just before the section: left alone
+        Q_Sound::Show_CNR(c.window);
+        QPushButton* select = c.window == 29 ? Win::CNT_ARP().PushButton3()
+                              : c.window == 27 ? Win::CNT_Slot().PushButton4()
+                                               : Win::CNT_Mod().PushButton4();
+        ASSERT_TRUE(select->isEnabled());
+        select->click();
+        SndSelector* picker = Win::SndSelectorOpen();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->TypeX, QString::fromLatin1(c.kind));
+        received();
+        picker->PrList()->selectRow(2);
+        QList<QByteArray> expected;
+        for (int p = c.first; p <= c.last; ++p)
+            expected << soundChange(p, p % 100);
+        EXPECT_EQ(received(), expected);
+        EXPECT_EQ(Par_SND[0][c.first - 1], 7);
+        Parameter* shown = c.window == 29 ? Win::CNT_ARP().ARP()->ParC(c.shown)
+                           : c.window == 27 ? Win::CNT_Slot().MAT()->ParC(c.shown)
+                                            : Win::CNT_Mod().MM()->ParC(c.shown);
+        EXPECT_EQ(shown->Value, c.shown % 100);
+        picker->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Win::CNT_ARP().close();
+    Win::CNT_Slot().close();
+    Win::CNT_Mod().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(PickersTest, BankButtonsByModelAndKind)

@@ -132,7 +132,7 @@ TEST_F(SectionWindows, CompareTwiceRestoresEditorAndSynthAndResetSendsItsValues)
     }
 }
 
-TEST_F(SectionWindows, SelectFromWaitsForAPickerThatCopiesTheSection)
+TEST_F(SectionWindows, SelectFromWaitsForThePickerAndAsksForItsSection)
 {
     start(ModelQ);
     QStringList asked;
@@ -144,29 +144,6 @@ TEST_F(SectionWindows, SelectFromWaitsForAPickerThatCopiesTheSection)
     for (const WindowCase& w : windows)
         open(w).PushButton4()->click();
     EXPECT_EQ(asked, (QStringList{"SLT", "MOD"}));
-
-    // The copy the picker starts: each value through the routing, in ascending order.
-    QByteArray image(384, 0);
-    for (int p = 0; p < image.size(); ++p)
-        image[p] = char(p % 100);
-    synth->clearLog();
-    Sections::CopySection(QStringLiteral("MOD"), image);
-    QList<QByteArray> expected;
-    for (int p = 246; p <= 261; ++p)
-        expected << change(p, p % 100);
-    EXPECT_EQ(received(), expected);
-    EXPECT_EQ(panel(PanelRegistry::MM).ParC(250)->Value, 50);
-    // A drum map gives its effects one to one.
-    synth->clearLog();
-    Sections::CopySection(QStringLiteral("FX"), image, true);
-    for (int p = 128; p <= 159; ++p)
-        EXPECT_EQ(Par_SND[0][p], (p + 160) % 100) << p;
-    EXPECT_EQ(received().size(), 32);
-    // A short image or a drum map for the slots copies nothing.
-    synth->clearLog();
-    Sections::CopySection(QStringLiteral("SLT"), image.left(300));
-    Sections::CopySection(QStringLiteral("SLT"), image, true);
-    EXPECT_TRUE(received().isEmpty());
 }
 
 TEST_F(SectionWindows, Screenshots)

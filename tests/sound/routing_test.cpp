@@ -1,6 +1,11 @@
 #include "sound_fixture.h"
 
+#include <QCoreApplication>
+
 #include "midi/Q___FIX.h"
+#include "sound/sections/ArpPanel.h"
+#include "sound/sections/Panels.h"
+#include "sound/sections/SectionWindows.h"
 
 using namespace Public_Properties_Module;
 using namespace soundtest;
@@ -231,41 +236,56 @@ TEST_F(SoundRouting, EffectKnobsFollowOnlyOutsideChanges)
     EXPECT_EQ(sent.size(), 1);
 }
 
+// The section windows follow the sound themselves, each its own section, from their
+// opening to their closing.
 TEST_F(SoundRouting, SectionWindowsFollowOnlyWhileOpen)
 {
-    Cont_Slt_ON = true;
-    Q_Sound::Sound_Parameter(250, 3);
-    Q_Sound::Sound_Parameter(262, 4);
-    Cont_Mod_ON = true;
-    Q_Sound::Sound_Parameter(250, 5);
-    Q_Sound::Sound_Parameter(310, 1);
-    EXPECT_EQ(log(), QStringList({"MAT ParC(262)=4", "MM ParC(250)=5"}));
-
-    // The arpeggiator: closed, nothing moves, not even the step fields.
-    log().clear();
+    // Closed: nothing moves, not even the arpeggiator's step fields.
     Q_Sound::Sound_Parameter(330, 91);
     EXPECT_EQ(ARP_ST[2], 0);
-    EXPECT_TRUE(log().isEmpty());
 
-    Cont_Arp_ON = true;
-    SpyPanel& arp = view(PanelRegistry::ARP);
+    Q_Sound::Show_CNR(27);
+    Q_Sound::Show_CNR(23);
+    Q_Sound::Show_CNR(29);
+    Sections::Cont_Slt& matrix = *Win::CNT_Slot().MAT();
+    Sections::Cont_Mod& modifiers = *Win::CNT_Mod().MM();
+    Sections::Cont_Arp& arp = *Win::CNT_ARP().ARP();
+    Q_Sound::Sound_Parameter(264, 4);
+    Q_Sound::Sound_Parameter(249, 5);
+    EXPECT_EQ(matrix.ParC(264)->Value, 4);
+    EXPECT_EQ(modifiers.ParC(249)->Value, 5);
+    EXPECT_EQ(arp.ParC(316)->Value, 0);
+
     Q_Sound::Sound_Parameter(313, 2);
+    EXPECT_EQ(arp.ParC(313)->Value, 2);
     Q_Sound::Sound_Parameter(324, 15);
-    EXPECT_EQ(arp.patlen->width(), 480);
+    EXPECT_EQ(arp.Patlen()->width(), 480);
     Q_Sound::Sound_Parameter(324, 0);
-    EXPECT_EQ(arp.patlen->width(), 30);
+    EXPECT_EQ(arp.Patlen()->width(), 30);
     Q_Sound::Sound_Parameter(330, 91); // type 5, glide, accent 3
     Q_Sound::Sound_Parameter(345, 46); // length 2, bit 3 ignored, timing 6
     Q_Sound::Sound_Parameter(331, 80); // type 5, no glide
     Q_Sound::Sound_Parameter(361, 1);
-    EXPECT_EQ(log(), QStringList({"ARP PATTERN_TYPE(2)", "ARP ParC(324)=15", "ARP ParC(324)=0", "ARP Aggg(2)=lit",
-                                  "ARP Aggg(3)=unlit"}));
     EXPECT_EQ((std::array{ARP_AC[2], ARP_GT[2], ARP_ST[2], ARP_TM[1], ARP_LN[1]}), (std::array{3, 1, 5, 6, 2}));
-    EXPECT_EQ(arp.stepA->Value[2], 3);
-    EXPECT_EQ(arp.stepS->Value[2], 5);
-    EXPECT_EQ(arp.stepL->Value[1], 2);
-    EXPECT_EQ(arp.stepT->Value[1], 6);
-    EXPECT_EQ(sent.size(), 12);
+    EXPECT_EQ(arp.StepA()->Value[2], 3);
+    EXPECT_EQ(arp.StepS()->Value[2], 5);
+    EXPECT_TRUE(arp.AgggLamp(2)->Lit());
+    EXPECT_FALSE(arp.AgggLamp(3)->Lit());
+    EXPECT_EQ(arp.StepL()->Value[1], 2);
+    EXPECT_EQ(arp.StepT()->Value[1], 6);
+    EXPECT_EQ(sent.size(), 10);
+
+    // Closed, before they are gone: no longer followed.
+    Win::CNT_Slot().close();
+    Win::CNT_Mod().close();
+    Win::CNT_ARP().close();
+    Q_Sound::Sound_Parameter(264, 9);
+    Q_Sound::Sound_Parameter(249, 9);
+    Q_Sound::Sound_Parameter(330, 0);
+    EXPECT_EQ(matrix.ParC(264)->Value, 4);
+    EXPECT_EQ(modifiers.ParC(249)->Value, 5);
+    EXPECT_EQ(ARP_ST[2], 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(SoundRouting, EnvelopeThumbnailsTrackTheirBlock)

@@ -106,28 +106,6 @@ std::array<bool, 16> LitSteps(float mask)
     lit[0] = r > 0;
     return lit;
 }
-void CopySection(const QByteArray& record, bool fromDrumMap)
-{
-    const int from = fromDrumMap ? 321 : 313;
-    constexpr int Count = 51;
-    if (record.size() < from + Count)
-        return;
-    const auto value = [&](int k) { return int(quint8(record[from + k])) & 0x7F; };
-    // Into the drum map in drum mode, or while the arpeggiator window shows it.
-    if (!DrumON && !Drum_Module::ArpShowsDrumMap) {
-        for (int k = 0; k < Count; ++k)
-            Q_Sound::Sound_Parameter(313 + k, value(k));
-        return;
-    }
-    constexpr int DrumCount = 47; // 321-367: the block without the name bytes
-    for (int k = 0; k < DrumCount - 1; ++k)
-        Par_drm[321 + k] = value(k);
-    Drum_Module::Drum_Parameter(321 + DrumCount - 1, value(DrumCount - 1));
-    if (Cont_Arp_ON && Win::CNT_ARPExists() && Win::CNT_ARP().ARP()->Drum()) {
-        GonotGuard quiet;
-        Win::CNT_ARP().ARP()->DisplayCNT();
-    }
-}
 } // namespace Arp
 
 namespace {
@@ -195,7 +173,8 @@ Cont_Arp::Cont_Arp(QWidget* parent, bool drum)
     resize(744, 604);
     build();
     PanelRegistry::Register(PanelRegistry::ARP, this);
-    SetDrum(drum);
+    follow();
+    Drum_Module::ArpShowsDrumMap = drum;
 }
 
 Cont_Arp::~Cont_Arp()
@@ -205,10 +184,58 @@ Cont_Arp::~Cont_Arp()
         Drum_Module::ArpShowsDrumMap = false;
 }
 
-void Cont_Arp::SetDrum(bool drum)
+bool Cont_Arp::SetDrum(bool drum)
 {
-    drum_ = drum;
     Drum_Module::ArpShowsDrumMap = drum;
+    if (drum == drum_)
+        return false;
+    drum_ = drum;
+    follow();
+    return true;
+}
+
+void Cont_Arp::follow()
+{
+    disconnect(following_);
+    // The window's open flag: a closed window waiting for its deletion shows nothing more.
+    if (drum_) {
+        following_ = connect(&Drum_Module::Notifier(), &Drum_Module::DrumSignals::arpChanged, this, [this](int p, int v) {
+            if (Cont_Arp_ON)
+                showValue(p - Arp::DrumOffset, v);
+        });
+    } else {
+        following_ = connect(&Q_Sound::Notifier(), &Q_Sound::SoundSignals::parameterChanged, this,
+                             [this](int instrument, int p, int v) {
+                                 if (Cont_Arp_ON && instrument == CUR_INS)
+                                     showValue(p, v);
+                             });
+    }
+}
+
+void Cont_Arp::showValue(int p, int v)
+{
+    if (p == 313) {
+        PATTERN_TYPE(v);
+    } else if (p >= Arp::First && p <= 327) {
+        if (Parameter* c = ParC(p))
+            c->SetValue(v);
+        if (p == 324)
+            patlen_->resize((v + 1) * 30, patlen_->height());
+    } else if (p >= 328 && p <= 343) {
+        const int i = p - 328;
+        ARP_AC[i] = v % 8;
+        ARP_GT[i] = (v / 8) % 2;
+        ARP_ST[i] = v / 16;
+        rows_[3]->SetValue(i, ARP_AC[i]);
+        rows_[0]->SetValue(i, ARP_ST[i]);
+        Aggg(i, ARP_GT[i] == 1);
+    } else if (p >= 344 && p <= 359) {
+        const int i = p - 344;
+        ARP_TM[i] = v % 8;
+        ARP_LN[i] = v / 16;
+        rows_[1]->SetValue(i, ARP_LN[i]);
+        rows_[2]->SetValue(i, ARP_TM[i]);
+    }
 }
 
 void Cont_Arp::build()
@@ -338,15 +365,10 @@ void Cont_Arp::DisplayCNT()
     for (int p = 325; p <= last; ++p)
         ParC(p)->SetValue(stored(p));
     ParC(327)->SetValue(stored(327));
-    // The routing's step refresh is reached only while the window is open; the panel is
-    // filled the same way whether or not it is.
-    const bool open = Cont_Arp_ON;
-    Cont_Arp_ON = true;
     for (int j = 0; j < 16; ++j) {
-        Q_Sound::Sound_ParH(328 + j, stored(328 + j));
-        Q_Sound::Sound_ParH(344 + j, stored(344 + j));
+        showValue(328 + j, stored(328 + j));
+        showValue(344 + j, stored(344 + j));
     }
-    Cont_Arp_ON = open;
     PATTERN_TYPE(stored(313));
 }
 
@@ -360,17 +382,15 @@ void Cont_Arp::ResetAll()
     // The drum map's block is swapped with the snapshot under its own numbers, and the map
     // goes out once.
     const int ins = std::clamp(CUR_INS, 0, Instruments - 1);
-    int changed = -1;
+    QList<Drum_Module::Change> changes;
     for (int j = Arp::First + Arp::DrumOffset; j <= Arp::Last + Arp::DrumOffset; ++j) {
         const int live = Par_drm[j];
-        Par_drm[j] = Rpar_SND[ins][j];
+        if (live != Rpar_SND[ins][j])
+            changes.append({j, Rpar_SND[ins][j]});
         Rpar_SND[ins][j] = live;
-        if (changed < 0 && live != Par_drm[j])
-            changed = j;
     }
+    Drum_Module::Drum_Parameters(changes);
     DisplayCNT();
-    if (changed >= 0)
-        Drum_Module::Drum_Parameter(changed, Par_drm[changed]);
 }
 
 void Cont_Arp::PATTERN_TYPE(int n)
@@ -533,9 +553,22 @@ QPointer<Sections::CNT_ARP> arpInstance;
 
 Sections::CNT_ARP& CNT_ARP()
 {
-    if (arpInstance && DrumON)
-        arpInstance->ARP()->SetDrum(true);
     return SingleWindows::get(arpInstance, [] { return new Sections::CNT_ARP(DrumON); });
+}
+
+void ShowArp(int number)
+{
+    const bool existed = CNT_ARPExists();
+    Sections::CNT_ARP& w = CNT_ARP();
+    w.CNTYPE = number;
+    const bool switched = w.ARP()->SetDrum(DrumON);
+    w.show();
+    w.raise();
+    w.activateWindow();
+    // A window that is already active gets no activation from this: it takes the new
+    // record itself.
+    if (existed && switched && w.isActiveWindow())
+        w.Activate();
 }
 
 bool CNT_ARPExists()

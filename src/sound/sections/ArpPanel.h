@@ -4,7 +4,8 @@
 //
 // The panel is built from one table of its 58 controls in creation order. It keeps no
 // values: edits go out through the routing (or, for a window opened for the drum map, to
-// the drum map at number + 8) and come back through Sound_ParG/Sound_ParH.
+// the drum map at number + 8) and come back from the notifier of the record it shows: the
+// sound of the instrument being edited, or the drum map.
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -48,13 +49,6 @@ float PatternMask(int type);
 // Whether lamp `step` (0-15) is lit for a mask, by the lamps' greedy reading of it.
 std::array<bool, 16> LitSteps(float mask);
 
-// Copies the arpeggiator section (pattern type on) of a bank record into what is being
-// edited: from a sound record positions 313-363, from a drum-map record 321-371. Into the
-// sound every value goes through the routing; into the drum map (DrumON) the 47 values of
-// its block 321-367 are stored, never its name bytes, and the map goes out once. A record
-// too short for the section is ignored.
-void CopySection(const QByteArray& record, bool fromDrumMap);
-
 constexpr int First = 312;
 constexpr int Last = 363;
 constexpr int DrumOffset = 8;
@@ -87,9 +81,9 @@ public:
     ~Cont_Arp() override;
 
     bool Drum() const { return drum_; }
-    // Latches the panel on the drum map or the sound; the drum routing reaches the panel
-    // only while it shows the drum map.
-    void SetDrum(bool drum);
+    // Puts the panel on the drum map or the sound: from then on it follows that record's
+    // changes only. True when it changed record.
+    bool SetDrum(bool drum);
 
     // SoundPanel
     void Form_Activate() override;
@@ -114,6 +108,10 @@ public:
 
 private:
     void build();
+    // Connects the panel to the notifier of the record it shows.
+    void follow();
+    // Shows a value of the block at its sound number (312-359); sends nothing.
+    void showValue(int p, int v);
     int stored(int p) const;
     void route(int p, int v);
     void ParC_ValueChanged(int p);
@@ -122,6 +120,7 @@ private:
     void Aggg_MouseDown(int i);
 
     bool drum_;
+    QMetaObject::Connection following_;
     SectionCompare compare_;
     std::map<int, Parameter*> parc_;
     std::array<SliderBar*, 4> rows_{};
@@ -149,6 +148,8 @@ public:
 
     // The title an activation gives the window.
     QString Title() const;
+    // What each activation does: the title, the snapshot and the fill.
+    void Activate();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -157,8 +158,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Activate();
-
     Cont_Arp* arp_ = nullptr;
     QPushButton* compare_ = nullptr;
     QPushButton* done_ = nullptr;
@@ -168,9 +167,12 @@ private:
 } // namespace Sections
 
 namespace Win {
-// The single arpeggiator window, created on first reference. A window made while DrumON
-// is set edits the drum map until it is closed.
+// The single arpeggiator window, created on first reference (on the drum map while DrumON
+// is set).
 Sections::CNT_ARP& CNT_ARP();
+// Opens the window under section `number`, or brings it back, on the caller's record: the
+// drum map while DrumON is set, else the sound being edited.
+void ShowArp(int number);
 bool CNT_ARPExists();
 // A mode change hides the window; it stays open (Cont_Arp_ON) and keeps following changes.
 void hideArp();

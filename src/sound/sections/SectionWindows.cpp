@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "model/Public_Properties_Module.h"
+#include "sound/Q_Sound.h"
 #include "sound/sections/SectionCopy.h"
 
 using namespace Public_Properties_Module;
@@ -42,6 +43,11 @@ SectionWindow::SectionWindow(const Spec& spec, WindowSection* panel)
     });
     select_->setEnabled(bool(PickSection));
     *spec_.openFlag = true;
+    // Open, hidden or not, the panel follows its section of the sound being edited.
+    connect(&Q_Sound::Notifier(), &Q_Sound::SoundSignals::parameterChanged, this, [this](int instrument, int p, int v) {
+        if (*spec_.openFlag && instrument == CUR_INS && panel_->Snapshot().Numbers().contains(p))
+            panel_->ShowValue(p, v);
+    });
 }
 
 SectionWindow::~SectionWindow()
