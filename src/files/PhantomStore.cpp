@@ -10,10 +10,11 @@
 #include "model/DataFolder.h"
 #include "model/Public_Properties_Module.h"
 
-using namespace Public_Properties_Module;
-
 namespace PhantomStore {
 namespace {
+
+using Public_Properties_Module::OfflineBanks;
+using Public_Properties_Module::PhanS;
 
 constexpr qsizetype storeImage = 384;
 constexpr int storeSlots = 100;
