@@ -45,7 +45,7 @@ TEST_F(WindowsTest, SplashRunsTheStartUpStepsAtTheirTicks)
     EXPECT_FALSE(Win::QMain().isVisible());
     for (int tick = 4; tick <= 8; ++tick)
         splash->Timer3_Action();
-    EXPECT_EQ(calls, (QStringList{"load", "main opened"}));
+    EXPECT_EQ(calls, (QStringList{"load", "load offline", "main opened"}));
     EXPECT_EQ(SP_LSB[200], 0);
     splash->Timer3_Action();
     EXPECT_TRUE(Win::QMain().isVisible());
