@@ -2,6 +2,7 @@
 
 #include "banks/PatchView.h"
 #include "files/File_Module.h"
+#include "files/PhantomStore.h"
 #include "keyboard/GrandPiano_Module.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/Q_Midi.h"
@@ -25,6 +26,13 @@ Services defaults()
         const auto result = File_Module::PreSave_Editor();
         if (!result && why)
             *why = QStringLiteral("\"%1\": %2").arg(File_Module::DataFilePath(), result.error);
+        return bool(result);
+    };
+    s.loadOfflineSounds = [] { PhantomStore::StartupLoad(); };
+    s.saveOfflineSounds = [](QString* why) {
+        const auto result = PhantomStore::Save();
+        if (!result && why)
+            *why = QStringLiteral("\"%1\": %2").arg(PhantomStore::FilePath(), result.error);
         return bool(result);
     };
     // The factory banks of the model the editor runs with.

@@ -203,8 +203,7 @@ void wireSubsystems()
         if (Win::QMainExists())
             Win::QMain().playKey(key, qtKey);
     };
-    // The offline multi banks: the menu bar and its commands (Save As and the MIDI-file
-    // import have nothing to do, so they stay disabled).
+    // The offline multi banks: the menu bar and its commands.
     PhanMlt::InstallMenuBar = [](PhanMlt& w) {
         Menu_PhanMlt& bar = Win::Menu_PhanMlt();
         w.setMenuBar(&bar);
@@ -213,6 +212,7 @@ void wireSubsystems()
             {{"mnLMB", &PhanMlt::mnLMB_Click}, {"mnuCB", &PhanMlt::mnuCB_Click}, {"mnuCopy", &PhanMlt::mnuCopy_Click},
              {"mnuDump", &PhanMlt::mnuDump_Click}, {"mnuIIM", &PhanMlt::mnuIIM_Click}, {"mnuLoad", &PhanMlt::mnuLoad_Click},
              {"mnuPaste", &PhanMlt::mnuPaste_Click}, {"mnuRen", &PhanMlt::mnuRen_Click},
+             {"mnuSave", &PhanMlt::mnuSave_Click}, {"mnuIFMF", &PhanMlt::mnuIFMF_Click},
              {"mnuSort", &PhanMlt::mnuSort_Click}});
     };
     // The program picker, which the mode switch closes (the multi windows close their own).

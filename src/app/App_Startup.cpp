@@ -128,6 +128,9 @@ bool saveFiles(bool interactive)
     if (s.saveEditorData && !s.saveEditorData(&why) && failed(QStringLiteral("The editor data"), why))
         return false;
     why.clear();
+    if (s.saveOfflineSounds && !s.saveOfflineSounds(&why) && failed(QStringLiteral("The Phantom Sound Banks"), why))
+        return false;
+    why.clear();
     if (!ReadWriteIni(QStringLiteral("W"), &why) && failed(QStringLiteral("The settings"), why))
         return false;
     why.clear();

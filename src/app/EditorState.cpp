@@ -7,6 +7,7 @@
 #include "controls/PopUP_Module.h"
 #include "files/FileHooks.h"
 #include "files/Library_Module.h"
+#include "files/PhantomStore.h"
 #include "files/ZAV_FileM_Module.h"
 #include "global/Global_Module.h"
 #include "global/QGlb.h"
@@ -49,6 +50,7 @@ void ResetAll()
     Q_Multi::ResetState();
     Library_Module::ResetState();
     ZAV_FileM_Module::ResetState();
+    PhantomStore::ResetState();
     PopUP_Module::ResetState();
     Q_Sound::ResetState();
     Global_Module::ResetState();

@@ -128,6 +128,8 @@ void intr::runStep()
     case 2:
         if (const auto& load = AppServices::services().loadEditorData)
             load();
+        if (const auto& load = AppServices::services().loadOfflineSounds)
+            load();
         break;
     case 3:
         Win::QMain();

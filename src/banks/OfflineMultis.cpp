@@ -4,6 +4,7 @@
 
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/Q_Midi.h"
+#include "midi/SysexMessages.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Qinitial.h"
 
@@ -96,6 +97,33 @@ void Sort(int bank)
     ClearBank(bank);
     for (qsizetype k = 0; k < kept.size(); ++k)
         *slot(bank, int(k)) = kept[k];
+}
+
+bool IsMultiDump(const QByteArray& message)
+{
+    return Sysex::at(message, 1) == 0xF0 && Sysex::at(message, 2) == Sysex::Manufacturer
+        && Sysex::at(message, 5) == Sysex::MultiDump;
+}
+
+int ImportDumps(int bank, const QList<QByteArray>& messages)
+{
+    if (!slot(bank, 0))
+        return 0;
+    // F0 3E <model> <device> 11 <bank> <program>, the image from byte 8, checksum, F7.
+    constexpr qsizetype imageAt = 7;
+    GonotGuard quiet;
+    int found = 0;
+    for (const QByteArray& m : messages) {
+        if (!IsMultiDump(m))
+            continue;
+        if (found < Slots) {
+            mQ_MLT r;
+            r.Data = m.mid(imageAt, MultiImageSize);
+            *slot(bank, found) = r;
+        }
+        ++found;
+    }
+    return found;
 }
 
 int PutIntoEditorBank(int bank)

@@ -2,6 +2,7 @@
 // What the offline multi bank window's commands do to PhanM, the multi clipboard
 // (MultiCopy), the editor's multi bank and the synth. Every store takes a copy.
 #include <QByteArray>
+#include <QList>
 
 #include "model/Records.h"
 
@@ -31,6 +32,12 @@ void InsertInitial(int bank);
 void ClearBank(int bank);
 // The filled slots moved up to slots 0, 1, ... in their order.
 void Sort(int bank);
+// A SysEx message of the synth's maker with the multi dump id (F0 3E <model> <device> 11).
+bool IsMultiDump(const QByteArray& message);
+// The multi dumps among `messages` (SysEx, F0 ... F7) into slots 0, 1, ... in their
+// order, as new records of their 384 image bytes; dumps past slot 99 are passed over and
+// other messages ignored. Returns how many multi dumps there were.
+int ImportDumps(int bank, const QList<QByteArray>& messages);
 // The filled 384-byte slots into editor multi bank A (slot n to program n); returns how
 // many were written.
 int PutIntoEditorBank(int bank);

@@ -59,10 +59,18 @@ void Initialize(int bank, int program)
         s->Data = Qinitial::Initial_SND();
 }
 
+bool PasteTakesDrumMap(int program)
+{
+    for (int i = 0; i < Library_Module::COPY_PATCH_COUNT && program + i < Slots; ++i)
+        if (Library_Module::COPY_PATCH[size_t(i)].Type != 0)
+            return true;
+    return false;
+}
+
 QList<int> Paste(int bank, int program)
 {
     QList<int> written;
-    if (!slot(bank, program))
+    if (!slot(bank, program) || PasteTakesDrumMap(program))
         return written;
     for (int i = 0; i < Library_Module::COPY_PATCH_COUNT && program + i < Slots; ++i) {
         *slot(bank, program + i) = Library_Module::COPY_PATCH[size_t(i)];

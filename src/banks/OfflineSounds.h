@@ -24,7 +24,10 @@ void EditSlot(int bank, int program);
 void AddCurrent(int bank, int program);
 // Initialize: the default sound into the slot.
 void Initialize(int bank, int program);
-// The clipboard from `program` on, up to slot 99; returns the slots written.
+// True when a clipboard item that a paste at `program` would place is a drum map.
+bool PasteTakesDrumMap(int program);
+// The clipboard from `program` on, up to slot 99; returns the slots written. Nothing is
+// pasted when that would place a drum map (the banks hold sounds only).
 QList<int> Paste(int bank, int program);
 // Copies `programs` that hold sounds, in the given order, the first with reset; when
 // none of them holds a sound, the `clicked` slot alone if it does. False: nothing copied.

@@ -1,18 +1,24 @@
 #include "banks/PhanMlt.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
+#include <algorithm>
+#include <optional>
 
 #include "banks/OfflineMultis.h"
 #include "banks/TransferDialogs.h"
 #include "controls/BCGridVoice.h"
 #include "files/FileHooks.h"
+#include "files/MidiFile.h"
 #include "files/PhantomFiles.h"
 #include "files/UserMessage.h"
+#include "files/ZAV_FileM_Module.h"
+#include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
 #include "ui/ToolWindowKeys.h"
 
@@ -91,6 +97,8 @@ void PhanMlt::RenText_Commit()
     if (!rename_->isVisible())
         return;
     rename_->hide();
+    if (!rename_->isModified())
+        return; // nothing typed: the name keeps its bytes
     if (OfflineMultis::Rename(bank(), renameSlot_, toRecordText(rename_->text())))
         showNames();
 }
@@ -142,11 +150,16 @@ void PhanMlt::mnuSort_Click()
 
 void PhanMlt::mnuDump_Click()
 {
+    constexpr int multiBankA = 7;
+    // A running transfer keeps its kind and its bank: the command only brings it up.
+    if (Transfers::Running()) {
+        TransferDialogs::Transmit(multiBankA);
+        return;
+    }
     if (!UserMessage::ask(QStringLiteral("Put Multi Bank %1 into Multi Bank A of the editor and transmit it?").arg(bank() + 1)))
         return;
     if (OfflineMultis::PutIntoEditorBank(bank()) > 0)
         emit FileHooks::views().MultiBankLoad(0);
-    constexpr int multiBankA = 7;
     Receive_TYPE = multiBankA;
     TransferDialogs::Transmit(multiBankA);
 }
@@ -155,6 +168,36 @@ void PhanMlt::mnuLoad_Click()
 {
     if (File_Module::Load_Phantom_As(QStringLiteral("PHANM")))
         showNames();
+}
+
+void PhanMlt::mnuSave_Click() { File_Module::Save_Phantom_As(QStringLiteral("PHANM")); }
+
+void PhanMlt::mnuIFMF_Click()
+{
+    ZAV_FileM_Module::DialogRequest request;
+    request.title = QStringLiteral("Import From MIDI File");
+    request.filter = QStringLiteral("Standard MIDI File (*.mid *.midi *.smf)");
+    const std::optional<QString> path = ZAV_FileM_Module::ChoosePath(request);
+    if (!path)
+        return;
+    QString readError;
+    const QByteArray bytes = ZAV_FileM_Module::Load_File(*path, &readError);
+    if (!readError.isEmpty()) {
+        UserMessage::tell(QStringLiteral("\"%1\" could not be read: %2").arg(QFileInfo(*path).fileName(), readError));
+        return;
+    }
+    const MidiFile::SysexEvents file = MidiFile::ReadSysex(bytes);
+    if (!file.ok) {
+        UserMessage::tell(file.error);
+        return;
+    }
+    // Nothing changes unless the file holds a multi dump.
+    if (std::none_of(file.messages.begin(), file.messages.end(), OfflineMultis::IsMultiDump)) {
+        UserMessage::tell(QStringLiteral("This MIDI file holds no multi dumps."));
+        return;
+    }
+    OfflineMultis::ImportDumps(bank(), file.messages);
+    showNames();
 }
 
 void PhanMlt::paintEvent(QPaintEvent* event)

@@ -37,6 +37,8 @@ public:
     void mnuSort_Click();
     void mnuDump_Click();
     void mnuLoad_Click();
+    void mnuSave_Click();
+    void mnuIFMF_Click();
 
     // Installs the menu bar and binds the commands; set by the application.
     static inline std::function<void(PhanMlt&)> InstallMenuBar;

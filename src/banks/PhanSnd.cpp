@@ -19,6 +19,7 @@
 #include "files/PhantomFiles.h"
 #include "files/UserMessage.h"
 #include "files/ZAV_FileM_Module.h"
+#include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
 #include "ui/Migration_Module.h"
 #include "ui/ToolWindowKeys.h"
@@ -96,10 +97,7 @@ PhanSnd::PhanSnd(QWidget* parent) : QMainWindow(parent)
     connect(programs_, &QTableWidget::itemChanged, this, &PhanSnd::nameEdited);
     connect(programs_, &QTableWidget::cellDoubleClicked, this, [this] { LPrGrid_DoubleClick(); });
     // The name cell is plain again once its editor closes.
-    connect(programs_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        if (QTableWidgetItem* cell = programs_->item(lastRow, 1))
-            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
-    });
+    connect(programs_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { setNameEditable(lastRow, false); });
 
     buildMenus();
     resize(460, 384 + menuBar()->sizeHint().height());
@@ -157,6 +155,13 @@ void PhanSnd::buildMenus()
     for (int b = 0; b < 4; ++b)
         entry(midi, dumpNames[b], QStringLiteral("Dump Bank to Bank %1").arg(letters[b]),
               [this, b] { DumpBankProgram(b, PhBank); });
+
+    // A bank the model lacks (the microQ has no bank X) is not offered; the model only
+    // changes with a restart.
+    for (int b = 0; b < 4; ++b) {
+        menuItem(QString::fromLatin1(loadNames[b]))->setVisible(Transfers::KindExists(b + 1));
+        menuItem(QString::fromLatin1(dumpNames[b]))->setVisible(Transfers::KindExists(b + 1));
+    }
 }
 
 QAction* PhanSnd::menuItem(const QString& name) const { return menuBar()->findChild<QAction*>(name); }
@@ -283,10 +288,22 @@ void PhanSnd::LPrGrid_DoubleClick()
 void PhanSnd::openNameEdit(int row)
 {
     lastRow = row;
+    setNameEditable(row, true);
     QTableWidgetItem* cell = programs_->item(row, 1);
-    cell->setFlags(cell->flags() | Qt::ItemIsEditable);
     programs_->setCurrentItem(cell);
     programs_->editItem(cell);
+}
+
+void PhanSnd::setNameEditable(int row, bool editable)
+{
+    QTableWidgetItem* cell = programs_->item(row, 1);
+    if (!cell)
+        return;
+    // A change of flags is reported as a change of the item: it is no edit of the name.
+    const bool was = filling_;
+    filling_ = true;
+    cell->setFlags(editable ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
+    filling_ = was;
 }
 
 void PhanSnd::nameEdited(QTableWidgetItem* item)
@@ -344,6 +361,10 @@ void PhanSnd::mnuInit()
 
 void PhanSnd::mnuPaste()
 {
+    if (OfflineSounds::PasteTakesDrumMap(PhProg)) {
+        UserMessage::tell(QStringLiteral("Can't paste a Drum Map into a Phantom Sound Bank"));
+        return;
+    }
     for (int t : OfflineSounds::Paste(PhBank, PhProg))
         PhanAddToList(t, OfflineSounds::slot(PhBank, t)->Name());
 }
@@ -380,6 +401,8 @@ void PhanSnd::ClearBank()
 
 void PhanSnd::LoadFromPBank(int source, int bank)
 {
+    if (!Transfers::KindExists(source + 1))
+        return;
     OfflineSounds::LoadFromBank(source, bank);
     if (bank == PhBank)
         for (int p = 0; p < OfflineSounds::Slots; ++p)
@@ -389,8 +412,13 @@ void PhanSnd::LoadFromPBank(int source, int bank)
 void PhanSnd::DumpBankProgram(int target, int bank)
 {
     static const char letters[] = "ABCX";
-    if (target < 0 || target > 3)
+    if (target < 0 || target > 3 || !Transfers::KindExists(target + 1))
         return;
+    // A running transfer keeps its kind and its bank: the command only brings it up.
+    if (Transfers::Running()) {
+        TransferDialogs::Transmit(target + 1);
+        return;
+    }
     if (!UserMessage::ask(QStringLiteral("Put Phantom Bank %1 into Bank %2 of the editor and transmit it?")
                               .arg(bank + 1)
                               .arg(QLatin1Char(letters[target]))))

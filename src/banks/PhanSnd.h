@@ -58,6 +58,7 @@ private:
     void pathList_Change();
     void showName(int row);
     void openNameEdit(int row);
+    void setNameEditable(int row, bool editable);
     void nameEdited(QTableWidgetItem* item);
     void fitLists();
 

@@ -1,4 +1,5 @@
 #include "files/Library_Module.h"
+#include "files/DataBackup.h"
 #include "model/DataFolder.h"
 #include "files/FileHooks.h"
 #include "files/File_Module.h"
@@ -48,55 +49,11 @@ bool allBanksValid(const QByteArray& text)
 
 bool dataFileDamaged(const QByteArray& text) { return !allBanksValid(text) || !DamagedLibrary(text).isEmpty(); }
 
-constexpr int MaxDataBackups = 1000;
+using DataBackup::Kept;
 
-// "qdata.dat.bak", "qdata.dat.bak1", ...: the n-th backup name.
-QString backupPath(int n)
-{
-    return DataFolder::file(BackupFileName) + (n == 0 ? QString() : QString::number(n));
-}
-
-struct Kept {
-    QString path;  // the backup that holds the file
-    QString error; // why none could be made
-};
-
-// Keeps text in a backup that no earlier backup's name is taken for. A backup that
-// already holds exactly these bytes is kept as it is (a second start with the same
-// damaged file makes no second copy).
-Kept keepBackup(const QByteArray& text)
-{
-    for (int n = 0; n < MaxDataBackups; ++n) {
-        const QString path = backupPath(n);
-        const QFileInfo info(path);
-        if (!info.exists() && !info.isSymLink()) {
-            const auto r = ZAV_FileM_Module::Save_Settings_0(path, text);
-            return r ? Kept{path, {}} : Kept{{}, r.error};
-        }
-        if (info.size() == text.size() && ZAV_FileM_Module::Load_File(path) == text)
-            return {path, {}};
-    }
-    return {{}, QString("there are %1 backups already").arg(MaxDataBackups)};
-}
-
-// Moves a file that cannot be read to the next free backup name: only a rename can keep
-// it. A folder in the file's place is left where it is (no save can replace it either).
-Kept moveAside(const QString& file)
-{
-    if (QFileInfo(file).isDir())
-        return {{}, "it is a folder"};
-    for (int n = 0; n < MaxDataBackups; ++n) {
-        const QString path = backupPath(n);
-        const QFileInfo info(path);
-        if (info.exists() || info.isSymLink())
-            continue;
-        QFile f(file);
-        if (f.rename(path))
-            return {path, {}};
-        return {{}, f.errorString()};
-    }
-    return {{}, QString("there are %1 backups already").arg(MaxDataBackups)};
-}
+QString backupBase() { return DataFolder::file(BackupFileName); }
+Kept keepBackup(const QByteArray& text) { return DataBackup::keep(backupBase(), text); }
+Kept moveAside(const QString& file) { return DataBackup::moveAside(file, backupBase()); }
 
 QString dataPath() { return DataFilePath(); }
 }

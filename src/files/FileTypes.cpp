@@ -4,7 +4,7 @@
 
 namespace FileTypes {
 namespace {
-enum FileSlot { QM, QS, Qbs, Qbm, Qls, Q, QD, SlotCount };
+enum FileSlot { QM, QS, Qbs, Qbm, Qls, Q, QD, Qlm, SlotCount };
 
 struct Registry {
     std::array<FileType, SlotCount> types;
@@ -46,6 +46,7 @@ void _Initialize()
     r.types[Qls] = make("qls", "Sound library");
     r.types[Q] = make("__q", "Editor data");
     r.types[QD] = make("q_d", "Single drum map");
+    r.types[Qlm] = make("qlm", "Multi library");
     r.built = true;
 }
 
@@ -56,6 +57,7 @@ const FileType& ApplicationTessalyQbm() { return slot(Qbm); }
 const FileType& ApplicationTessalyQls() { return slot(Qls); }
 const FileType& ApplicationTessalyQ() { return slot(Q); }
 const FileType& ApplicationTessalyQD() { return slot(QD); }
+const FileType& ApplicationTessalyQlm() { return slot(Qlm); }
 
 const FileType* find(const QString& name)
 {

@@ -27,6 +27,7 @@ const FileType& ApplicationTessalyQbm();
 const FileType& ApplicationTessalyQls();
 const FileType& ApplicationTessalyQ();
 const FileType& ApplicationTessalyQD();
+const FileType& ApplicationTessalyQlm();
 
 // The registered type of that name, or nullptr.
 const FileType* find(const QString& name);

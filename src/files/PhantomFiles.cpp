@@ -114,14 +114,8 @@ bool Load_Phantom_As(const QString& kind)
     PhantomMarkers m;
     if (!phantomMarkers(kind, m))
         return false;
-    if (m.multis) {
-        ZAV_FileM_Module::Set_FileDial(ZAV_FileM_Module::LibraryLoad, QString());
-        ZAV_FileM_Module::FILEMANDefaultExt = QStringLiteral(".qlm");
-        ZAV_FileM_Module::FILEMANFilter = QStringLiteral("Multi library (*.qlm)");
-        ZAV_FileM_Module::FILEMANDialogTitle = QStringLiteral("Load Multi Library");
-    } else {
-        ZAV_FileM_Module::Set_FileDial(ZAV_FileM_Module::LibraryLoad, QString());
-    }
+    ZAV_FileM_Module::Set_FileDial(m.multis ? ZAV_FileM_Module::MultiLibraryLoad : ZAV_FileM_Module::LibraryLoad,
+                                   QString());
     if (!ZAV_FileM_Module::ShowMeOpen(ZAV_FileM_Module::Open, QString()))
         return false;
     const QByteArray text = ZAV_FileM_Module::Load_File(ZAV_FileM_Module::FILEMANFileName);
@@ -139,8 +133,12 @@ bool Save_Phantom_As(const QString& kind)
     PhantomMarkers m;
     if (!phantomMarkers(kind, m))
         return false;
-    ZAV_FileM_Module::Set_FileDial(ZAV_FileM_Module::LibrarySave, QString());
-    ZAV_FileM_Module::FILEMANDialogTitle = QStringLiteral("Save Phantom Sound Banks");
+    if (m.multis) {
+        ZAV_FileM_Module::Set_FileDial(ZAV_FileM_Module::MultiLibrarySave, QString());
+    } else {
+        ZAV_FileM_Module::Set_FileDial(ZAV_FileM_Module::LibrarySave, QString());
+        ZAV_FileM_Module::FILEMANDialogTitle = QStringLiteral("Save Phantom Sound Banks");
+    }
     if (!ZAV_FileM_Module::ShowMeOpen(ZAV_FileM_Module::Save, QString()))
         return false;
     return ZAV_FileM_Module::SaveReporting(ZAV_FileM_Module::FILEMANFileName, SetPhantomData(kind), false);

@@ -67,6 +67,8 @@ void Set_FileDial(int kind, const QString& name)
     case MultiBankSave: setDialog("qbm", "Save -Q- Multi Bank"); break;
     case LibraryLoad: setDialog("qls", "Load Sound Library"); break;
     case LibrarySave: setDialog("qls", "Save -Q- Sound Library"); break;
+    case MultiLibraryLoad: setDialog("qlm", "Load Multi Library"); break;
+    case MultiLibrarySave: setDialog("qlm", "Save Phantom Multi Banks"); break;
     case EditorDataLoad: setDialog("__q", "Load -Q- Data"); break;
     case EditorDataSave: setDialog("__q", "Save -Q- Data"); break;
     case SingleDrumSave: setDialog("q_d", "Save -Q-  Drum Map: [" + currentProgramName() + "]"); break;

@@ -25,6 +25,8 @@ enum Kind {
     MultiBankSave = 8,
     LibraryLoad = 9,
     LibrarySave = 10,
+    MultiLibraryLoad = 11, // the offline multi banks
+    MultiLibrarySave = 12,
     EditorDataLoad = 20,
     EditorDataSave = 21,
     SingleDrumSave = 22,

@@ -137,9 +137,14 @@ TEST_F(StartupTest, QuitAsksAndSavesInOrder)
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
 
-    // Yes: data, settings, MIDI, in that order.
+    // Yes: data, offline sound banks, settings, MIDI, in that order.
     AppServices::services().saveEditorData = [this](QString*) {
         calls << QStringLiteral("save data");
+        EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
+        return true;
+    };
+    AppServices::services().saveOfflineSounds = [this](QString*) {
+        calls << QStringLiteral("save offline");
         EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
         return true;
     };
@@ -150,7 +155,7 @@ TEST_F(StartupTest, QuitAsksAndSavesInOrder)
     };
     BoxAnswerer yes(QMessageBox::Yes);
     EXPECT_FALSE(App_Module::QuitApp());
-    EXPECT_EQ(calls, (QStringList{"save data", "save midi", "close midi"}));
+    EXPECT_EQ(calls, (QStringList{"save data", "save offline", "save midi", "close midi"}));
 }
 
 TEST_F(StartupTest, FailedSaveAtQuitIsReportedAndMayCancel)

@@ -24,7 +24,7 @@ TEST(FileTypes, EveryDialogFilterNamesADeclaredTypeAndTheDesktopKnowsIt)
             globs << reader.attributes().value("pattern").toString();
     ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
 
-    for (int kind : {1, 3, 5, 7, 9, 20, 23}) {
+    for (int kind : {1, 3, 5, 7, 9, 11, 20, 23}) {
         ZAV_FileM_Module::Set_FileDial(kind, "");
         const FileTypes::FileType* type = FileTypes::find(ZAV_FileM_Module::FILEMANFilter);
         ASSERT_NE(type, nullptr) << kind;

@@ -1,10 +1,18 @@
 // The offline multi banks: auditions reach the multi edit buffer and the editor only, and
 // the menu commands fill, copy, rename, sort and dump the shown bank.
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <QElapsedTimer>
+#include <QPushButton>
+
 #include "support/MenuCommand.h"
+#include "support/SmfBytes.h"
+#include "app/Menu_Module.h"
+#include "banks/M_Rec.h"
+#include "midi/ReceiveChain.h"
 #include "app/menus/Menu_PhanMlt.h"
 #include "banks/M_Trn.h"
 #include "banks/OfflineMultis.h"
@@ -105,9 +113,17 @@ TEST_F(PhanMltTest, MenuCommandsFillCopyRenameSortAndClear)
     command(w, "mnuPaste");
     EXPECT_EQ(name(5), "Nine");
     EXPECT_TRUE(w.RenText()->isHidden());
+    // Left without typing, the rename field stores nothing (not even '?' for a byte
+    // outside printable ASCII).
+    PhanM[0][5].SetName("Caf\xE9 Five");
+    const QByteArray odd = PhanM[0][5].Name();
     command(w, "mnuRen");
     EXPECT_FALSE(w.RenText()->isHidden());
-    w.RenText()->setText("Renamed Five");
+    emit w.RenText()->editingFinished();
+    EXPECT_TRUE(w.RenText()->isHidden());
+    EXPECT_EQ(PhanM[0][5].Name(), odd);
+    command(w, "mnuRen");
+    QTest::keyClicks(w.RenText(), "Renamed Five");
     emit w.RenText()->editingFinished();
     EXPECT_EQ(name(5), "Renamed Five");
     EXPECT_EQ(name(1), "Nine");
@@ -119,15 +135,11 @@ TEST_F(PhanMltTest, MenuCommandsFillCopyRenameSortAndClear)
     command(w, "mnLMB");
     w.LMlGrid()->Row = 2;
     command(w, "mnuRen");
-    w.RenText()->setText("Offline Only");
+    QTest::keyClicks(w.RenText(), "Offline Only");
     emit w.RenText()->editingFinished();
     EXPECT_EQ(name(2), "Offline Only");
     EXPECT_EQ(Q_MLT[0][2].Name(), bankstest::multiName(0, 2).leftJustified(16, ' '));
 
-    auto* bar = qobject_cast<NamedMenuBar*>(w.menuBar());
-    bar->refreshStates();
-    EXPECT_FALSE(bar->item("mnuSave")->isEnabled());
-    EXPECT_FALSE(bar->item("mnuIFMF")->isEnabled());
 }
 
 TEST_F(PhanMltTest, DumpBankPutsFilledSlotsIntoMultiBankA)
@@ -162,6 +174,120 @@ TEST_F(PhanMltTest, LoadLibraryReplacesOnlyFromASuccessfulRead)
     EXPECT_EQ(name(0), "Kept");
     EXPECT_EQ(name(1), "From File");
     EXPECT_EQ(w.LMlGrid()->Cell.at(1, 1).trimmed(), "From File");
+}
+
+TEST_F(PhanMltTest, DumpCommandsLeaveARunningReceiveAlone)
+{
+    PhanSnd& sounds = Win::PhanSnd();
+    PhanMlt& w = open();
+    PhanS[0][0] = mQ_SND();
+    PhanS[0][0].Data = QByteArray(384, 1);
+    PhanM[0][0] = namedMulti("Offline");
+    const auto bankBBefore = Q_SND[1];
+    const auto multisBefore = Q_MLT;
+    // Receiving sound bank A, held at program 3.
+    synth->unanswered << QByteArray::fromHex("F03E0F0000000300F7");
+    Menu_Module::EditorAction(140);
+    ASSERT_NE(Win::M_RecOpen(), nullptr);
+    QTest::mouseClick(Win::M_RecOpen()->PushButton1(), Qt::LeftButton);
+    QElapsedTimer clock;
+    clock.start();
+    while (synth->log().size() < 4 && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(ReceiveChain::instance().Running());
+
+    int asked = 0;
+    UserMessage::setAskHook([&asked](const QString&) { return ++asked > 0; });
+    sounds.menuItem("MidiDumpBanktoBankB")->trigger();
+    command(w, "mnuDump");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Receive_TYPE, 1);
+    EXPECT_TRUE(ReceiveChain::instance().Running());
+    EXPECT_EQ(Win::M_TrnOpen(), nullptr);
+    EXPECT_TRUE(Q_SND[1] == bankBBefore); // the receive fills bank A meanwhile
+    EXPECT_TRUE(Q_MLT == multisBefore);
+}
+
+TEST_F(PhanMltTest, SaveAsWritesAMultiLibraryThatLoadsBack)
+{
+    PhanMlt& w = open();
+    PhanM[0][0] = namedMulti("Saved Zero");
+    PhanM[0][42] = namedMulti("Saved Forty Two");
+    PhanM[14][99] = namedMulti("Last Bank");
+    const auto saved = PhanM;
+    QList<ZAV_FileM_Module::DialogRequest> requests;
+    const QString path = dataPath("offline multis");
+    ZAV_FileM_Module::setDialogHook([&](const ZAV_FileM_Module::DialogRequest& r) -> std::optional<QString> {
+        requests << r;
+        return path + (r.save ? "" : ".qlm");
+    });
+    command(w, "mnuSave");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(requests[0].title, "Save Phantom Multi Banks");
+    EXPECT_EQ(requests[0].filter, "Multi library (*.qlm)");
+    ASSERT_TRUE(QFile::exists(path + ".qlm"));
+
+    OfflineSounds::ResetStores();
+    command(w, "mnuLoad");
+    EXPECT_EQ(requests.last().title, "Load Multi Library");
+    EXPECT_EQ(PhanM, saved);
+    EXPECT_EQ(w.LMlGrid()->Cell.at(42, 1).trimmed(), "Saved Forty Two");
+}
+
+TEST_F(PhanMltTest, ImportFromMidiFileTakesItsMultiDumpsIntoTheShownBank)
+{
+    PhanMlt& w = open();
+    const auto dump = [](const QByteArray& name, int program) {
+        QByteArray image(384, '\3');
+        image.replace(16, 16, name.leftJustified(16, ' '));
+        return QByteArray::fromHex("F03E0F001100") + char(program) + image + QByteArray::fromHex("00F7");
+    };
+    const QByteArray soundDump = QByteArray::fromHex("F03E0F00100000") + QByteArray(384, 'S') + QByteArray::fromHex("00F7");
+    // Track 1: a note, a sound dump, a multi dump in two packets; track 2: another.
+    const QByteArray file = smf::file(1, {QByteArray::fromHex("00903C40") + smf::sysex(soundDump)
+                                              + smf::sysexInPackets(dump("From Track One", 0), 100) + smf::endOfTrack(),
+                                          smf::sysex(dump("From Track Two", 1)) + smf::endOfTrack()});
+    const QString midiPath = dataPath("multis.mid");
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+
+    // Refused files change nothing.
+    w.Combo1()->setCurrentRow(2);
+    PhanM[2][0] = namedMulti("Kept Zero");
+    PhanM[2][2] = namedMulti("Kept Two");
+    const auto before = PhanM;
+    const std::pair<QByteArray, QString> refused[] = {
+        {"not a MIDI file", "This file is not a Standard MIDI File."},
+        {smf::file(0, {smf::sysex(soundDump)}), "This MIDI file holds no multi dumps."},
+    };
+    for (const auto& [bytes, message] : refused) {
+        write(midiPath, bytes);
+        answerDialogs(midiPath);
+        told.clear();
+        command(w, "mnuIFMF");
+        EXPECT_EQ(told, QStringList{message});
+        EXPECT_EQ(PhanM, before);
+    }
+    answerDialogs(QString()); // cancelled
+    command(w, "mnuIFMF");
+    EXPECT_EQ(PhanM, before);
+
+    write(midiPath, file);
+    answerDialogs(midiPath);
+    told.clear();
+    command(w, "mnuIFMF");
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(PhanM[2][0].Name().trimmed(), "From Track One");
+    EXPECT_EQ(PhanM[2][1].Name().trimmed(), "From Track Two");
+    EXPECT_EQ(PhanM[2][1].Data, dump("From Track Two", 1).mid(7, 384));
+    EXPECT_EQ(PhanM[2][2].Name().trimmed(), "Kept Two");
+    EXPECT_EQ(w.LMlGrid()->Cell.at(1, 1).trimmed(), "From Track Two");
+    EXPECT_FALSE(GONOT);
+    EXPECT_TRUE(received().isEmpty());
 }
 
 TEST_F(PhanMltTest, LeavingMultiModeHidesTheWindow)

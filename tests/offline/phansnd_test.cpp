@@ -242,6 +242,93 @@ TEST_F(PhanSndTest, DumpBankPutsTheOfflineSoundsIntoTheEditorBankAndOpensTransmi
     TransferDialogs::Reset();
 }
 
+TEST_F(PhanSndTest, OnTheMicroQBankXIsNeitherOfferedNorLoadedNorDumped)
+{
+    start(ModelMicroQ);
+    PhanSnd& w = open();
+    for (const char* name : {"LoadFromProgramBankD", "MidiDumpBanktoBankD"})
+        EXPECT_FALSE(w.menuItem(name)->isVisible()) << name;
+    for (const char* name : {"LoadFromProgramBankC", "MidiDumpBanktoBankC"})
+        EXPECT_TRUE(w.menuItem(name)->isVisible()) << name;
+
+    PhanS[0][0] = namedSound("Stays Offline");
+    const mQ_SND bankX0 = Q_SND[3][0];
+    int asked = 0;
+    UserMessage::setAskHook([&asked](const QString&) { return ++asked > 0; });
+    w.menuItem("LoadFromProgramBankD")->trigger();
+    w.menuItem("MidiDumpBanktoBankD")->trigger();
+    EXPECT_EQ(PhanS[0][0].Name(), RB_Module::StrFix("Stays Offline", 16));
+    EXPECT_EQ(Q_SND[3][0], bankX0);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Receive_TYPE, 0);
+    EXPECT_EQ(Win::M_TrnOpen(), nullptr);
+}
+
+TEST_F(PhanSndTest, PastingADrumMapIsRefusedWithAMessage)
+{
+    PhanSnd& w = open();
+    mQ_SND drum = namedSound("Drum Map");
+    drum.Type = 1;
+    Library_Module::Copy_PATCH_FUN(namedSound("Clip Sound"), true);
+    Library_Module::Copy_PATCH_FUN(drum, false);
+    PhanS[0][5] = namedSound("Five");
+    PhanS[0][6] = namedSound("Six");
+    w.Disp_Phantom(0);
+
+    w.PhProg = 5; // the drum map would land in slot 6
+    w.menuItem("EditPaste")->trigger();
+    EXPECT_EQ(told, QStringList{"Can't paste a Drum Map into a Phantom Sound Bank"});
+    EXPECT_EQ(PhanS[0][5].Name(), RB_Module::StrFix("Five", 16));
+    EXPECT_EQ(PhanS[0][6].Name(), RB_Module::StrFix("Six", 16));
+
+    told.clear();
+    w.PhProg = 99; // only the sound fits
+    w.menuItem("EditPaste")->trigger();
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(PhanS[0][99].Name(), RB_Module::StrFix("Clip Sound", 16));
+    EXPECT_EQ(PhanS[0][99].Type, 0);
+}
+
+TEST_F(PhanSndTest, LeavingTheNameEditorWithoutTypingKeepsTheNameBytes)
+{
+    PhanSnd& w = open();
+    mQ_SND r = namedSound("x");
+    const QByteArray name = QByteArray("Caf\xE9 \x01Pad\x7F", 9).leftJustified(16, ' ');
+    r.Data.replace(SoundRecord::NameIndex, NameSize, name);
+    PhanS[0][2] = r;
+    PhanS[0][3] = r;
+    w.Disp_Phantom(0);
+
+    // Return or Tab ends the edit with what the field holds.
+    const auto leave = [&w](Qt::Key key) {
+        auto* editor = w.LPrGrid()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, key);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Double click opens the editor on row 2; Rename on the clicked row 3.
+    const QRect cell = w.LPrGrid()->visualItemRect(w.LPrGrid()->item(2, 1));
+    QTest::mouseClick(w.LPrGrid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(w.LPrGrid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    leave(Qt::Key_Return);
+    w.PhProg = 3;
+    w.mnuRename();
+    leave(Qt::Key_Tab);
+    EXPECT_EQ(PhanS[0][2].Name(), name);
+    EXPECT_EQ(PhanS[0][3].Name(), name);
+
+    // What is typed is stored.
+    w.mnuRename();
+    auto* editor = w.LPrGrid()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Typed");
+    leave(Qt::Key_Return);
+    EXPECT_EQ(PhanS[0][3].Name(), RB_Module::StrFix("Typed", 16));
+    EXPECT_EQ(PhanS[0][2].Name(), name);
+}
+
 TEST_F(PhanSndTest, CloseHidesAndKeepsTheBank)
 {
     PhanSnd& w = open();

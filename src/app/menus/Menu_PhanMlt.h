@@ -1,7 +1,6 @@
 #pragma once
 // The offline multi bank window's menu bar: File, Edit, MIDI, Help. The window binds its
-// handlers by entry name; entries left without one (Save As, Import From MIDI File) stay
-// disabled.
+// handlers by entry name; an entry left without one stays disabled.
 #include "app/menus/NamedMenuBar.h"
 
 class Menu_PhanMlt : public NamedMenuBar {
