@@ -1,7 +1,7 @@
 #pragma once
 // The arrangement as the editor shows it. The edit-buffer records hold what the synth last
-// sent; the knobs of the panel, the strip, the mixer and the editors change only the
-// parameter arrays, so whatever sends the records takes the edited values in first.
+// sent; most edits (the multi panel's knobs, the mixer's effect sends, the sound editor)
+// change only the parameter arrays, so whatever sends the records takes them in first.
 
 namespace Arrange {
 
