@@ -10,6 +10,7 @@
 #include "banks/SoundBankCon.h"
 #include "model/Public_Properties_Module.h"
 #include "model/RecordLayout.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -104,11 +105,6 @@ namespace Win {
 namespace {
 QPointer<::PrgSel> prgSelWindow;
 }
-::PrgSel& PrgSel()
-{
-    if (!prgSelWindow)
-        prgSelWindow = new ::PrgSel;
-    return *prgSelWindow;
-}
+::PrgSel& PrgSel() { return SingleWindows::get(prgSelWindow); }
 ::PrgSel* PrgSelOpen() { return prgSelWindow.data(); }
 } // namespace Win

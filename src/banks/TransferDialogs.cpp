@@ -15,6 +15,7 @@
 #include "midi/ReceiveChain.h"
 #include "midi/TransmitChain.h"
 #include "midi/Transfers.h"
+#include "multi/ArrangeBuffers.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;
@@ -101,6 +102,8 @@ void ArrangementSend()
             w->close();
         return;
     }
+    // What the editor shows goes out, not the buffers as the synth last sent them.
+    Arrange::CollectEditBuffers();
     Win::ReCMulti().show();
     ArrangementChain::instance().SendArrBuffer();
 }

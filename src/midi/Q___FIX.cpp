@@ -82,9 +82,11 @@ void Get_Drum_Param(const mQ_SND& record)
         emit SysexViews::views().SetMixerEffects(currentRow(), Par_drm[289], Par_drm[305]);
 }
 
-QByteArray Collect_SND()
+QByteArray Collect_SND() { return Collect_SND(currentRow()); }
+
+QByteArray Collect_SND(int instrument)
 {
-    const int row = currentRow();
+    const int row = instrument >= 0 && instrument < Instruments ? instrument : 0;
     QByteArray image(ImageSize, 0);
     for (int p = 0; p < ImageSize; ++p)
         image[p] = char(Par_SND[row][p]);

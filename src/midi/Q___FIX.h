@@ -15,6 +15,8 @@ void Get_Sound_Param(const mQ_SND& record, int instrument);
 void Get_Drum_Param(const mQ_SND& record);
 // Row CUR_INS of Par_SND as a 384-byte image.
 QByteArray Collect_SND();
+// The same for a given instrument (0-15; another number: row 0).
+QByteArray Collect_SND(int instrument);
 // Brings row r of Par_SND into range before it is written to the synth.
 void Snd_Filter(int r);
 // Start-up preferences: auto multi dump on, sound byte offset off.

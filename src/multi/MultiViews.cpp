@@ -22,6 +22,10 @@ void Install()
     QObject::connect(views, &V::SetInstrumentRow, ctx, [](int instrument, const QString& caption) {
         if (MultiEditCon* panel = MultiEditCon::Instance())
             panel->SetRowCaption(instrument, caption);
+        // The open mixer names the instrument as its row does (a pick made from the mixer
+        // shows there at once, not only when the mixer is next activated).
+        if (Ch_Mix_W == 1)
+            Win::Chan_Mix().Ch_Mixer()->UpdateVoice(instrument);
     });
     QObject::connect(views, &V::SetMultiKnob, ctx, [](int index, int value) {
         if (MultiEditCon* panel = MultiEditCon::Instance())

@@ -87,9 +87,11 @@ void SaveMlt::Fill()
             names_[size_t(i)]->setText(QStringLiteral("---"));
             continue;
         }
+        // An instrument playing a drum map keeps that drum map: its sound edit buffer is no
+        // drum map, and loading it back would write it over the stored one.
         const mQ_SND& edited = Q_Declar::eQ_SND[i];
-        const mQ_SND record =
-            Arrange::recordFor(edited.isValid() ? edited.Data : Q_SND[s.bank][s.program].Data, s.bank);
+        const bool useEdited = s.bank < DrumRowFirst && edited.isValid();
+        const mQ_SND record = Arrange::recordFor(useEdited ? edited.Data : Q_SND[s.bank][s.program].Data, s.bank);
         s.image = record.isValid() ? record.Data : QByteArray();
         banks_[size_t(i)]->setText(BankSName[s.bank] + QStringLiteral(":%1").arg(s.program + 1, 3, 10, QLatin1Char('0')));
         names_[size_t(i)]->setText(QString::fromLatin1(record.Name()));

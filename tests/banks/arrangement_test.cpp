@@ -30,6 +30,13 @@ protected:
         }
         Q_Declar::eQ_DRM.Data = patternedImage(40);
         Q_Declar::eQ_DRM.Type = 1;
+        // The editor shows them, as after a receive.
+        for (int k = 0; k < 384; ++k) {
+            Par_MLT[k] = quint8(Q_Declar::eQ_MLT.Data[k]);
+            Par_drm[k] = quint8(Q_Declar::eQ_DRM.Data[k]);
+            for (int i = 0; i < Instruments; ++i)
+                Par_SND[i][k] = quint8(Q_Declar::eQ_SND[size_t(i)].Data[k]);
+        }
     }
 
     static void pressClose(ReCMulti& w)

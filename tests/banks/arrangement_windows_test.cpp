@@ -379,6 +379,52 @@ TEST_P(ArrangeTest, SaveWindowSavesTheReceivedBuffers)
     EXPECT_TRUE(!w || !w->isVisible());
 }
 
+TEST_P(ArrangeTest, SavedArrangementWritesBackTheDrumMapAnInstrumentPlays)
+{
+    // Instrument 10 plays D003; its sound edit buffer holds a sound, not that drum map.
+    const QByteArray kit = named(patternedImage(21), "Kit Three", 368);
+    Q_SND[4][2].Data = kit;
+    Q_SND[4][2].Type = 1;
+    synth->drum(0, 2) = kit;
+    synth->drumEdit() = kit;
+    QByteArray edit = named(patternedImage(3), "With Drums", 16);
+    for (int i = 0; i < Instruments; ++i) {
+        edit[MultiRecord::bankByte(i)] = char(i == 9 ? 4 : 0);
+        edit[MultiRecord::programByte(i)] = char(i == 9 ? 2 : i);
+    }
+    synth->multiEdit() = edit;
+    Menu_Module::EditorAction(Actions::RequestEditBuffer);
+    ASSERT_TRUE(waitFor([] { return !Win::ReCMultiOpen(); }));
+    ASSERT_TRUE(waitFor([&kit] { return Q_Declar::eQ_DRM.Data == kit; }));
+    ASSERT_TRUE(Q_Declar::eQ_SND[9].isValid());
+    received();
+
+    QString path = dir.filePath("drums");
+    ZAV_FileM_Module::setDialogHook([&path](const ZAV_FileM_Module::DialogRequest&) { return std::optional(path); });
+    Menu_Module::EditorAction(Actions::SaveMultiArrangement);
+    QPointer<SaveMlt> save = Win::SaveMltOpen();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->SBank(9)->text(), "D:003");
+    EXPECT_EQ(save->SName(9)->text(), "Kit Three       ");
+    QTest::mouseClick(save->PushButton2(), Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(path + "._qm"));
+
+    path += "._qm";
+    Menu_Module::EditorAction(Actions::LoadMultiArrangement);
+    Loadmlt* load = Win::LoadmltOpen();
+    ASSERT_NE(load, nullptr);
+    load->Ask = [](const QString&) { return int(Library_Module::OK); };
+    ASSERT_TRUE(load->Cbox(9)->isChecked());
+    EXPECT_EQ(load->SBank(9)->text(), "D");
+    QTest::mouseClick(load->PushButton2(), Qt::LeftButton);
+
+    const QList<QByteArray> sent = received();
+    EXPECT_TRUE(heads(sent).contains("12 00 02"));
+    EXPECT_EQ(synth->drum(0, 2), kit);
+    EXPECT_EQ(Q_SND[4][2].Data, kit);
+    EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, ArrangeTest, ::testing::Values(int(ModelQ), int(ModelMicroQ)),
                          [](const ::testing::TestParamInfo<int>& info) { return info.param == ModelQ ? "Q" : "microQ"; });
 

@@ -49,8 +49,8 @@ TEST_F(MultiFixture, TheHighlightedRowLosesItsBoldFaceWhereverCurInsWent)
     clickRow(panel(), 4);
     for (int r = 0; r < MultiEditCon::Rows; ++r)
         EXPECT_EQ(panel()->Inst(r)->Bold, r == 4) << r;
-    // Select has no program picker to open yet.
-    EXPECT_FALSE(panel()->ButtonClass3()->isEnabled());
+    // Select opens the program picker the app wires at start-up.
+    EXPECT_TRUE(panel()->ButtonClass3()->isEnabled());
 }
 
 TEST_P(MultiModels, ControllersSendAtOnceAndShowTheirTexts)

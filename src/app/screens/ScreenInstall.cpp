@@ -4,6 +4,7 @@
 #include "app/QMain.h"
 #include "app/bars/mQMultiBarCon.h"
 #include "app/bars/mQSoundBarCon.h"
+#include "banks/PrgSel.h"
 #include "sound/SndEdit.h"
 #include "files/FileHooks.h"
 #include "midi/SysexViews.h"
@@ -69,6 +70,9 @@ void Install()
     MultiViews::Install();
     MultiViews::Owner = []() -> QWidget* { return &Win::QMain(); };
     MultiViews::PlayKey = [](QKeyEvent* event) { Win::QMain().playKey(event->text(), event->key()); };
+    // "Select", a contextual click on an instrument row and a mixer strip's name label
+    // open the sound picker for that instrument.
+    MultiViews::ShowProgramPicker = [](int instrument) { Win::PrgSel().ShowMe(instrument); };
     EditorActions::set(50, [] {
         Chan_Mix& mixer = Win::Chan_Mix();
         mixer.show();
