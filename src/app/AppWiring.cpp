@@ -12,6 +12,7 @@
 #include "app/Menu_Module.h"
 #include "app/BankBrowsers.h"
 #include "app/QMain.h"
+#include "app/intr.h"
 #include "app/bars/mQSoundBarCon.h"
 #include "banks/MBANK.h"
 #include "banks/SoundBankCon.h"
@@ -263,6 +264,9 @@ void wireSubsystems()
         if (Win::QMainExists())
             Win::QMain().playKey(key, qtKey);
     };
+    // Its Help menu is the main window's.
+    BankManager::ShowAbout = [] { Win::showAbout(); };
+    BankManager::OpenHelp = [] { App_Module::openHelp(); };
 }
 
 } // namespace App_Module

@@ -3,10 +3,14 @@
 
 #include "app/Menu_Module.h"
 #include "app/QMain.h"
+#include "app/bars/mQSoundBarCon.h"
+#include "banks/BankRows.h"
+#include "banks/Librarian.h"
 #include "banks/MultiBankCon.h"
 #include "banks/SoundBankCon.h"
 #include "files/FileHooks.h"
 #include "midi/SysexViews.h"
+#include "ui/NameBoxClass.h"
 
 namespace BankBrowsers {
 namespace {
@@ -37,6 +41,22 @@ BankGrid* gridOf(int kind, int row)
         return m ? m->MlGrid(row) : nullptr;
     }
     return nullptr;
+}
+
+// A program of the store as it now stands: its grid row, and the sound bar when the bar
+// names that program.
+void showStoredSound(int row, int program)
+{
+    if (program < 0 || program >= BankRows::soundRowCount(row))
+        return;
+    const QString name = QString::fromLatin1(Public_Properties_Module::Q_SND[size_t(row)][size_t(program)].Name());
+    if (BankGrid* g = gridOf(SoundKind, row)) {
+        g->Cell(program, 2) = name;
+        g->update();
+    }
+    auto* bar = Win::QMainExists() ? qobject_cast<mQSoundBarCon*>(Win::QMain().mQSoundBar()) : nullptr;
+    if (bar && bar->CurSndN()->text() == BankRows::soundLabel(row, program))
+        bar->CurSndT()->setText(name);
 }
 
 void setCommands(bool all)
@@ -72,6 +92,16 @@ void Install()
     QObject::connect(&SysexViews::views(), &SysexViews::Views::RepaintGrid, ctx, [](int kind, int row) {
         if (BankGrid* g = gridOf(kind, row))
             g->RePaint(true);
+    });
+
+    // The bank manager stores into the bank it shows, often without a refresh of its own
+    // (renames, Initialize, New Bank, answers "NO"): the main window shows the store.
+    Library_Module::LibrarySignals* library = &Library_Module::Notifier();
+    QObject::connect(library, &Library_Module::LibrarySignals::OnBankRow, ctx,
+                     [](int program) { showStoredSound(Library_Module::BN_Bank, program); });
+    QObject::connect(library, &Library_Module::LibrarySignals::OnBankAll, ctx, [] {
+        for (int p = 0; p < BankRows::soundRowCount(Library_Module::BN_Bank); ++p)
+            showStoredSound(Library_Module::BN_Bank, p);
     });
 
     FileHooks::Views* files = &FileHooks::views();

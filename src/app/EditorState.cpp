@@ -2,6 +2,7 @@
 
 #include "app/App_Module.h"
 #include "app/QMain.h"
+#include "banks/MBANK.h"
 #include "banks/RenameTargets.h"
 #include "banks/TransferDialogs.h"
 #include "controls/PopUP_Module.h"
@@ -36,6 +37,7 @@ void ResetAll()
     MidiSetup::Reset();
     GlobalSettings::Reset();
     TransferDialogs::Reset();
+    BankManager::Reset();
     // Then every module-wide listener: a fresh start connects anew.
     Listeners::ResetState();
     SysexViews::Reset();

@@ -4,12 +4,36 @@
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QUuid>
 #include <algorithm>
 
 #include "banks/Librarian.h"
 
 using namespace Public_Properties_Module;
 namespace LM = Library_Module;
+
+namespace {
+const QByteArray& panelOrigin()
+{
+    static const QByteArray origin = QUuid::createUuid().toByteArray();
+    return origin;
+}
+} // namespace
+
+QMimeData* panelMimeData(const QString& payload)
+{
+    auto* mime = new QMimeData;
+    mime->setData(PanelMimeType, payload.toUtf8());
+    mime->setData(PanelOriginType, panelOrigin());
+    return mime;
+}
+
+QString panelPayload(const QMimeData* mime)
+{
+    if (!mime || !mime->hasFormat(PanelMimeType) || mime->data(PanelOriginType) != panelOrigin())
+        return {};
+    return QString::fromUtf8(mime->data(PanelMimeType));
+}
 
 int BankListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : LM::PatchInBank + 1; }
 
@@ -35,6 +59,12 @@ QVariant BankListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
         return QString::fromLatin1(titles[section]);
     return {};
+}
+
+// Rows can be dragged (while the list's drag mode allows it).
+Qt::ItemFlags BankListModel::flags(const QModelIndex& index) const
+{
+    return QAbstractTableModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
 }
 
 void BankListModel::refill()
@@ -74,6 +104,11 @@ QVariant LibraryListModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 3)
         return QString::fromLatin1(titles[section]);
     return {};
+}
+
+Qt::ItemFlags LibraryListModel::flags(const QModelIndex& index) const
+{
+    return QAbstractTableModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
 }
 
 void LibraryListModel::refill()
@@ -132,16 +167,16 @@ void PanelList::startDrag(Qt::DropActions)
     const QString payload = startPanelDrag ? startPanelDrag() : QString();
     if (payload.isEmpty())
         return;
-    auto* mime = new QMimeData;
-    mime->setData(PanelMimeType, payload.toUtf8());
     auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
+    drag->setMimeData(panelMimeData(payload));
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    // Dropped (the drop ran inside exec) or cancelled: the buffer has served.
+    LM::DragEnded();
 }
 
 void PanelList::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(PanelMimeType))
+    if (!panelPayload(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -149,7 +184,7 @@ void PanelList::dragEnterEvent(QDragEnterEvent* event)
 
 void PanelList::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasFormat(PanelMimeType))
+    if (!panelPayload(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -157,10 +192,11 @@ void PanelList::dragMoveEvent(QDragMoveEvent* event)
 
 void PanelList::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData()->hasFormat(PanelMimeType)) {
+    const QString payload = panelPayload(event->mimeData());
+    if (payload.isEmpty()) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    emit panelDropped(QString::fromUtf8(event->mimeData()->data(PanelMimeType)));
+    emit panelDropped(payload);
 }

@@ -5,8 +5,18 @@
 #include <QTableView>
 #include <functional>
 
+class QMimeData;
+
 // The drag type "Panel": the payload text names where the drag started.
 inline const QString PanelMimeType = QStringLiteral("application/x-qforge-panel");
+// Our lists' drags also carry a mark of this process: the sounds travel in this process's
+// drag buffer, so a drop from another process (a second editor) has none of them.
+inline const QString PanelOriginType = QStringLiteral("application/x-qforge-panel-origin");
+
+// Drag data for a payload, marked as this process's.
+QMimeData* panelMimeData(const QString& payload);
+// The payload of drag data that this process's lists started; empty for any other.
+QString panelPayload(const QMimeData* mime);
 
 // Programs of the bank shown: "No.", "Sound", hidden "N", "Category".
 class BankListModel : public QAbstractTableModel {
@@ -16,6 +26,7 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     void refill();
     void refreshRow(int prog);
 };
@@ -28,6 +39,7 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     void refill();
 };
 

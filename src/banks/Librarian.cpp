@@ -273,6 +273,8 @@ void BN_Bank_DisplayAll(int bank)
         return;
     BN_Bank = bank;
     PatchInBank = bank >= DrumRowFirst ? DrumPrograms - 1 : Programs - 1;
+    // The refilled list shows no pick: nothing may act on a row the user cannot see.
+    CUR_IN_BANK = -1;
     emit Notifier().OnBankAll();
 }
 
@@ -395,7 +397,7 @@ void MoveToCategory(const QList<int>& positions, int target)
     TellNotAdded(lost);
 }
 
-void BankCopy(const QList<int>& programs)
+bool BankCopy(const QList<int>& programs)
 {
     bool first = true;
     for (int p : programs) {
@@ -404,6 +406,7 @@ void BankCopy(const QList<int>& programs)
         Copy_PATCH_FUN(Q_SND[BN_Bank][p], first);
         first = false;
     }
+    return !first;
 }
 
 bool BankPaste(int start)
@@ -442,16 +445,17 @@ void LibraryPaste()
     TellNotAdded(lost);
 }
 
-void LibraryCopy(const QList<int>& positions)
+bool LibraryCopy(const QList<int>& positions)
 {
     if (positions.isEmpty())
-        return;
+        return false;
     COPY_PATCH_COUNT = 0;
     for (int q : positions) {
         if (!libraryPosition(q, CUR_CAT) || COPY_PATCH_COUNT > CopyPatchBound)
             continue;
         COPY_PATCH[COPY_PATCH_COUNT++] = transferRecord(LIB_PATCH[CUR_CAT][q]);
     }
+    return COPY_PATCH_COUNT > 0;
 }
 
 void LibraryDelete(const QList<int>& positions)
@@ -555,6 +559,12 @@ bool DragFromLibrary(int position)
     return BUL;
 }
 
+void DragEnded()
+{
+    DRAG_PATCH_COUNT = 0;
+    A_____Aq::drag_Prg = mQ_SND{};
+}
+
 namespace {
 bool geneticsPayload(const QString& payload) { return payload == PayloadTop || payload == PayloadKid; }
 
@@ -609,7 +619,7 @@ void DropOnLibrary(const QString& payload)
 
 void DropOnBank(const QString& payload, const QList<int>& librarySelection)
 {
-    if (!dragHolds(payload))
+    if (!dragHolds(payload) || CUR_IN_BANK < 0 || CUR_IN_BANK > PatchInBank)
         return;
     if (geneticsPayload(payload)) {
         Bank_PasteWrite(A_____Aq::drag_Prg, CUR_IN_BANK);

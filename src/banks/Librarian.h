@@ -17,7 +17,8 @@ constexpr int BN_ProgLen = SoundImageSize;
 // The bank the bank list shows (0-3 here) and its last program number.
 inline int BN_Bank = 0;
 inline int PatchInBank = Public_Properties_Module::Programs - 1;
-// The program last picked in the bank list, and the library position last picked.
+// The program picked in the bank list (-1: no row picked since the list was last
+// filled), and the library position last picked.
 inline int CUR_IN_BANK = 0;
 inline int Cur_InLib = 0;
 
@@ -89,11 +90,12 @@ void LibraryToBank(const QList<int>& positions, int start);
 // Moves library sounds of the current category to `target` (red arrow, label drop): the
 // source loses only what the target took.
 void MoveToCategory(const QList<int>& positions, int target);
-void BankCopy(const QList<int>& programs);
+// Both copies answer whether the clipboard took a sound.
+bool BankCopy(const QList<int>& programs);
 // False when a precondition stops it before the question.
 bool BankPaste(int start);
 void LibraryPaste();
-void LibraryCopy(const QList<int>& positions);
+bool LibraryCopy(const QList<int>& positions);
 void LibraryDelete(const QList<int>& positions);
 // "Load From User Bank Data".
 void LoadFromUserBank();
@@ -107,6 +109,9 @@ void SetCategoryName(int cat, const QString& name);
 // ---- drag and drop
 bool DragFromBank(const QList<int>& programs);
 bool DragFromLibrary(int position);
+// A drag ended, dropped or not: the sounds it carried are let go, so no later drop
+// finds them.
+void DragEnded();
 void DropOnCategory(const QString& payload, int cat, const QList<int>& librarySelection);
 void DropOnLibrary(const QString& payload);
 void DropOnBank(const QString& payload, const QList<int>& librarySelection);

@@ -238,7 +238,7 @@ void CatLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void CatLabel::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(PanelMimeType))
+    if (!panelPayload(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -246,10 +246,11 @@ void CatLabel::dragEnterEvent(QDragEnterEvent* event)
 
 void CatLabel::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData()->hasFormat(PanelMimeType))
+    const QString payload = panelPayload(event->mimeData());
+    if (payload.isEmpty())
         return event->ignore();
     event->acceptProposedAction();
-    emit dropped(Index, QString::fromUtf8(event->mimeData()->data(PanelMimeType)));
+    emit dropped(Index, payload);
 }
 
 // ---- the window
@@ -413,6 +414,7 @@ void MBANK::CreateControls()
     for (int i = 0; i < 3; ++i)
         connect(SSCommand1(i), &QToolButton::clicked, this, [this, i] { SSCommand1_Action(i); });
     connect(PushButton1(), &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    PushButton1()->setDefault(true);
 
     RadioB(0)->setChecked(true);
     RadioB(0)->setToolTip(QStringLiteral("Enable Drag and Drop of patches"));
@@ -432,7 +434,6 @@ void MBANK::CreateControls()
         if (!text.isEmpty())
             CatN(RenTxTNo)->setText(text);
     });
-    connect(editCat_, &QLineEdit::returnPressed, this, [this] { endCategoryEdit(); });
 }
 
 void MBANK::AddMenuHandlers()
@@ -455,9 +456,8 @@ void MBANK::AddMenuHandlers()
             {QStringLiteral("mnuRC"), [] { BankBrowsers::runAction(140 + LM::BN_Bank); }},
             {QStringLiteral("mnuTR"), [] { BankBrowsers::runAction(160 + LM::BN_Bank); }},
             {QStringLiteral("mnuLCopy"), [this] {
-                 LM::LibraryCopy(lbGrid_->selectedNumbers());
-                 menuItem(QStringLiteral("mnuPaste"))->setEnabled(true);
-                 menuItem(QStringLiteral("mnuLPaste"))->setEnabled(true);
+                 if (LM::LibraryCopy(lbGrid_->selectedNumbers()))
+                     enablePaste();
              }},
             {QStringLiteral("mnuLDel"), [this] { LM::LibraryDelete(lbGrid_->selectedNumbers()); }},
             {QStringLiteral("mnuLCut"), [this] {
@@ -467,9 +467,8 @@ void MBANK::AddMenuHandlers()
             {QStringLiteral("mnuRecC"), [] { LM::BN_PATCH_REQUEST(); }},
             {QStringLiteral("mnuRenCat"), [this] { CatN_DblClick(LM::CUR_CAT); }},
             {QStringLiteral("mnuCopy"), [this] {
-                 LM::BankCopy(prGrid_->selectedNumbers());
-                 menuItem(QStringLiteral("mnuPaste"))->setEnabled(true);
-                 menuItem(QStringLiteral("mnuLPaste"))->setEnabled(true);
+                 if (LM::BankCopy(prGrid_->selectedNumbers()))
+                     enablePaste();
              }},
             {QStringLiteral("mnuLRen"), [this] { RenameL(); }},
             {QStringLiteral("mnuIni"), [] { LM::InitializeProgram(); }},
@@ -486,6 +485,14 @@ void MBANK::AddMenuHandlers()
                      LM::Libra_ClearCat(LM::CUR_CAT);
              }},
             {QStringLiteral("LibrarianSelectAll"), [this] { lbGrid_->selectAll(); }},
+            {QStringLiteral("FileAbout"), [] {
+                 if (BankManager::ShowAbout)
+                     BankManager::ShowAbout();
+             }},
+            {QStringLiteral("HelpOnLine"), [] {
+                 if (BankManager::OpenHelp)
+                     BankManager::OpenHelp();
+             }},
             {QStringLiteral("LibrarianDefaultCategoryNames"), [this] {
                  LM::InitCat();
                  for (int i = 1; i < LM::Categories; ++i)
@@ -505,6 +512,8 @@ void MBANK::AddMenuHandlers()
         if (!has)
             a->setEnabled(false);
     }
+    menuItem(QStringLiteral("FileAbout"))->setEnabled(bool(BankManager::ShowAbout));
+    menuItem(QStringLiteral("HelpOnLine"))->setEnabled(bool(BankManager::OpenHelp));
     menuItem(QStringLiteral("mnuMS"))->setEnabled(available(101));
     menuItem(QStringLiteral("OptionsGenetics"))->setEnabled(available(117));
     menuItem(QStringLiteral("mnuRC"))->setEnabled(available(140 + LM::BN_Bank));
@@ -600,8 +609,11 @@ void MBANK::setDragMode(bool on)
 void MBANK::Change_BankSelection()
 {
     const QList<int> sel = prGrid_->selectedNumbers();
-    if (sel.isEmpty() || sel.first() < 0)
+    if (sel.isEmpty() || sel.first() < 0) {
+        // Nothing picked is shown: the bank commands have no program to act on.
+        LM::CUR_IN_BANK = -1;
         return;
+    }
     const int n = sel.first();
     LM::CUR_IN_BANK = n;
     if (!AutoA()->isChecked()) {
@@ -733,7 +745,18 @@ void MBANK::keyPressEvent(QKeyEvent* event)
 {
     if (BankManager::PlayNoteON && !event->text().isEmpty())
         BankManager::PlayNoteON(event->text(), event->key());
+    // "Edit" is the default button; a main window has no dialog to press it for us.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        PushButton1()->click();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
+}
+
+void MBANK::enablePaste()
+{
+    menuItem(QStringLiteral("mnuPaste"))->setEnabled(true);
+    menuItem(QStringLiteral("mnuLPaste"))->setEnabled(true);
 }
 
 bool MBANK::eventFilter(QObject* watched, QEvent* event)
@@ -778,6 +801,14 @@ bool MBANK::eventFilter(QObject* watched, QEvent* event)
             }
     if (watched == editCat_ && event->type() == QEvent::FocusOut)
         endCategoryEdit();
+    // Return ends a category name here and goes no further, so it does not press "Edit".
+    if (watched == editCat_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            endCategoryEdit();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -803,6 +834,16 @@ MBANK* Open()
     w->raise();
     w->activateWindow();
     return w;
+}
+
+void Reset()
+{
+    delete Existing();
+    SelectInBrowser = {};
+    PlayNoteON = {};
+    ActionAvailable = {};
+    ShowAbout = {};
+    OpenHelp = {};
 }
 
 void Install()

@@ -100,6 +100,7 @@ private:
     void setDragMode(bool on);
     void endCategoryEdit();
     void fitLibraryHeight();
+    void enablePaste();
 
     QWidget* area_ = nullptr;
     QHash<QString, QWidget*> controls_;
@@ -121,8 +122,14 @@ MBANK* Open();
 inline std::function<void(int bank, int prog)> SelectInBrowser;
 // Plays a computer key as a note (set by the application).
 inline std::function<void(const QString& key, int qtKey)> PlayNoteON;
+// The main window's About window and on-line help (set by the application; unset, the
+// Help items are greyed out).
+inline std::function<void()> ShowAbout;
+inline std::function<void()> OpenHelp;
 // Whether an editor action can run now (set by the application; unset: yes).
 inline std::function<bool(int action)> ActionAvailable;
 // Connects the librarian to its window, its question box and the rename dialog.
 void Install();
+// Ends the window and clears the hooks above (EditorState::ResetAll).
+void Reset();
 } // namespace BankManager

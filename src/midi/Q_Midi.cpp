@@ -46,6 +46,17 @@ std::optional<SoundChange> decodeSoundChange(const QByteArray& m)
     return SoundChange{QMODE == 1 ? instrument : CUR_INS, number, Sysex::at(m, 9)};
 }
 
+// A bank dump the synth sent on its own becomes the current program. The dumps of a
+// bank receive leave the user's pick alone: the grids keep showing it, and copy, paste,
+// rename and edit go on acting on it once the bank is in.
+void followDump(int& bank, int& program, int dumpBank, int dumpProgram)
+{
+    if (Receive_ON)
+        return;
+    bank = dumpBank;
+    program = dumpProgram;
+}
+
 void dispatch(const QByteArray& m)
 {
     if (Sysex::isIdentityReply(m)) {
@@ -62,8 +73,7 @@ void dispatch(const QByteArray& m)
     case Sysex::SoundDump:
         if (location <= 3) {
             if (program < Programs) {
-                Cur_SBn = location;
-                Cur_SPr = program;
+                followDump(Cur_SBn, Cur_SPr, location, program);
                 Sound_RECEIVE(m);
             }
         } else if (location == Sysex::EditBuffer && program == 0) {
@@ -80,8 +90,7 @@ void dispatch(const QByteArray& m)
     case Sysex::MultiDump:
         if (location < MultiRows) {
             if (program < Programs) {
-                Cur_MBn = location;
-                Cur_MPr = program;
+                followDump(Cur_MBn, Cur_MPr, location, program);
                 Multi_RECEIVE(m);
             }
         } else if (location == Sysex::EditBuffer) {
@@ -97,8 +106,7 @@ void dispatch(const QByteArray& m)
     case Sysex::DrumDump:
         if (location <= 1) {
             if (program < DrumPrograms) {
-                Cur_SBn = location + DrumRowFirst;
-                Cur_SPr = program;
+                followDump(Cur_SBn, Cur_SPr, location + DrumRowFirst, program);
                 Drum_RECEIVE(m);
             }
         } else if (location == Sysex::EditBuffer || (location == Sysex::InstrumentBuffer && program < Instruments)) {

@@ -69,15 +69,14 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, r.center());
     }
     static QString cell(PanelList* list, int row, int column) { return list->model()->index(row, column).data().toString(); }
-    // Sends a real drop of our drag type to a widget.
+    // Sends a real drop of our drag type, as this process's lists start it, to a widget.
     static void drop(QWidget* target, const QString& payload)
     {
-        QMimeData mime;
-        mime.setData(PanelMimeType, payload.toUtf8());
+        const std::unique_ptr<QMimeData> mime(panelMimeData(payload));
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
-        QDropEvent ev(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent ev(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &ev);
     }
 

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
+#include <memory>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -110,15 +111,17 @@ protected:
         return rows.isEmpty() ? -1 : rows.first().row();
     }
 
-    // Drops a "Panel" drag (or data of another type) on a list, as the desktop would.
+    // Drops a "Panel" drag of this process's lists (or data of another type) on a list, as
+    // the desktop would.
     static void drop(PanelList* list, const QString& payload, const QString& type = PanelMimeType)
     {
-        QMimeData mime;
-        mime.setData(type, payload.toUtf8());
+        std::unique_ptr<QMimeData> mime(type == PanelMimeType ? panelMimeData(payload) : new QMimeData);
+        if (type != PanelMimeType)
+            mime->setData(type, payload.toUtf8());
         const QPoint at = list->viewport()->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &enter);
-        QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent dropped(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &dropped);
     }
 

@@ -1,5 +1,6 @@
 // The editor against the simulated synth over the loopback MIDI layer, on both models:
 // whole banks fetched and written, edit buffers, globals and parameter changes.
+#include <tuple>
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/port/LoopbackBackend.h"
@@ -60,6 +61,10 @@ protected:
 
 TEST_P(SysexRoundTrip, ReceivesEveryBank)
 {
+    Cur_SBn = 2;
+    Cur_SPr = 7;
+    Cur_MBn = 1;
+    Cur_MPr = 9;
     for (int bank = 0; bank < 4; ++bank) {
         receiveBanks(bank + 1, 0, bank);
         checkSoundBank(bank);
@@ -81,7 +86,8 @@ TEST_P(SysexRoundTrip, ReceivesEveryBank)
     for (int bank = 0; bank < 2; ++bank)
         for (int p = 0; p < 100; ++p)
             ASSERT_EQ(Q_PAT[bank][p].Data, synth.pattern(bank, p));
-    EXPECT_EQ(Cur_SBn, 5); // the pattern banks did not move the sound selection
+    // The received banks left the current programs where the user had put them.
+    EXPECT_EQ(std::tuple(Cur_SBn, Cur_SPr, Cur_MBn, Cur_MPr), std::tuple(2, 7, 1, 9));
 }
 
 TEST_P(SysexRoundTrip, ReceiveAllDataFollowsTheModel)
