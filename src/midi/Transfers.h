@@ -1,7 +1,8 @@
 #pragma once
 // What the three transfer chains (bank receive, bank transmit, multi arrangement) share:
-// the transfer kinds of the editor actions, the pacing by the output queue, and the
-// hooks through which the receive handlers reach the chains.
+// the transfer kinds of the editor actions, the pacing by the output queue, the request
+// time-out with its retries, and the hooks through which the receive handlers reach the
+// chains.
 #include <QObject>
 #include <QTimer>
 #include <functional>
