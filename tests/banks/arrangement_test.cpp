@@ -132,7 +132,7 @@ TEST_F(ArrangementTest, SendPutsOutEighteenMessagesOnePerTick)
 {
     fillArrangement();
     QList<qint64> ticks;
-    Q_Midi::SendTap = [this, &ticks](const QByteArray& m) {
+    Q_Midi::SendTap = [&ticks](const QByteArray& m) {
         ticks << ArrangementChain::instance().TimerTag;
         Midi_Module::Send_sysex(m);
     };
