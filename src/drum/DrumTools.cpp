@@ -8,6 +8,7 @@
 #include "drum/DrumEdit.h"
 #include "drum/Drum_Module.h"
 #include "drum/FX_Drum.h"
+#include "files/UserMessage.h"
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/Q_Midi.h"
 #include "model/Public_Properties_Module.h"
@@ -33,10 +34,13 @@ int drumBanksOfModel() { return Q_Synth == ModelMicroQ ? 1 : 2; }
 
 namespace DrumTools {
 
-bool WriteDrumMap(int bank, int program, const QString& name)
+A_____Aq::Sent WriteDrumMap(int bank, int program, const QString& name)
 {
     if (bank < 0 || bank >= drumBanksOfModel() || program < 0 || program >= DrumPrograms)
-        return false;
+        return A_____Aq::Sent::Refused;
+    // The bank would show a map the synth never got.
+    if (!Q_Midi::OutputReady())
+        return A_____Aq::Sent::NoOutput;
     const QByteArray fixed = RB_Module::StrFix(toRecordText(name), 16);
     for (int k = 0; k < 16; ++k)
         Par_drm[DrumRecord::NameIndex + k] = quint8(fixed[k]);
@@ -159,7 +163,13 @@ writeDrm::writeDrm(QWidget* parent) : QWidget(parent, Qt::Tool)
     connect(ok_, &QPushButton::clicked, this, [this] {
         if (programs_->currentIndex() < 0)
             return;
-        DrumTools::WriteDrumMap(banks_->currentIndex(), programs_->currentIndex(), name_->text());
+        const A_____Aq::Sent result =
+            DrumTools::WriteDrumMap(banks_->currentIndex(), programs_->currentIndex(), name_->text());
+        if (result == A_____Aq::Sent::NoOutput) {
+            // Stays open with the user's choice, to write again once an output is chosen.
+            UserMessage::tell(A_____Aq::NotSentText());
+            return;
+        }
         close();
     });
     ok_->setEnabled(false);

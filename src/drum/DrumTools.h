@@ -6,13 +6,16 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "midi/A_____Aq_Transfer.h"
+
 class PianoSelect_Class;
 
 namespace DrumTools {
 // The write itself: the name (7-bit, 16 bytes) into Par_drm 368-383, the map collected into
-// the edit buffer and written to drum bank `bank` (0 D, 1 E), program 0-19. False when the
-// target is not a drum program of the model (nothing written).
-bool WriteDrumMap(int bank, int program, const QString& name);
+// the edit buffer and written to drum bank `bank` (0 D, 1 E), program 0-19. Refused when
+// the target is not a drum program of the model, NoOutput when no MIDI output is open;
+// either way nothing is written.
+A_____Aq::Sent WriteDrumMap(int bank, int program, const QString& name);
 // The dialog's title for the mode and instrument.
 QString WriteTitle();
 

@@ -33,6 +33,19 @@ void relabelFirstDrumInstrument(const QByteArray& name)
     }
 }
 
+// A message the output refused while open was malformed: the record's fault, not the port's.
+Sent aqSent(bool went)
+{
+    if (went)
+        return Sent::Yes;
+    return Q_Midi::OutputReady() ? Sent::Refused : Sent::NoOutput;
+}
+
+Sent aqSendIfAny(const QByteArray& message)
+{
+    return message.isEmpty() ? Sent::Refused : aqSent(Q_Midi::Send(message));
+}
+
 bool writeFile(const QString& path, const QByteArray& contents, bool leadingZero)
 {
     QSaveFile file(path);
@@ -45,39 +58,43 @@ bool writeFile(const QString& path, const QByteArray& contents, bool leadingZero
 }
 } // namespace
 
-void Send_Bfr_Snd(const mQ_SND& record, int ins)
+QString NotSentText(int sent, int total)
 {
-    const QByteArray m = Q_Midi::SoundBufferMessage(record, ins);
-    if (!m.isEmpty())
-        Q_Midi::Send(m);
+    const QString text = QStringLiteral("Not sent: no MIDI output");
+    if (sent <= 0)
+        return text;
+    return text + QStringLiteral(" (%1 of %2 sent)").arg(sent).arg(total);
 }
 
-void Send_Bfr_Mlt(const mQ_MLT& record)
+Sent Send_Bfr_Snd(const mQ_SND& record, int ins)
 {
-    const QByteArray m = Q_Midi::MultiBufferMessage(record);
-    if (!m.isEmpty())
-        Q_Midi::Send(m);
+    return aqSendIfAny(Q_Midi::SoundBufferMessage(record, ins));
 }
 
-void Send_Bfr_Drm(const mQ_SND& record)
+Sent Send_Bfr_Mlt(const mQ_MLT& record)
+{
+    return aqSendIfAny(Q_Midi::MultiBufferMessage(record));
+}
+
+Sent Send_Bfr_Drm(const mQ_SND& record)
 {
     const QByteArray m = Q_Midi::DrumBufferMessage(record);
     if (m.isEmpty())
-        return;
+        return Sent::Refused;
     Q_Midi::Drum_Dump(m);
-    Q_Midi::Send(m);
+    return aqSent(Q_Midi::Send(m));
 }
 
-bool Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh)
+Sent Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh)
 {
     if (record.Type == 1 || !record.isValid() || bank < 0 || bank > 3 || program < 0 || program >= Programs)
-        return false;
+        return Sent::Refused;
     mQ_SND& slot = Q_SND[bank][program];
     slot.Data = record.Data;
     const QByteArray data = Q_Synth == ModelMicroQ ? Q_Midi::PackQMicro(record.Data) : record.Data;
-    Q_Midi::Send(Sysex::dump(Q_Synth, Dev_Num, Sysex::SoundDump, bank, program, data));
+    const Sent result = aqSent(Q_Midi::Send(Sysex::dump(Q_Synth, Dev_Num, Sysex::SoundDump, bank, program, data)));
     if (!refresh)
-        return true;
+        return result;
     emit SysexViews::views().SetGridName(SoundGrid, bank, program, slot.Name());
     if (QMODE == 0) {
         emit SysexViews::views().RepaintGrid(SoundGrid, bank);
@@ -87,37 +104,37 @@ bool Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh)
             if (bankByte(i) == bank && programByte(i) == program)
                 emit SysexViews::views().SetInstrumentRow(i, Q_Midi::ProgramLabel(bank, program, record.Name()));
     }
-    return true;
+    return result;
 }
 
-bool Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh)
+Sent Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh)
 {
     if (!record.isValid() || bank < 0 || bank >= MultiRows || program < 0 || program >= Programs)
-        return false;
+        return Sent::Refused;
     mQ_MLT& slot = Q_MLT[bank][program];
     slot.Data = record.Data;
     const QByteArray m = Sysex::dump(Q_Synth, Dev_Num, Sysex::MultiDump, bank, program, record.Data);
-    Q_Midi::Send(m);
+    const Sent result = aqSent(Q_Midi::Send(m));
     if (!refresh)
-        return true;
+        return result;
     Q_Midi::Multi_Dump(m);
     emit SysexViews::views().SetGridName(MultiGrid, bank, program, slot.Name());
     emit SysexViews::views().RepaintGrid(MultiGrid, bank);
-    return true;
+    return result;
 }
 
-bool Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
+Sent Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
 {
     if (record.Type == 0 || !record.isValid() || bank < 0 || bank > 1 || program < 0 || program >= DrumPrograms)
-        return false;
+        return Sent::Refused;
     const int row = bank + DrumRowFirst;
     mQ_SND& slot = Q_SND[row][program];
     slot.Data = record.Data;
     slot.Type = 1;
     const QByteArray m = Sysex::dump(Q_Synth, Dev_Num, Sysex::DrumDump, bank, program, record.Data);
-    Q_Midi::Send(m);
+    const Sent result = aqSent(Q_Midi::Send(m));
     if (!refresh)
-        return true;
+        return result;
     emit SysexViews::views().RepaintGrid(SoundGrid, row);
     emit SysexViews::views().SetSoundBarName(record.Name());
     if (Q_Declar::DrumEdit_ON)
@@ -130,7 +147,7 @@ bool Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
         relabelFirstDrumInstrument(record.Name());
     }
     Q_Midi::Send(m);
-    return true;
+    return result;
 }
 
 bool Save_File(const QString& path, const QByteArray& contents)

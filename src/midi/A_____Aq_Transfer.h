@@ -8,16 +8,25 @@
 
 namespace A_____Aq {
 
+// What became of a send: it went to the MIDI output; the record was refused (wrong kind or
+// length, a place out of range: nothing stored or sent); or no MIDI output took it.
+enum class Sent { Yes, Refused, NoOutput };
+
+// What a transfer shows when the output took nothing: "Not sent: no MIDI output", with
+// "(n of m sent)" added when some went.
+QString NotSentText(int sent = 0, int total = 0);
+
 // Sends a sound to the edit buffer (sound mode) or to instrument ins (multi mode).
-void Send_Bfr_Snd(const mQ_SND& record, int ins);
-void Send_Bfr_Mlt(const mQ_MLT& record);
+Sent Send_Bfr_Snd(const mQ_SND& record, int ins);
+Sent Send_Bfr_Mlt(const mQ_MLT& record);
 // Loads the drum map into the editor, then sends it to the drum-map edit buffer.
-void Send_Bfr_Drm(const mQ_SND& record);
-// Memory writes: store in the bank, send, and with refresh update the views. False, and
-// nothing stored or sent, for a record of the wrong kind or length or a place out of range.
-bool Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh);
-bool Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh);
-bool Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh);
+Sent Send_Bfr_Drm(const mQ_SND& record);
+// Memory writes: store in the bank, send, and with refresh update the views. Without an
+// output the bank still takes the record (it is the editor's copy) and the result says
+// NoOutput, so a command that promised the synth can tell the user.
+Sent Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh);
+Sent Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh);
+Sent Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh);
 
 // Writes a user file atomically: Save_File puts one 00 byte before the contents,
 // Save_File_0 writes the contents alone. False when the file could not be written.

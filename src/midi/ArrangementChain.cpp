@@ -1,6 +1,7 @@
 #include "midi/ArrangementChain.h"
 
 #include "midi/A_____Aq_Transfer.h"
+#include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
@@ -25,17 +26,16 @@ ArrangementChain& ArrangementChain::instance()
 }
 
 ArrangementChain::ArrangementChain()
-    : watch_([this] {
+    : timeout_([this] { timedOut(); }),
+      watch_([this] {
           if (receiving_ && expected_ >= 0)
-              timeout_.start(Transfers::TimeoutMs);
+              timeout_.start();
       }),
       status_(noConnection())
 {
     timer_.setInterval(TickMs);
     timer_.setTimerType(Qt::PreciseTimer);
-    timeout_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { Timer1_Action(); });
-    connect(&timeout_, &QTimer::timeout, this, [this] { timedOut(); });
 }
 
 void ArrangementChain::setStatus(const QString& text)
@@ -46,8 +46,28 @@ void ArrangementChain::setStatus(const QString& text)
 
 void ArrangementChain::request(int kind, int location, int program)
 {
+    pendingKind_ = kind;
+    pendingLocation_ = location;
+    pendingProgram_ = program;
+    tries_ = 1;
+    ask();
+}
+
+void ArrangementChain::ask()
+{
     timeout_.stop();
-    watch_.send([=] { qmidi::Dump_reqest(kind, location, program); });
+    bool went = true;
+    watch_.send([this, &went] {
+        went = qmidi::Dump_reqest(pendingKind_, pendingLocation_, pendingProgram_);
+        if (!went)
+            watch_.cancel();
+    });
+    if (!went && receiving_) {
+        receiving_ = false;
+        expected_ = -1;
+        Q_Declar::Rec_Multi_ON = false;
+        setStatus(A_____Aq::NotSentText());
+    }
 }
 
 void ArrangementChain::StartSend()
@@ -91,6 +111,13 @@ void ArrangementChain::timedOut()
 {
     if (!receiving_ || expected_ < 0)
         return;
+    const QString item = expected_ == 0 ? QStringLiteral("Multi") : QStringLiteral("Instrument %1").arg(expected_);
+    if (tries_ < Transfers::Tries) {
+        ++tries_;
+        setStatus(item + QStringLiteral(": asking again (%1 of %2)").arg(tries_).arg(Transfers::Tries));
+        ask();
+        return;
+    }
     const int missing = expected_;
     receiving_ = false;
     expected_ = -1;
@@ -113,9 +140,20 @@ QString ArrangementChain::Missing()
 
 void ArrangementChain::SendArrBuffer()
 {
+    using namespace Q_Declar;
     TimerTag = 0;
+    sent_ = 0;
+    toSend_ = 1 + (Q_Midi::DrumBufferMessage(eQ_DRM).isEmpty() || !eQ_DRM.isValid() ? 0 : 1);
+    for (int i = 0; i < Instruments; ++i)
+        toSend_ += Q_Midi::SoundBufferMessage(eQ_SND[i], i).isEmpty() ? 0 : 1;
     timer_.start();
     emit changed();
+}
+
+void ArrangementChain::notSent(int sent, int total)
+{
+    timer_.stop();
+    setStatus(A_____Aq::NotSentText(sent, total));
 }
 
 void ArrangementChain::Timer1_Action()
@@ -128,22 +166,28 @@ void ArrangementChain::Timer1_Action()
 void ArrangementChain::SendBuffers(int step)
 {
     using namespace Q_Declar;
+    A_____Aq::Sent result = A_____Aq::Sent::Refused;
     if (step == 0) {
         setStatus(QStringLiteral("Sending Multi: ") + shownName(eQ_MLT.Name()) + QStringLiteral("..."));
-        A_____Aq::Send_Bfr_Mlt(eQ_MLT);
+        result = A_____Aq::Send_Bfr_Mlt(eQ_MLT);
     } else if (step <= Instruments) {
         const mQ_SND& sound = eQ_SND[step - 1];
         setStatus(QStringLiteral("Sending Instrument: %1  ").arg(step) + shownName(sound.Name())
                   + QStringLiteral("..."));
-        A_____Aq::Send_Bfr_Snd(sound, step - 1);
+        result = A_____Aq::Send_Bfr_Snd(sound, step - 1);
     } else if (step == Instruments + 1) {
         if (eQ_DRM.isValid())
-            A_____Aq::Send_Bfr_Drm(eQ_DRM);
+            result = A_____Aq::Send_Bfr_Drm(eQ_DRM);
     } else {
         timer_.stop();
         Close();
         emit closeRequested();
+        return;
     }
+    if (result == A_____Aq::Sent::Yes)
+        ++sent_;
+    else if (result == A_____Aq::Sent::NoOutput)
+        notSent(sent_, toSend_); // the window stays open with what went
 }
 
 void ArrangementChain::Close()

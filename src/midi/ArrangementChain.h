@@ -1,9 +1,11 @@
 #pragma once
 // The state of a multi arrangement transfer. Receive: the multi edit buffer, then the
 // sound of each of the sixteen instruments, then the drum-map edit buffer, each request
-// sent when the dispatcher reports the answer to the one before. Send: the multi, the
-// sixteen sounds and the drum map to the synth's edit buffers, one per 200 ms tick. The
-// "Receive Multi" window shows it.
+// sent when the dispatcher reports the answer to the one before; a request left
+// unanswered is sent again, Transfers::Tries times in all, before the chain gives up.
+// Send: the multi, the sixteen sounds and the drum map to the synth's edit buffers, one
+// per 200 ms tick; it stops and says so when the MIDI output takes nothing. The "Receive
+// Multi" window shows it.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -44,17 +46,23 @@ signals:
 private:
     ArrangementChain();
     void Timer1_Action();
-    void request(int kind, int location, int program);
+    void request(int kind, int location, int program); // a new request: its first try
+    void ask();                                         // one try of the pending request
     void timedOut();
+    void notSent(int sent, int total);
     void setStatus(const QString& text);
     static QString shownName(const QByteArray& name); // trimmed, for the status texts
     static QString noConnection();
 
-    QTimer timer_;   // Timer1: the send's ticks
-    QTimer timeout_; // the pending request's time-out
+    QTimer timer_;           // Timer1: the send's ticks
+    RequestTimeout timeout_; // the pending request's time-out
     LeaveWatch watch_;
     QString status_;
     QString heard_;
     bool receiving_ = false;
     int expected_ = -1; // the InstrReq number that answers the pending request
+    int pendingKind_ = 0, pendingLocation_ = 0, pendingProgram_ = 0;
+    int tries_ = 0;
+    int sent_ = 0;   // messages of the send that went out
+    int toSend_ = 0; // messages the send puts out
 };

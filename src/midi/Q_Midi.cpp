@@ -1,6 +1,7 @@
 // The incoming dispatcher, the mode change, queued parameter changes and sending.
 #include "midi/Q_Midi.h"
 
+#include "midi/port/MidiSession.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/Q_Multi.h"
 #include "midi/SysexMessages.h"
@@ -257,15 +258,20 @@ void SendSoundParameter(int number, int value)
         Send(m);
 }
 
-void Send(const QByteArray& message)
+bool Send(const QByteArray& message)
 {
     if (message.isEmpty())
-        return;
+        return false;
     if (SendTap) {
         SendTap(message);
-        return;
+        return true;
     }
-    Midi_Module::Send_sysex(message);
+    return Midi_Module::Send_sysex(message);
+}
+
+bool OutputReady()
+{
+    return SendTap || MidiSession::OutputReady();
 }
 
 } // namespace Q_Midi

@@ -59,8 +59,12 @@ bool ApplyGlobalParChange(const QByteArray& message);
 void SendSoundParameter(int number, int value);
 
 // Every message to the synth leaves here. While SendTap is set, messages go to it
-// instead of the MIDI layer (tests and tools).
-void Send(const QByteArray& message);
+// instead of the MIDI layer (tests and tools). False when the message went nowhere: no
+// MIDI output is open (none chosen, opening failed, the port is gone), or it is empty or
+// malformed.
+bool Send(const QByteArray& message);
 inline std::function<void(const QByteArray&)> SendTap;
+// True when a message sent now has somewhere to go.
+bool OutputReady();
 
 } // namespace Q_Midi

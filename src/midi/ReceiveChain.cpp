@@ -1,5 +1,6 @@
 #include "midi/ReceiveChain.h"
 
+#include "midi/A_____Aq_Transfer.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 
@@ -26,16 +27,15 @@ ReceiveChain& ReceiveChain::instance()
 }
 
 ReceiveChain::ReceiveChain()
-    : watch_([this] {
+    : timeout_([this] { timedOut(); }),
+      watch_([this] {
           if (pending_ && running_)
-              timeout_.start(Transfers::TimeoutMs);
+              timeout_.start();
       })
 {
     timer_.setSingleShot(true);
     timer_.setInterval(500);
-    timeout_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { Timer1_Action(); });
-    connect(&timeout_, &QTimer::timeout, this, [this] { timedOut(); });
 }
 
 void ReceiveChain::stopTimers()
@@ -92,9 +92,22 @@ void ReceiveChain::StartCom_Click()
 
 void ReceiveChain::send(Request r)
 {
+    tries_ = 1;
+    ask(r);
+}
+
+void ReceiveChain::ask(Request r)
+{
     pending_ = r;
     timeout_.stop();
-    watch_.send([r] { qmidi::Dump_reqest(r.kind, r.location, r.program); });
+    bool went = true;
+    watch_.send([this, r, &went] {
+        went = qmidi::Dump_reqest(r.kind, r.location, r.program);
+        if (!went)
+            watch_.cancel();
+    });
+    if (!went)
+        notSent();
 }
 
 bool ReceiveChain::Answer(int kind, int location, int program)
@@ -152,15 +165,32 @@ void ReceiveChain::Finish()
 
 void ReceiveChain::timedOut()
 {
-    if (!pending_)
+    if (!pending_ || !running_)
         return;
     const Request r = *pending_;
+    if (tries_ < Transfers::Tries) {
+        ++tries_;
+        status_ = itemName(r.kind, r.location, r.program)
+            + QStringLiteral(": asking again (%1 of %2)").arg(tries_).arg(Transfers::Tries);
+        emit changed();
+        ask(r);
+        return;
+    }
     stopTimers();
     running_ = false;
     Receive_ON = false;
     const int items = r.kind == 2 ? DrumPrograms : Programs;
     status_ = QStringLiteral("No answer for ") + itemName(r.kind, r.location, r.program)
         + QStringLiteral(": %1 of %2 received").arg(r.program).arg(items);
+    emit changed();
+}
+
+void ReceiveChain::notSent()
+{
+    stopTimers();
+    running_ = false;
+    Receive_ON = false;
+    status_ = A_____Aq::NotSentText();
     emit changed();
 }
 

@@ -3,9 +3,11 @@
 // and two timers. The receive dialog shows it and passes its buttons and slider on.
 //
 // One request is pending at a time. Only the dump answering it (kind, bank, program)
-// moves the chain on; any other dump is stored as always and ignored here. A request left
-// unanswered for Transfers::TimeoutMs after it went out ends the chain with a status that
-// names the missing item.
+// moves the chain on; any other dump, a late answer to an earlier try among them, is
+// stored as always and ignored here. A request left unanswered for Transfers::TimeoutMs
+// after it went out is sent again, Transfers::Tries times in all, the status saying so;
+// then the chain ends with a status that names the missing item. A request that cannot go
+// out (no MIDI output) ends it at once.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -61,15 +63,18 @@ private:
         int location;
         int program;
     };
-    void send(Request r);
+    void send(Request r); // a new request: its first try
+    void ask(Request r);  // one try of the pending request
     void timedOut();
+    void notSent();
     static QString itemName(int kind, int location, int program);
     void stopTimers();
 
-    QTimer timer_;   // Timer1: the next request, one interval after a dump
-    QTimer timeout_; // the pending request's time-out
+    QTimer timer_;           // Timer1: the next request, one interval after a dump
+    RequestTimeout timeout_; // the pending request's time-out
     LeaveWatch watch_;
     std::optional<Request> pending_;
+    int tries_ = 0; // of the pending request
     QString status_;
     QString intervalText_;
     int progress_ = 0;

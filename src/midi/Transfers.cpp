@@ -9,9 +9,52 @@
 #include "midi/port/OutputWatch.h"
 #include "model/Public_Properties_Module.h"
 
+#include <vector>
+
 using namespace Public_Properties_Module;
 
+namespace {
+struct TransferClockState {
+    bool manual = false;
+    std::vector<RequestTimeout*> live;
+    static TransferClockState& get()
+    {
+        static TransferClockState s;
+        return s;
+    }
+};
+} // namespace
+
 namespace Transfers {
+
+void SetManualClock(bool manual)
+{
+    TransferClockState& c = TransferClockState::get();
+    if (c.manual == manual)
+        return;
+    // A counting time-out starts again on the other clock.
+    std::vector<RequestTimeout*> counting;
+    for (RequestTimeout* t : c.live)
+        if (t->counting())
+            counting.push_back(t);
+    for (RequestTimeout* t : counting)
+        t->stop();
+    c.manual = manual;
+    for (RequestTimeout* t : counting)
+        t->start();
+}
+
+bool ExpireTimeouts()
+{
+    // A handler may start another time-out (a retry): that one waits for the next call.
+    std::vector<RequestTimeout*> due;
+    for (RequestTimeout* t : TransferClockState::get().live)
+        if (t->counting())
+            due.push_back(t);
+    for (RequestTimeout* t : due)
+        t->expire();
+    return !due.empty();
+}
 
 int KindOfAction(qint64 n)
 {
@@ -77,9 +120,46 @@ void Reset()
     ReceiveChain::instance().Close();
     TransmitChain::instance().Close();
     ArrangementChain::instance().Close();
+    SetManualClock(false);
 }
 
 } // namespace Transfers
+
+RequestTimeout::RequestTimeout(std::function<void()> onTimeout, QObject* parent)
+    : QObject(parent), onTimeout_(std::move(onTimeout))
+{
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { expire(); });
+    TransferClockState::get().live.push_back(this);
+}
+
+RequestTimeout::~RequestTimeout()
+{
+    std::erase(TransferClockState::get().live, this);
+}
+
+void RequestTimeout::start()
+{
+    counting_ = true;
+    if (TransferClockState::get().manual)
+        timer_.stop();
+    else
+        timer_.start(Transfers::TimeoutMs);
+}
+
+void RequestTimeout::stop()
+{
+    counting_ = false;
+    timer_.stop();
+}
+
+void RequestTimeout::expire()
+{
+    if (!counting_)
+        return;
+    stop();
+    onTimeout_();
+}
 
 LeaveWatch::LeaveWatch(std::function<void()> onLeft, QObject* parent) : QObject(parent), onLeft_(std::move(onLeft))
 {

@@ -1,8 +1,10 @@
 #pragma once
 // What the three transfer chains (bank receive, bank transmit, multi arrangement) share:
-// the transfer kinds of the editor actions, the pacing by the output queue, and the
-// hooks through which the receive handlers reach the chains.
+// the transfer kinds of the editor actions, the pacing by the output queue, the request
+// time-out with its retries, and the hooks through which the receive handlers reach the
+// chains.
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 namespace Transfers {
@@ -16,8 +18,17 @@ bool IsReceiveAction(qint64 action);
 // multi bank X).
 bool KindExists(int kind);
 
-// How long a request may go unanswered, counted from when it left the output queue.
+// How long a request may go unanswered, counted from when it left the output queue, and
+// how often a chain sends it in all before it gives up: MIDI links lose a message now and
+// then, and one lost message must not end a long transfer.
 inline int TimeoutMs = 3000;
+inline constexpr int Tries = 3;
+
+// Tests: with the manual clock on, request time-outs run out only when ExpireTimeouts()
+// is called, never on their own.
+void SetManualClock(bool manual);
+// Runs out every time-out that is counting now; true when there was one.
+bool ExpireTimeouts();
 
 // True while a bank receive, a bank transmit (its pauses included) or a multi
 // arrangement transfer runs.
@@ -29,6 +40,22 @@ void Install();
 void Reset();
 
 } // namespace Transfers
+
+// The time-out of a chain's pending request (Transfers::TimeoutMs, or the manual clock).
+class RequestTimeout : public QObject {
+public:
+    explicit RequestTimeout(std::function<void()> onTimeout, QObject* parent = nullptr);
+    ~RequestTimeout() override;
+    void start();
+    void stop();
+    bool counting() const { return counting_; }
+    void expire(); // runs out now
+
+private:
+    std::function<void()> onTimeout_;
+    QTimer timer_;
+    bool counting_ = false;
+};
 
 // Calls back once what was sent has left the output queue: at once when nothing waits
 // (or nothing was queued), else when the queue reports it drained.

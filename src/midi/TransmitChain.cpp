@@ -39,6 +39,10 @@ void TransmitChain::StartCom_Action()
     INCR = 0;
     processed_ = 0;
     skipped_ = 0;
+    // All data: multi bank A, sound banks A-C, drum-map bank D, and on the Q sound bank X
+    // and multi bank X.
+    runItems_ = Receive_TYPE == 11 ? 4 * Programs + DrumPrograms + (Q_Synth == ModelMicroQ ? 0 : 2 * Programs)
+                                   : (Receive_TYPE == 5 || Receive_TYPE == 6 ? DrumPrograms : Programs);
     StartCom_Click(Receive_TYPE);
 }
 
@@ -69,9 +73,9 @@ void TransmitChain::StartCom_Click(int kind)
     emit changed();
 }
 
-// Sends item PRGi of the bank; false when the item cannot be sent (wrong kind for its
-// bank, damaged image).
-bool TransmitChain::sendItem()
+// Sends item PRGi of the bank: Refused for an item that cannot be sent (wrong kind for its
+// bank, damaged image), NoOutput when nothing could go out.
+A_____Aq::Sent TransmitChain::sendItem()
 {
     const int b = int(BNKi), p = int(PRGi);
     if (TRNTYPE >= 1 && TRNTYPE <= 4) {
@@ -96,10 +100,27 @@ void TransmitChain::SendTm_Action()
         bankDone();
         return;
     }
-    watch_.send([this] {
-        if (!sendItem())
+    A_____Aq::Sent result = A_____Aq::Sent::Yes;
+    watch_.send([this, &result] {
+        result = sendItem();
+        if (result == A_____Aq::Sent::Refused)
             ++skipped_;
+        else if (result == A_____Aq::Sent::NoOutput)
+            watch_.cancel(); // the item did not go: it is not counted
     });
+    if (result == A_____Aq::Sent::NoOutput)
+        notSent();
+}
+
+void TransmitChain::notSent()
+{
+    send_.stop();
+    pause_.stop();
+    watch_.cancel();
+    state_ = State::Stopped;
+    status_ = A_____Aq::NotSentText(processed_ - skipped_, runItems_);
+    stopCaption_ = QStringLiteral("Cancel");
+    emit changed();
 }
 
 void TransmitChain::itemLeft()

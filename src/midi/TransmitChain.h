@@ -3,11 +3,13 @@
 // before has left the output queue and the interval after it has run, so the queue never
 // holds more than one item and slider 0 means back to back at the wire rate. "Transmit
 // All Data" chains its banks with a pause between them. The transmit dialog shows it and
-// passes its buttons and slider on.
+// passes its buttons and slider on. When the MIDI output takes nothing it stops and
+// says so, counting only the items that went.
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include "midi/A_____Aq_Transfer.h"
 #include "midi/Transfers.h"
 
 class TransmitChain : public QObject {
@@ -60,7 +62,8 @@ private:
     void itemLeft();
     void bankDone();
     void finish();
-    bool sendItem();
+    void notSent(); // the output took nothing: stop, say so, stay open
+    A_____Aq::Sent sendItem();
 
     QTimer send_;  // SendTm: the next item
     QTimer pause_; // BankTM: the pause of all data
@@ -74,4 +77,5 @@ private:
     int maximum_ = 100;
     int processed_ = 0;
     int skipped_ = 0;
+    int runItems_ = 0; // items of the whole run (all data: every bank)
 };

@@ -16,12 +16,12 @@ int editBufferHolds = 0;
 EditBufferRequestHold::EditBufferRequestHold() { ++editBufferHolds; }
 EditBufferRequestHold::~EditBufferRequestHold() { --editBufferHolds; }
 
-void Dump_reqest(int kind, int location, int program)
+bool Dump_reqest(int kind, int location, int program)
 {
     const bool editBuffer = (kind == 0 || kind == 2) && (location == 0x20 || location == 0x30);
     if (editBuffer && editBufferHolds > 0)
-        return;
-    Q_Midi::Send(Sysex::dumpRequest(Q_Synth, Dev_Num, kind, location, program));
+        return true;
+    return Q_Midi::Send(Sysex::dumpRequest(Q_Synth, Dev_Num, kind, location, program));
 }
 
 QString IdentityText(const QByteArray& reply)

@@ -6,7 +6,9 @@
 namespace qmidi {
 
 // kind 0 sound, 1 multi, 2 drum map, 3 pattern, 4 global; sent whatever GONOT holds.
-void Dump_reqest(int kind, int location, int program);
+// False when it could not go out (no MIDI output); a request held back on purpose (below)
+// is no failure.
+bool Dump_reqest(int kind, int location, int program);
 
 // While one is alive, requests for the sound and drum-map edit buffers are not sent:
 // a program about to be loaded and sent replaces what the synth would answer, and that

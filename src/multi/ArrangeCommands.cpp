@@ -57,6 +57,27 @@ Outcome arcCheck(const Plan& plan, bool needsDestination, const Asker& ask)
     return destinationsConfirmed(plan, ask) ? Outcome::Done : Outcome::Declined;
 }
 
+// The messages a write of the plan puts out: the multi and each ticked row.
+int arcWrites(const Plan& plan)
+{
+    int n = plan.multiTicked ? 1 : 0;
+    for (const Row& row : plan.rows)
+        n += row.ticked ? 1 : 0;
+    return n;
+}
+
+void arcCount(Plan& plan, A_____Aq::Sent result)
+{
+    if (result == A_____Aq::Sent::Yes)
+        ++plan.sent;
+}
+
+// NotSent when the output refused any of the messages; a refused record is no such fault.
+Outcome arcSentAll(const Plan& plan)
+{
+    return plan.sent < plan.toSend && !Q_Midi::OutputReady() ? Outcome::NotSent : Outcome::Done;
+}
+
 void arcNameRows(Plan& plan)
 {
     for (Row& row : plan.rows)
@@ -114,6 +135,11 @@ Outcome Write(Plan& plan, const Asker& ask)
     const Outcome ok = arcCheck(plan, true, ask);
     if (ok != Outcome::Done)
         return ok;
+    plan.sent = 0;
+    plan.toSend = arcWrites(plan);
+    // Without an output nothing is written: the banks would show what the synth never got.
+    if (!Q_Midi::OutputReady())
+        return Outcome::NotSent;
     if (plan.multiTicked) {
         if (plan.fromFile)
             arcLoadFileMulti(plan);
@@ -121,7 +147,7 @@ Outcome Write(Plan& plan, const Asker& ask)
             arcPointMulti(plan);
         mQ_MLT& slot = Q_MLT[plan.multiBank][plan.multiProgram];
         slot.Data = Q_Multi::Collect_MLT();
-        A_____Aq::Send_Wrt_Mlt(slot, plan.multiBank, plan.multiProgram, true);
+        arcCount(plan, A_____Aq::Send_Wrt_Mlt(slot, plan.multiBank, plan.multiProgram, true));
         emit FileHooks::views().MultiBankLoad(plan.multiBank);
     }
     arcNameRows(plan);
@@ -129,11 +155,11 @@ Outcome Write(Plan& plan, const Asker& ask)
         if (!row.ticked)
             continue;
         if (row.bank >= DrumRowFirst)
-            A_____Aq::Send_Wrt_Drm(row.sound, row.bank - DrumRowFirst, row.program, true);
+            arcCount(plan, A_____Aq::Send_Wrt_Drm(row.sound, row.bank - DrumRowFirst, row.program, true));
         else
-            A_____Aq::Send_Wrt_Snd(row.sound, row.bank, row.program, true);
+            arcCount(plan, A_____Aq::Send_Wrt_Snd(row.sound, row.bank, row.program, true));
     }
-    return Outcome::Done;
+    return arcSentAll(plan);
 }
 
 Outcome SendToBuffers(Plan& plan, const Asker& ask)
@@ -141,10 +167,14 @@ Outcome SendToBuffers(Plan& plan, const Asker& ask)
     const Outcome ok = arcCheck(plan, false, ask);
     if (ok != Outcome::Done)
         return ok;
+    plan.sent = 0;
+    plan.toSend = arcWrites(plan) - (plan.multiTicked && !plan.fromFile ? 1 : 0);
+    if (!Q_Midi::OutputReady())
+        return Outcome::NotSent;
     if (plan.multiTicked && plan.fromFile) {
         arcLoadFileMulti(plan);
         plan.fileMulti.Data = Q_Multi::Collect_MLT();
-        A_____Aq::Send_Bfr_Mlt(plan.fileMulti);
+        arcCount(plan, A_____Aq::Send_Bfr_Mlt(plan.fileMulti));
     }
     arcNameRows(plan);
     for (int r = 0; r < RowCount; ++r) {
@@ -155,12 +185,12 @@ Outcome SendToBuffers(Plan& plan, const Asker& ask)
         if (row.bank >= DrumRowFirst) {
             const QByteArray m = Q_Midi::DrumBufferMessage(row.sound);
             if (!m.isEmpty())
-                Q_Midi::Send(m);
+                arcCount(plan, Q_Midi::Send(m) ? A_____Aq::Sent::Yes : A_____Aq::Sent::NoOutput);
         } else {
-            A_____Aq::Send_Bfr_Snd(row.sound, r);
+            arcCount(plan, A_____Aq::Send_Bfr_Snd(row.sound, r));
         }
     }
-    return Outcome::Done;
+    return arcSentAll(plan);
 }
 
 } // namespace Arrange

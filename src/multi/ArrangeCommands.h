@@ -30,6 +30,10 @@ struct Plan {
     // The Load window's multi from the file; the Write window writes the editor's multi.
     bool fromFile = false;
     mQ_MLT fileMulti;
+    // Filled by Write and SendToBuffers: the messages meant for the synth, and how many
+    // of them the MIDI output took.
+    int toSend = 0;
+    int sent = 0;
 };
 
 // Answers Library_Module's question box: 1 OK, 2 NO, 0 Cancel.
@@ -45,7 +49,9 @@ mQ_SND recordFor(const QByteArray& image, int bank);
 // "The same destination for Inst. n and Inst. m" + line break + "Continue?"
 QString clashQuestion(int first, int second);
 
-enum class Outcome { Done, Declined, NoDestination };
+// NotSent: no MIDI output took the messages (A_____Aq::NotSentText(plan.sent,
+// plan.toSend) says so); with no output at all nothing changed.
+enum class Outcome { Done, Declined, NoDestination, NotSent };
 inline const QString NoDestinationText = QStringLiteral("Choose the multi's destination program.");
 
 // Asks about every pair of ticked rows with one destination (each pair twice); false at
@@ -53,7 +59,8 @@ inline const QString NoDestinationText = QStringLiteral("Choose the multi's dest
 bool destinationsConfirmed(const Plan& plan, const Asker& ask);
 
 // Writes the ticked multi (its new name, the ticked rows' places) and then the ticked
-// rows' sounds into memory, in row order. Nothing changes unless it returns Done.
+// rows' sounds into memory, in row order. Nothing changes unless it returns Done (or
+// NotSent after some went).
 Outcome Write(Plan& plan, const Asker& ask);
 // The same into the edit buffers (the file's multi only); the plan's multi and records
 // keep what was sent.

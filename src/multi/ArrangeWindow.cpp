@@ -11,6 +11,7 @@
 #include "files/FileHooks.h"
 #include "files/UserMessage.h"
 #include "files/ZAV_FileM_Module.h"
+#include "midi/A_____Aq_Transfer.h"
 #include "midi/Q_Midi.h"
 #include "model/Actions.h"
 #include "model/Public_Properties_Module.h"
@@ -414,6 +415,10 @@ void ArrangeWindow::PushButton2_Action()
         return;
     case Arrange::Outcome::Declined:
         return;
+    case Arrange::Outcome::NotSent:
+        // The window stays open: the user can choose an output and write again.
+        UserMessage::tell(A_____Aq::NotSentText(p.sent, p.toSend));
+        return;
     }
 }
 
@@ -481,7 +486,10 @@ void Loadmlt::GetMultiData(const ArrangementFile::Contents& c)
 void Loadmlt::PushButton5_Action()
 {
     Arrange::Plan p = plan();
-    if (Arrange::SendToBuffers(p, Ask) == Arrange::Outcome::Done)
+    const Arrange::Outcome outcome = Arrange::SendToBuffers(p, Ask);
+    if (outcome == Arrange::Outcome::NotSent)
+        UserMessage::tell(A_____Aq::NotSentText(p.sent, p.toSend));
+    if (outcome == Arrange::Outcome::Done || (outcome == Arrange::Outcome::NotSent && p.sent > 0))
         keep(p);
 }
 

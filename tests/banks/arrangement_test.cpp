@@ -75,8 +75,9 @@ TEST_F(ArrangementTest, ReceiveAsksForTheMultiEachInstrumentThenTheDrumMap)
     EXPECT_EQ(statuses[16], "Received Instrument 16");
 }
 
-TEST_F(ArrangementTest, ReceiveWithoutAnAnswerSaysSoAndClearsTheFlag)
+TEST_F(ArrangementTest, ReceiveWithoutAnAnswerAsksAgainThenSaysSoAndClearsTheFlag)
 {
+    Transfers::SetManualClock(true);
     synth->unanswered << request(ModelQ, 0, 0x30, 5);
     Menu_Module::EditorAction(110);
     ReCMulti* w = Win::ReCMultiOpen();
@@ -84,10 +85,16 @@ TEST_F(ArrangementTest, ReceiveWithoutAnAnswerSaysSoAndClearsTheFlag)
     ASSERT_TRUE(waitFor([w] { return w->Stat()->text() == "Received Instrument 5"; }));
     screenshot(*w, "receive_multi_mid_transfer");
     EXPECT_TRUE(Q_Declar::Rec_Multi_ON);
-    ASSERT_TRUE(waitFor([w] { return w->Stat()->text().startsWith("No answer"); }, Transfers::TimeoutMs + 2000));
+    for (int tries = 2; tries <= 3; ++tries) {
+        ASSERT_TRUE(session->settle());
+        ASSERT_TRUE(Transfers::ExpireTimeouts());
+        EXPECT_EQ(w->Stat()->text(), QStringLiteral("Instrument 6: asking again (%1 of 3)").arg(tries));
+    }
+    ASSERT_TRUE(session->settle());
+    ASSERT_TRUE(Transfers::ExpireTimeouts());
     EXPECT_EQ(w->Stat()->text(), "No answer from the synth for Instrument 6");
     EXPECT_FALSE(Q_Declar::Rec_Multi_ON);
-    EXPECT_EQ(synth->log().size(), 7);
+    EXPECT_EQ(synth->log().size(), 9);
     pressClose(*w);
     EXPECT_EQ(Win::ReCMultiOpen(), nullptr);
 
@@ -132,7 +139,7 @@ TEST_F(ArrangementTest, SendPutsOutEighteenMessagesOnePerTick)
 {
     fillArrangement();
     QList<qint64> ticks;
-    Q_Midi::SendTap = [this, &ticks](const QByteArray& m) {
+    Q_Midi::SendTap = [&ticks](const QByteArray& m) {
         ticks << ArrangementChain::instance().TimerTag;
         Midi_Module::Send_sysex(m);
     };

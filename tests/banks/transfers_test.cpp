@@ -133,22 +133,29 @@ TEST_F(TransferTest, MultiBankXReadsXInItsTexts)
     EXPECT_EQ(statuses.value(statuses.size() - 1), "Bank X Received");
 }
 
-TEST_F(TransferTest, UnansweredRequestTimesOutNamingTheItemAndKeepsWhatArrived)
+TEST_F(TransferTest, UnansweredRequestIsAskedAgainThenNamedAndWhatArrivedIsKept)
 {
     window();
     synth->clearLog();
+    Transfers::SetManualClock(true);
     const QByteArray b041 = request(ModelQ, 0, 1, 41);
     synth->unanswered << b041;
     const QByteArray before42 = Q_SND[1][42].Data;
     M_Rec& d = openReceive(141);
     click(d.PushButton1());
     ASSERT_TRUE(waitFor([this, &b041] { return synth->log().contains(b041); }));
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(waitFor([&d] { return d.Stat()->text().startsWith("No answer"); }, Transfers::TimeoutMs + 2000));
-    EXPECT_LE(clock.elapsed(), Transfers::TimeoutMs + 1000);
+    ASSERT_TRUE(session->settle());
+    // Each time-out sends the request again, twice; the third gives up.
+    for (int tries = 2; tries <= 3; ++tries) {
+        ASSERT_TRUE(Transfers::ExpireTimeouts());
+        EXPECT_EQ(d.Stat()->text(), QStringLiteral("Sound B042: asking again (%1 of 3)").arg(tries));
+        ASSERT_TRUE(session->settle());
+    }
+    ASSERT_TRUE(Transfers::ExpireTimeouts());
     EXPECT_EQ(d.Stat()->text(), "No answer for Sound B042: 41 of 100 received");
-    EXPECT_EQ(synth->log().size(), 42);
+    EXPECT_EQ(synth->log().size(), 44);
+    EXPECT_EQ(synth->log().count(b041), 3);
+    EXPECT_FALSE(Transfers::ExpireTimeouts());
     EXPECT_FALSE(Receive_ON);
     EXPECT_FALSE(Transfers::Running());
     EXPECT_EQ(Win::M_RecOpen(), &d);
@@ -168,6 +175,21 @@ TEST_F(TransferTest, UnansweredRequestTimesOutNamingTheItemAndKeepsWhatArrived)
     EXPECT_EQ(synth->log().size(), 100);
     EXPECT_EQ(synth->log().value(0), request(ModelQ, 0, 1, 0));
     expectStoresEqualSynth(*synth, {{0, 1}});
+}
+
+TEST_F(TransferTest, OnTheRealClockARequestIsTriedThreeTimesThenGivenUp)
+{
+    window();
+    synth->clearLog();
+    Transfers::TimeoutMs = 300;
+    synth->unanswered << request(ModelQ, 0, 1, 0);
+    M_Rec& d = openReceive(141);
+    QElapsedTimer clock;
+    clock.start();
+    click(d.PushButton1());
+    ASSERT_TRUE(waitFor([&d] { return d.Stat()->text().startsWith("No answer"); }, 5000));
+    EXPECT_GT(clock.elapsed(), 2 * Transfers::TimeoutMs); // three waits (a coarse timer may be early)
+    EXPECT_EQ(synth->log().size(), 3);
 }
 
 TEST_F(TransferTest, StrayDumpsAreStoredButNeitherMoveNorEndTheChain)

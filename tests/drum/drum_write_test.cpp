@@ -7,6 +7,7 @@
 
 #include "banks/SoundBankCon.h"
 #include "controls/ButtonClassSilver.h"
+#include "files/UserMessage.h"
 
 using namespace drumtest;
 
@@ -51,6 +52,26 @@ TEST_F(DrumFixture, WriteToTheLastProgramOfBankE)
     EXPECT_EQ(browser->PrGrid(5)->Cell.at(19, 2), QStringLiteral("Kit             "));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Win::writeDrmIfOpen(), nullptr);
+}
+
+TEST_F(DrumFixture, WriteWithoutMidiOutputSaysSoAndChangesNothing)
+{
+    QStringList told;
+    UserMessage::setTellHook([&told](const QString& text) { told << text; });
+    DrumEdit& w = edit(5, 19);
+    const QByteArray before = Q_SND[5][19].Data;
+    closeOutput();
+    writeDrm* d = openWriteDialog(w);
+    ASSERT_NE(d, nullptr);
+    d->sper()->setText(QStringLiteral("Kit"));
+    QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
+    UserMessage::setTellHook({});
+    EXPECT_EQ(told, QStringList{QStringLiteral("Not sent: no MIDI output")});
+    EXPECT_EQ(Win::writeDrmIfOpen(), d); // open with the user's choice, to write again
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(Q_SND[5][19].Data, before);
+    EXPECT_EQ(w.CurSndT()->text(), QStringLiteral("Drums 20        "));
+    EXPECT_TRUE(sentRaw().empty());
 }
 
 TEST_F(DrumFixture, WriteNeedsAProgramAndTakesSevenBitNames)
@@ -116,6 +137,6 @@ TEST_F(DrumMicroQ, OneDrumBankAndItsOwnModelByte)
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->Combo2()->count(), 1);
     EXPECT_EQ(d->Combo2()->itemText(0), QStringLiteral("BANK D"));
-    EXPECT_FALSE(DrumTools::WriteDrumMap(1, 0, QStringLiteral("No E")));
+    EXPECT_EQ(DrumTools::WriteDrumMap(1, 0, QStringLiteral("No E")), A_____Aq::Sent::Refused);
     EXPECT_TRUE(sent().empty());
 }

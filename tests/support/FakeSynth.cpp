@@ -288,7 +288,7 @@ void FakeSynth::takeDump(int id, int location, int program, const QByteArray& da
 QList<QByteArray> FakeSynth::receive(const QByteArray& message)
 {
     log_ << message;
-    if (unanswered.contains(message))
+    if (unanswered.contains(message) || dropFirst.removeOne(message))
         return {};
     QList<QByteArray> before;
     for (const auto& [request, stray] : sendBefore)

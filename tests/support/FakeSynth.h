@@ -80,6 +80,9 @@ public:
     // before the answer to a given request (a stray dump, say).
     QList<QByteArray> unanswered;
     QList<std::pair<QByteArray, QByteArray>> sendBefore; // request, message
+    // Requests lost on the way once: the first arrival of each is left unanswered, the
+    // next one is answered.
+    QList<QByteArray> dropFirst;
 
     // Software version shown in the identity reply (four characters).
     QByteArray version = "2.22";

@@ -14,6 +14,8 @@
 #include "app/QMain.h"
 #include "midi/SysexViews.h"
 #include "midi/port/LoopbackBackend.h"
+#include "midi/port/MidiSession.h"
+#include "midi/port/Midi_Module.h"
 #include "model/Public_Properties_Module.h"
 #include "multi/MultiViews.h"
 #include "support/EditorTest.h"
@@ -47,17 +49,31 @@ protected:
     }
 
     // Attaches the synth (answering only while synthAnswers is set) and wires the editor
-    // without the app's mode change and raw SysEx services.
+    // without the app's mode change and raw SysEx services. With loseEvery set the link
+    // loses every loseEvery-th message each way.
     void openSession()
     {
         session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"), [this](const QByteArray& m) {
+            if (loseEvery > 0 && ++toSynth_ % loseEvery == 0)
+                return QList<QByteArray>{};
             const QList<QByteArray> answers = synth.receive(m);
-            return synthAnswers ? answers : QList<QByteArray>{};
+            QList<QByteArray> out;
+            for (const QByteArray& a : answers)
+                if (synthAnswers && (loseEvery <= 0 || ++fromSynth_ % loseEvery != 0))
+                    out << a;
+            return out;
         });
         App_Module::wireSubsystems();
         AppServices::services().changeMode = {};
         AppServices::services().sendSysex = {};
     }
+    // No MIDI output chosen: the synth is still heard, nothing reaches it.
+    void closeOutput()
+    {
+        Midi_Module::MIDI_OUT_NUMBER = -1;
+        MidiSession::MIDI_OUT_OSX_ACTIVATE();
+    }
+
     // Shows the main window and forgets what opening it sent.
     void showMain()
     {
@@ -95,4 +111,9 @@ protected:
     FakeSynth synth{FakeSynth::ModelQ};
     std::unique_ptr<LoopbackSession> session;
     bool synthAnswers = false;
+    int loseEvery = 0;
+
+private:
+    int toSynth_ = 0;
+    int fromSynth_ = 0;
 };
