@@ -40,9 +40,29 @@ QString IdentityText(const QByteArray& reply)
     return text;
 }
 
+namespace {
+QString IdentityModelName(int model)
+{
+    return model == ModelMicroQ ? QStringLiteral("microQ") : QStringLiteral("Q");
+}
+} // namespace
+
+QString IdentityStatus(const QByteArray& reply)
+{
+    // Byte 6 is the maker, byte 7 the family code, which is the model byte (0F Q, 10 microQ).
+    const int model = Sysex::at(reply, 7);
+    if (Sysex::at(reply, 6) != Sysex::Manufacturer || (model != ModelQ && model != ModelMicroQ))
+        return {};
+    if (model != Q_Synth)
+        return QStringLiteral("Synth answers as %1, editor set to %2").arg(IdentityModelName(model), IdentityModelName(Q_Synth));
+    return IdentityText(reply);
+}
+
 void DeviceInq(const QByteArray& reply)
 {
-    emit SysexViews::views().MidiSetupStatus(IdentityText(reply));
+    const QString text = IdentityStatus(reply);
+    if (!text.isEmpty())
+        emit SysexViews::views().MidiSetupStatus(text);
 }
 
 QString Display_Excl(const QByteArray& s)

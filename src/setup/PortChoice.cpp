@@ -56,8 +56,9 @@ void ChooseInput(int row)
     if (ControllerConnected() && MIDI_KBD_NUMBER == row)
         ControllerOff();
     MIDI_IN_NUMBER = row;
-    MidiSession::MIDI_IN_OSX_ACTIVATE();
-    POLL();
+    // A port that won't open leaves its failure in the status line, not "Not Connected".
+    if (MidiSession::MIDI_IN_OSX_ACTIVATE())
+        POLL();
 }
 
 void ChooseOutput(int row)
@@ -65,20 +66,20 @@ void ChooseOutput(int row)
     if (Row(row, MIDIPORT_OUT_COUNT) < 0)
         return;
     MIDI_OUT_NUMBER = row;
-    MidiSession::MIDI_OUT_OSX_ACTIVATE();
-    POLL();
+    if (MidiSession::MIDI_OUT_OSX_ACTIVATE())
+        POLL();
 }
 
 bool ChooseController(int row, bool enabled)
 {
     if (Row(row, MIDIPORT_IN_COUNT) < 0 || row == Row(MIDI_IN_NUMBER, MIDIPORT_IN_COUNT))
         return false;
-    if (enabled) {
-        MIDI_KBD_NUMBER = row;
-        MidiSession::MIDI_KBD_OSX_ACTIVATE();
-        MC_Enabled = ControllerConnected();
-    }
-    return true;
+    if (!enabled)
+        return true;
+    MIDI_KBD_NUMBER = row;
+    const bool opened = MidiSession::MIDI_KBD_OSX_ACTIVATE();
+    MC_Enabled = ControllerConnected();
+    return opened;
 }
 
 void SetControllerEnabled(bool on, int row)

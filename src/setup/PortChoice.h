@@ -25,13 +25,16 @@ Lists Current();
 bool Relist();
 
 // The user picked row `row` of the input list: a controller input on that port is turned
-// off first, then the input is connected and the synth is polled.
+// off first, then the input is connected and the synth is polled. A port that won't open
+// is not polled: the status line names it, and the port before stays in use.
 void ChooseInput(int row);
-// The user picked row `row` of the output list: connected, then the synth is polled.
+// The user picked row `row` of the output list: connected, then the synth is polled; a
+// port that won't open as for the input.
 void ChooseOutput(int row);
 // The user picked row `row` of the controller list. Refused (false) when it is the MIDI
-// input's port. Connected at once when `enabled` (the controller switch is on); otherwise
-// it is only the row the switch will connect.
+// input's port, or when it won't open (the controller before stays in use). Connected at
+// once when `enabled` (the controller switch is on); otherwise it is only the row the
+// switch will connect.
 bool ChooseController(int row, bool enabled);
 // The controller switch: on connects row `row` (nothing without a row, or on the input's
 // port); off disconnects and forgets the controller port.

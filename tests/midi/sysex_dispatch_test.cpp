@@ -131,15 +131,39 @@ TEST_F(SysexDispatch, ParameterChangesAreQueuedInOrder)
     EXPECT_EQ(events.filter("timer").size(), 5);
 }
 
-TEST_F(SysexDispatch, IdentityReplyIsShown)
+TEST_F(SysexDispatch, IdentityReplyIsShownOnlyForTheChosenModel)
 {
-    FakeSynth synth(FakeSynth::ModelQ, 0);
-    incoming(synth.identityReply());
-    EXPECT_TRUE(has("midisetup -Q- Rom Software Version Q / 2.22"));
+    const QByteArray q = FakeSynth(FakeSynth::ModelQ, 0).identityReply();
+    const QByteArray micro = FakeSynth(FakeSynth::ModelMicroQ, 0).identityReply();
+    struct Case {
+        int editor;
+        QByteArray reply;
+        const char* shown; // null: the status line is left alone
+    };
+    const Case cases[] = {
+        {ModelQ, q, "-Q- Rom Software Version Q / 2.22"},
+        {ModelMicroQ, micro, "-Q- Rom Software Version  / 2.22"},
+        {ModelQ, micro, "Synth answers as microQ, editor set to Q"},
+        {ModelMicroQ, q, "Synth answers as Q, editor set to microQ"},
+        {ModelQ, FakeSynth::withByte(q, 6, 0x43), nullptr}, // another maker
+        {ModelQ, hex("F0 7E 00 06 02 00 20 33 0F 00 00 00 32 2E 32 32 F7"), nullptr}, // a three-byte maker id
+        {ModelQ, FakeSynth::withByte(q, 7, 0x11), nullptr}, // a model the editor doesn't edit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.toHex(' ').toStdString());
+        Q_Synth = c.editor;
+        events.clear();
+        incoming(c.reply);
+        const QStringList shown = events.filter("midisetup");
+        if (c.shown)
+            EXPECT_EQ(shown, QStringList{QStringLiteral("midisetup ") + QLatin1String(c.shown)});
+        else
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(", ").toStdString();
+    }
+    Q_Synth = ModelQ;
+    events.clear();
+    incoming(q);
     EXPECT_TRUE(events.first().startsWith("status (15) F0 7E 0 6 2"));
-    FakeSynth micro(FakeSynth::ModelMicroQ, 0);
-    incoming(micro.identityReply());
-    EXPECT_TRUE(has("midisetup -Q- Rom Software Version  / 2.22"));
     // Byte 5 alone does not make an identity reply.
     events.clear();
     incoming(hex("F0 3E 0F 00 02 01 00 00 F7"));

@@ -218,6 +218,80 @@ TEST_F(PortsTest, ControllerSwitchShowsTheTruthAndARefusedRowGoesBack)
     EXPECT_TRUE(MIDI_KBD_STRING.isEmpty());
 }
 
+TEST_F(PortsTest, TheStatusLineTakesOnlyAnAnswerOfTheChosenModel)
+{
+    start(ModelMicroQ, false);
+    synth = std::make_unique<FakeSynth>(ModelQ); // a Q on the cable, the microQ chosen
+    MIDI_IO& w = open();
+    EXPECT_EQ(w.Stat()->text(), "Synth answers as Q, editor set to microQ");
+
+    // Another maker's device answering the request is no synth of ours.
+    const QByteArray foreign = FakeSynth::withByte(FakeSynth(ModelQ).identityReply(), 6, 0x41);
+    Loopback::Attach(QStringLiteral("Synth"), [foreign](const QByteArray& m) {
+        return m == IdentityRequest ? QList<QByteArray>{foreign} : QList<QByteArray>{};
+    });
+    w.Gtt_Action(nullptr);
+    settle();
+    EXPECT_EQ(w.Stat()->text(), "Not Connected");
+}
+
+// A port that won't open (another program holds it) is named in the status line, and each
+// list keeps showing the port really in use, which still reaches the synth.
+TEST_F(PortsTest, APortThatWontOpenSaysSoAndThePortInUseStaysSelected)
+{
+    start(ModelQ, false);
+    attach("Busy"); // listed first
+    Loopback::Refuse(QStringLiteral("Busy"));
+    MIDI_IO& w = open();
+    ASSERT_EQ(rows(w.Cbo(0)), QStringList({"1 Busy:in", "2 Synth:in"}));
+    received();
+
+    pick(w.Cbo(0), 0);
+    EXPECT_EQ(w.Stat()->text(), "Couldn't open MIDI OUT port \"Busy:in\"");
+    EXPECT_EQ(selected(w.Cbo(0)), 1);
+    EXPECT_EQ(MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(connected(MidiSession::currentDest), "Synth:in");
+    EXPECT_EQ(MIDI_OUT_STRING, "Synth:in");
+
+    pick(w.cbi(), 0);
+    EXPECT_EQ(w.Stat()->text(), "Couldn't open MIDI IN port \"Busy:out\"");
+    EXPECT_EQ(selected(w.cbi()), 1);
+    EXPECT_EQ(MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(connected(MidiSession::currentSource), "Synth:out");
+    EXPECT_EQ(polls(), 0) << "a poll would hide the failure behind \"Not Connected\"";
+
+    pick(w.cbk(), 0);
+    w.MCEnable()->click();
+    EXPECT_EQ(w.Stat()->text(), "Couldn't open MIDI controller port \"Busy:out\"");
+    EXPECT_FALSE(w.MCEnable()->isChecked());
+    EXPECT_FALSE(MC_Enabled);
+    EXPECT_EQ(connected(MidiSession::currentSourceKBD), "-");
+
+    // Nothing moves behind the window's back, and the ports in use reach the synth.
+    w.FollowPorts();
+    EXPECT_EQ(selected(w.Cbo(0)), 1);
+    EXPECT_EQ(selected(w.cbi()), 1);
+    w.Gtt_Action(nullptr);
+    settle();
+    EXPECT_EQ(w.Stat()->text(), "-Q- Rom Software Version Q / 2.22");
+
+    // With no port open before, nothing is selected; once the port is free it opens.
+    start(ModelQ, true);
+    attach("Busy");
+    Loopback::Refuse(QStringLiteral("Busy"));
+    MIDI_IO& fresh = open();
+    pick(fresh.Cbo(0), 0);
+    EXPECT_EQ(fresh.Stat()->text(), "Couldn't open MIDI OUT port \"Busy:in\"");
+    EXPECT_EQ(selected(fresh.Cbo(0)), -1);
+    EXPECT_EQ(MIDI_OUT_NUMBER, -1);
+    EXPECT_FALSE(MidiSession::OutputReady());
+    Loopback::Refuse(QStringLiteral("Busy"), false);
+    pick(fresh.Cbo(0), 0);
+    EXPECT_EQ(selected(fresh.Cbo(0)), 0);
+    EXPECT_EQ(connected(MidiSession::currentDest), "Busy:in");
+    EXPECT_EQ(fresh.Stat()->text(), "Not Connected");
+}
+
 TEST_F(PortsTest, EveryPortIsListed)
 {
     start(ModelQ, false);

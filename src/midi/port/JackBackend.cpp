@@ -125,13 +125,16 @@ bool JackBackend::init()
         return false;
     }
     active_ = true;
-    graph_ = JackConnections::Open(RtMidiBackend::ClientName);
+    // The graph is read through this same client: a second one would stand in every
+    // patchbay as an empty "QForge-01".
+    graph_ = JackConnections::Over(client_);
     return true;
 }
 
 JackBackend::~JackBackend()
 {
     auto* c = static_cast<jack_client_t*>(client_);
+    graph_.reset(); // it reads through this client
     if (active_)
         calls_->deactivate(c);
     calls_->clientClose(c); // the process thread is gone from here on

@@ -11,8 +11,8 @@ namespace MidiPort {
 
 struct JackConnections::Calls : JackCalls {};
 
-JackConnections::JackConnections(const Calls& calls, void* client)
-    : calls_(std::make_unique<Calls>(calls)), client_(client)
+JackConnections::JackConnections(const Calls& calls, void* client, bool owned)
+    : calls_(std::make_unique<Calls>(calls)), client_(client), owned_(owned)
 {
 }
 
@@ -26,12 +26,21 @@ std::unique_ptr<JackConnections> JackConnections::Open(const char* clientName)
     jack_client_t* client = calls.clientOpen(clientName, JackNoStartServer, &status);
     if (!client)
         return nullptr;
-    return std::unique_ptr<JackConnections>(new JackConnections(calls, client));
+    return std::unique_ptr<JackConnections>(new JackConnections(calls, client, true));
+}
+
+std::unique_ptr<JackConnections> JackConnections::Over(void* client)
+{
+    Calls calls;
+    if (!client || !calls.find())
+        return nullptr;
+    return std::unique_ptr<JackConnections>(new JackConnections(calls, client, false));
 }
 
 JackConnections::~JackConnections()
 {
-    calls_->clientClose(static_cast<jack_client_t*>(client_));
+    if (owned_)
+        calls_->clientClose(static_cast<jack_client_t*>(client_));
 }
 
 bool JackConnections::connected(const QByteArray& port, const PortTest& peer) const

@@ -13,8 +13,12 @@ namespace MidiPort {
 // rather than linked: without JACK this is simply unavailable.
 class JackConnections {
 public:
-    // Null when libjack isn't loaded or no JACK server runs.
+    // Reads through a client of its own. Null when libjack isn't loaded or no JACK server
+    // runs.
     static std::unique_ptr<JackConnections> Open(const char* clientName);
+    // Reads through `client` (a jack_client_t that the caller keeps open for as long as
+    // this lives), so the application stays one client in the graph. Null without libjack.
+    static std::unique_ptr<JackConnections> Over(void* client);
     ~JackConnections();
 
     using PortTest = std::function<bool(const QByteArray& portName)>;
@@ -26,9 +30,10 @@ public:
 
 private:
     struct Calls;
-    JackConnections(const Calls& calls, void* client);
+    JackConnections(const Calls& calls, void* client, bool owned);
     std::unique_ptr<Calls> calls_;
     void* client_;
+    bool owned_; // closed here
 };
 
 } // namespace MidiPort

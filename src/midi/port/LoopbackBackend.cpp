@@ -12,6 +12,7 @@ namespace {
 struct Peer {
     Loopback::Responder responder;
     QList<QByteArray> received;
+    bool refusing = false;
 };
 
 std::map<QString, Peer>& peers()
@@ -34,12 +35,14 @@ QObject* deliveryContext()
     return context;
 }
 
+// The peer an endpoint belongs to, when its port can be opened now.
 QString peerOf(const QByteArray& endpointName, const char* suffix)
 {
     if (!endpointName.endsWith(suffix))
         return {};
     const QString name = QString::fromUtf8(endpointName.chopped(qstrlen(suffix)));
-    return peers().count(name) ? name : QString();
+    const auto it = peers().find(name);
+    return it != peers().end() && !it->second.refusing ? name : QString();
 }
 
 } // namespace
@@ -56,6 +59,13 @@ void Detach(const QString& name)
     peers().erase(name);
     if (active)
         active->peerGone(name);
+}
+
+void Refuse(const QString& name, bool refuse)
+{
+    const auto it = peers().find(name);
+    if (it != peers().end())
+        it->second.refusing = refuse;
 }
 
 void DetachAll()

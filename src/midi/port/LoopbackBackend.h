@@ -20,6 +20,8 @@ using Responder = std::function<QList<QByteArray>(const QByteArray& message)>;
 void Attach(const QString& name, Responder responder = {});
 // Unplugs the peer: connections to it are closed.
 void Detach(const QString& name);
+// The peer stays listed but its ports won't open, as a device another program holds.
+void Refuse(const QString& name, bool refuse = true);
 void DetachAll();
 
 QByteArray DestinationName(const QString& name);

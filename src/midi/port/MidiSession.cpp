@@ -164,63 +164,85 @@ void MIDI_KBD_OSX_DEACTIVATE()
         client->closeInput(MidiPort::KeyboardInput);
 }
 
-void MIDI_OUT_OSX_ACTIVATE()
-{
-    MIDI_OUT_OSX_DEACTIVATE();
-    if (MIDI_OUT_NUMBER < 0) {
-        currentDest.reset();
-        MIDI_OUT_STRING.clear();
-        return;
-    }
-    if (!client || MIDI_OUT_NUMBER >= realDestinations.size())
-        return;
-    currentDest = realDestinations[MIDI_OUT_NUMBER];
-    if (!client->openOutput(*currentDest)) {
-        currentDest.reset();
-        return;
-    }
-    MIDI_OUT_STRING = MIDIPORT_OUT_NAME[MIDI_OUT_NUMBER + 1];
-}
-
 namespace {
 
-void ActivateInput(MidiPort::InputSlot slot, int number, std::optional<MidiPort::Endpoint>& current,
-                   QByteArray& savedName, MidiPort::Backend::InputHandler handler)
+int PositionIn(const QList<MidiPort::Endpoint>& listed, const std::optional<MidiPort::Endpoint>& endpoint)
 {
+    if (endpoint)
+        for (int i = 0; i < listed.size(); ++i)
+            if (listed[i].id == endpoint->id)
+                return i;
+    return -1;
+}
+
+// Opens port `number` of the last listing as `current`. A port that won't open (held by
+// another program, gone since the listing) is named in the set-up window's status line,
+// and the port open before is opened again, so the number, the current endpoint and what
+// the window selects all name the port really in use.
+template <typename Open>
+bool OpenPort(int& number, const QList<MidiPort::Endpoint>& listed, const QList<QByteArray>& names,
+              std::optional<MidiPort::Endpoint>& current, QByteArray& savedName, const char* what, Open open)
+{
+    const std::optional<MidiPort::Endpoint> before = current;
     if (number < 0) {
         current.reset();
         savedName.clear();
-        return;
+        return true;
     }
-    if (!client || number >= realSources.size())
-        return;
-    current = realSources[number];
-    if (!client->openInput(slot, *current, std::move(handler))) {
-        current.reset();
-        return;
+    if (!client || number >= listed.size())
+        return false;
+    current = listed[number];
+    if (open(*current)) {
+        savedName = names[number + 1];
+        return true;
     }
-    savedName = MIDIPORT_IN_NAME[number + 1];
+    const MidiPort::Endpoint failed = *current;
+    emit Notifier().ShowStatus(
+        QStringLiteral("Couldn't open %1 port \"%2\"").arg(QLatin1String(what), QString::fromUtf8(failed.name)));
+    current.reset();
+    number = -1;
+    const int back = PositionIn(listed, before);
+    if (back >= 0 && listed[back].id != failed.id && open(listed[back])) {
+        current = listed[back];
+        number = back;
+    }
+    return false;
+}
+
+bool ActivateInput(MidiPort::InputSlot slot, int& number, std::optional<MidiPort::Endpoint>& current,
+                   QByteArray& savedName, const char* what, const MidiPort::Backend::InputHandler& handler)
+{
+    return OpenPort(number, realSources, MIDIPORT_IN_NAME, current, savedName, what,
+                    [slot, &handler](const MidiPort::Endpoint& source) { return client->openInput(slot, source, handler); });
 }
 
 } // namespace
 
-void MIDI_IN_OSX_ACTIVATE()
+bool MIDI_OUT_OSX_ACTIVATE()
 {
-    MIDI_IN_OSX_DEACTIVATE();
-    ActivateInput(MidiPort::SynthInput, MIDI_IN_NUMBER, currentSource, MIDI_IN_STRING, [](const QByteArray& bytes) {
-        if (MidiOSXPortIN)
-            MidiOSXPortIN->Event_Read(bytes);
-    });
+    MIDI_OUT_OSX_DEACTIVATE();
+    return OpenPort(MIDI_OUT_NUMBER, realDestinations, MIDIPORT_OUT_NAME, currentDest, MIDI_OUT_STRING, "MIDI OUT",
+                    [](const MidiPort::Endpoint& destination) { return client->openOutput(destination); });
 }
 
-void MIDI_KBD_OSX_ACTIVATE()
+bool MIDI_IN_OSX_ACTIVATE()
+{
+    MIDI_IN_OSX_DEACTIVATE();
+    return ActivateInput(MidiPort::SynthInput, MIDI_IN_NUMBER, currentSource, MIDI_IN_STRING, "MIDI IN",
+                         [](const QByteArray& bytes) {
+                             if (MidiOSXPortIN)
+                                 MidiOSXPortIN->Event_Read(bytes);
+                         });
+}
+
+bool MIDI_KBD_OSX_ACTIVATE()
 {
     MIDI_KBD_OSX_DEACTIVATE();
-    ActivateInput(MidiPort::KeyboardInput, MIDI_KBD_NUMBER, currentSourceKBD, MIDI_KBD_STRING,
-                  [](const QByteArray& bytes) {
-                      if (MidiOSXPortKbd)
-                          MidiOSXPortKbd->Event_Read(bytes);
-                  });
+    return ActivateInput(MidiPort::KeyboardInput, MIDI_KBD_NUMBER, currentSourceKBD, MIDI_KBD_STRING,
+                         "MIDI controller", [](const QByteArray& bytes) {
+                             if (MidiOSXPortKbd)
+                                 MidiOSXPortKbd->Event_Read(bytes);
+                         });
 }
 
 bool OutputReady()

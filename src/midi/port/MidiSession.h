@@ -46,10 +46,13 @@ void MSBSetupDestinations();
 void MSBSetupSources();
 
 // Make the port numbered in Midi_Module's MIDI_OUT_NUMBER (MIDI_IN_NUMBER,
-// MIDI_KBD_NUMBER) the current one; a negative number chooses none.
-void MIDI_OUT_OSX_ACTIVATE();
-void MIDI_IN_OSX_ACTIVATE();
-void MIDI_KBD_OSX_ACTIVATE();
+// MIDI_KBD_NUMBER) the current one; a negative number chooses none. False when that port
+// could not be opened: the status line of the MIDI set-up window says so, the port that
+// was open before is opened again, and the number names the port in use (-1 for none);
+// the saved name stays that of the port before.
+bool MIDI_OUT_OSX_ACTIVATE();
+bool MIDI_IN_OSX_ACTIVATE();
+bool MIDI_KBD_OSX_ACTIVATE();
 void MIDI_OUT_OSX_DEACTIVATE();
 void MIDI_IN_OSX_DEACTIVATE();
 void MIDI_KBD_OSX_DEACTIVATE();
