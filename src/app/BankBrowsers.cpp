@@ -9,7 +9,10 @@
 #include "banks/MultiBankCon.h"
 #include "banks/SoundBankCon.h"
 #include "files/FileHooks.h"
+#include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
+#include "model/Public_Properties_Module.h"
+#include "model/RecordLayout.h"
 #include "ui/NameBoxClass.h"
 
 namespace BankBrowsers {
@@ -59,6 +62,21 @@ void showStoredSound(int row, int program)
         bar->CurSndT()->setText(name);
 }
 
+// In multi mode the instruments that play a program of `row` (all programs: -1) name it on
+// their rows of the multi edit screen, and so in an open mixer, as the store now holds it.
+void showStoredInstruments(int row, int program)
+{
+    namespace P = Public_Properties_Module;
+    if (P::QMODE != 1)
+        return;
+    for (int i = 0; i < P::Instruments; ++i) {
+        const int bank = P::Par_MLT[MultiRecord::bankByte(i)];
+        const int played = P::Par_MLT[MultiRecord::programByte(i)];
+        if (bank == row && (program < 0 || played == program) && played < BankRows::soundRowCount(row))
+            emit SysexViews::views().SetInstrumentRow(i, Q_Midi::SoundFormat(row, played));
+    }
+}
+
 void setCommands(bool all)
 {
     if (all || !RunAction)
@@ -93,15 +111,34 @@ void Install()
         if (BankGrid* g = gridOf(kind, row))
             g->RePaint(true);
     });
+    // The synth moved the current program on its own: the highlight goes with it, so the
+    // commands that act on the current program act on the highlighted one.
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::SetGridPick, ctx, [](int kind, int row, int program) {
+        if (kind == SoundKind) {
+            if (SoundBankCon* s = soundBrowser())
+                s->HighlightProgram(row, program);
+        } else if (kind == MultiKind) {
+            if (MultiBankCon* m = multiBrowser()) {
+                m->HighlightProgram(row, program);
+                // The dump names the multi in the multi bar; its number goes with it.
+                if (const BankGrid* g = m->MlGrid(row))
+                    emit SysexViews::views().SetMultiBarLabel(g->Cell.at(program, 1) + QStringLiteral("  "));
+            }
+        }
+    });
 
     // The bank manager stores into the bank it shows, often without a refresh of its own
     // (renames, Initialize, New Bank, answers "NO"): the main window shows the store.
     Library_Module::LibrarySignals* library = &Library_Module::Notifier();
-    QObject::connect(library, &Library_Module::LibrarySignals::OnBankRow, ctx,
-                     [](int program) { showStoredSound(Library_Module::BN_Bank, program); });
+    QObject::connect(library, &Library_Module::LibrarySignals::OnBankRow, ctx, [](int program) {
+        showStoredSound(Library_Module::BN_Bank, program);
+        if (program >= 0)
+            showStoredInstruments(Library_Module::BN_Bank, program);
+    });
     QObject::connect(library, &Library_Module::LibrarySignals::OnBankAll, ctx, [] {
         for (int p = 0; p < BankRows::soundRowCount(Library_Module::BN_Bank); ++p)
             showStoredSound(Library_Module::BN_Bank, p);
+        showStoredInstruments(Library_Module::BN_Bank, -1);
     });
 
     FileHooks::Views* files = &FileHooks::views();

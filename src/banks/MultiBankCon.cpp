@@ -131,6 +131,20 @@ void MultiBankCon::MlGrid_ValueChanged(int index, int row)
     }
 }
 
+void MultiBankCon::HighlightProgram(int bank, int program)
+{
+    if (!MlGrid(bank) || program < 0 || program >= Programs)
+        return;
+    for (int i = 0; i < Grids; ++i) {
+        BankGrid* grid = grids_[size_t(i)];
+        const int row = i == bank ? program : -1;
+        if (grid->Row == row)
+            continue;
+        grid->Row = row;
+        grid->RePaint(true);
+    }
+}
+
 void MultiBankCon::MlGrid_Pop(int index, int row)
 {
     if (row == -1 || !MlGrid(index) || row >= Programs)

@@ -23,6 +23,10 @@ public:
     // Fills grid 0 (and grid 1 on the Q) and sets the model's width.
     void Initialize();
 
+    // Highlights (bank, program) alone, selecting nothing on the synth: the current multi
+    // moved without a click.
+    void HighlightProgram(int bank, int program);
+
     void MlGrid_ValueChanged(int index, int row);
     void MlGrid_Pop(int index, int row);
     void PopMenu(const QString& text);

@@ -235,6 +235,16 @@ void SoundBankCon::SelectProgram(int bank, int program)
     }
 }
 
+void SoundBankCon::HighlightProgram(int bank, int program)
+{
+    BankGrid* grid = PrGrid(bank);
+    if (!grid || program < 0 || program >= BankRows::soundRowCount(bank))
+        return;
+    clearOtherSelections(bank);
+    grid->Row = program;
+    grid->RePaint(true);
+}
+
 void SoundBankCon::PrGrid_Pop(int index, int row)
 {
     if (row == -1 || !PrGrid(index) || row >= Programs)

@@ -36,6 +36,9 @@ public:
     void ShowBank(int bank);
     // Makes (bank, program) the current program: see the .cpp for the modes.
     void SelectProgram(int bank, int program);
+    // Highlights (bank, program) alone, selecting nothing on the synth: the current
+    // program moved without a click.
+    void HighlightProgram(int bank, int program);
 
     void PrGrid_ValueChanged(int index, int row);
     void PrGrid_Pop(int index, int row);

@@ -98,7 +98,7 @@ Sent Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh)
     emit SysexViews::views().SetGridName(SoundGrid, bank, program, slot.Name());
     if (QMODE == 0) {
         emit SysexViews::views().RepaintGrid(SoundGrid, bank);
-        emit SysexViews::views().SetSoundBarName(record.Name());
+        emit SysexViews::views().SetSoundBarProgramName(bank, program, record.Name());
     } else if (QMODE == 1) {
         for (int i = 0; i < Instruments; ++i)
             if (bankByte(i) == bank && programByte(i) == program)
@@ -136,13 +136,13 @@ Sent Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
     if (!refresh)
         return result;
     emit SysexViews::views().RepaintGrid(SoundGrid, row);
-    emit SysexViews::views().SetSoundBarName(record.Name());
+    emit SysexViews::views().SetSoundBarProgramName(row, program, record.Name());
     if (Q_Declar::DrumEdit_ON)
         emit SysexViews::views().SetDrumEditorName(record.Name());
     if (QMODE == 0) {
         emit SysexViews::views().SetGridName(SoundGrid, row, program, slot.Name());
         emit SysexViews::views().RepaintGrid(SoundGrid, row);
-        emit SysexViews::views().SetSoundBarName(record.Name());
+        emit SysexViews::views().SetSoundBarProgramName(row, program, record.Name());
     } else if (QMODE == 1) {
         relabelFirstDrumInstrument(record.Name());
     }

@@ -18,6 +18,9 @@ namespace Q_Midi {
 
 namespace {
 
+constexpr int DispatchSoundGrid = 0;
+constexpr int DispatchMultiGrid = 1;
+
 void queue(std::deque<QByteArray>& col, const QByteArray& m, int id)
 {
     col.push_back(m);
@@ -50,12 +53,13 @@ std::optional<SoundChange> decodeSoundChange(const QByteArray& m)
 // A bank dump the synth sent on its own becomes the current program. The dumps of a
 // bank receive leave the user's pick alone: the grids keep showing it, and copy, paste,
 // rename and edit go on acting on it once the bank is in.
-void followDump(int& bank, int& program, int dumpBank, int dumpProgram)
+void followDump(int kind, int& bank, int& program, int dumpBank, int dumpProgram)
 {
     if (Receive_ON)
         return;
     bank = dumpBank;
     program = dumpProgram;
+    emit SysexViews::views().SetGridPick(kind, dumpBank, dumpProgram);
 }
 
 void dispatch(const QByteArray& m)
@@ -74,7 +78,7 @@ void dispatch(const QByteArray& m)
     case Sysex::SoundDump:
         if (location <= 3) {
             if (program < Programs) {
-                followDump(Cur_SBn, Cur_SPr, location, program);
+                followDump(DispatchSoundGrid, Cur_SBn, Cur_SPr, location, program);
                 Sound_RECEIVE(m);
             }
         } else if (location == Sysex::EditBuffer && program == 0) {
@@ -91,7 +95,7 @@ void dispatch(const QByteArray& m)
     case Sysex::MultiDump:
         if (location < MultiRows) {
             if (program < Programs) {
-                followDump(Cur_MBn, Cur_MPr, location, program);
+                followDump(DispatchMultiGrid, Cur_MBn, Cur_MPr, location, program);
                 Multi_RECEIVE(m);
             }
         } else if (location == Sysex::EditBuffer) {
@@ -107,7 +111,7 @@ void dispatch(const QByteArray& m)
     case Sysex::DrumDump:
         if (location <= 1) {
             if (program < DrumPrograms) {
-                followDump(Cur_SBn, Cur_SPr, location + DrumRowFirst, program);
+                followDump(DispatchSoundGrid, Cur_SBn, Cur_SPr, location + DrumRowFirst, program);
                 Drum_RECEIVE(m);
             }
         } else if (location == Sysex::EditBuffer || (location == Sysex::InstrumentBuffer && program < Instruments)) {

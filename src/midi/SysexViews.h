@@ -38,10 +38,16 @@ signals:
     // Bank grids (kind 0: SoundBank.PrGrid, 1: MultiBank.MlGrid), column 2 is the name.
     void SetGridName(int kind, int row, int program, const QByteArray& name);
     void RepaintGrid(int kind, int row);
+    // A bank dump the synth sent on its own made (row, program) the current program: the
+    // grid of `kind` highlights it, the others of that kind drop their highlight.
+    void SetGridPick(int kind, int row, int program);
 
     // Sound bar (CurSndN label, CurSndT name) and multi bar (CurMltN label, CurMltT name).
     void SetSoundBarLabel(const QString& label);
     void SetSoundBarName(const QByteArray& name);
+    // The name of sound bank program (row, program): the sound bar takes it only while it
+    // shows that program, so it never pairs one program's number with another's name.
+    void SetSoundBarProgramName(int row, int program, const QByteArray& name);
     void SetMultiBarName(const QByteArray& name);
     void SetMultiBarLabel(const QString& label);
 

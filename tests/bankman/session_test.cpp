@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/Menu_Module.h"
+#include "app/bars/mQMultiBarCon.h"
 #include "app/bars/mQSoundBarCon.h"
 #include "app/intr.h"
 #include "banks/BankManagerModels.h"
@@ -20,13 +21,20 @@
 #include "banks/M_Rec.h"
 #include "banks/MBANK.h"
 #include "banks/MesQ.h"
+#include "banks/MultiBankCon.h"
 #include "banks/RenWin.h"
 #include "banks/SoundBankCon.h"
 #include "banks/TransferDialogs.h"
 #include "files/UserMessage.h"
+#include "midi/A_____Aq_Transfer.h"
+#include "midi/Q_Midi.h"
 #include "model/Actions.h"
 #include "model/Q_Declar.h"
+#include "model/QLoadStr.h"
 #include "model/Qinitial.h"
+#include "model/RecordLayout.h"
+#include "multi/Chan_Mix.h"
+#include "multi/MultiEditCon.h"
 #include "support/SynthWindowTest.h"
 #include "ui/NameBoxClass.h"
 
@@ -62,6 +70,7 @@ protected:
     void SetUp() override
     {
         SynthWindowTest::SetUp();
+        QLoadStr::LoadBankLetters(); // as start-up names the banks
         for (int b = 0; b < DrumRowFirst; ++b)
             for (int p = 0; p < Programs; ++p)
                 Q_SND[size_t(b)][size_t(p)] = namedSound(bankSoundName(b, p), p % 32);
@@ -189,6 +198,119 @@ TEST_F(BankmanSessionTest, BankReceiveLeavesTheUsersPickCurrent)
     EXPECT_EQ(Q_SND[0][4].Name().trimmed(), "Pasted");
     EXPECT_EQ(Q_SND[1][99].Data, received99);
     EXPECT_EQ(mainCell(0, 4).trimmed(), "Pasted");
+}
+
+// A bank dump the synth sends on its own (not answering a receive) makes its program the
+// current one: the grid highlight moves with the sound bar, so Edit > Paste Sound writes to
+// the highlighted program. A multi dump moves the multi grid's highlight and the multi bar.
+TEST_F(BankmanSessionTest, ADumpFromTheSynthMovesTheHighlightWithTheCurrentProgram)
+{
+    pickInMainWindow(0, 4);
+    ASSERT_EQ(soundBank().PrGrid(0)->Row, 4);
+
+    MidiPort::Loopback::Deliver(session->synth, synth.soundDump(1, 9));
+    ASSERT_TRUE(session->settle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::pair(Cur_SBn, Cur_SPr), std::pair(1, 9));
+    EXPECT_EQ(soundBank().PrGrid(1)->Row, 9);
+    EXPECT_EQ(soundBank().PrGrid(0)->Row, -1);
+    EXPECT_EQ(soundBar().CurSndN()->text(), "B010");
+    EXPECT_EQ(soundBar().CurSndT()->Text(), QString::fromLatin1(Q_SND[1][9].Name()));
+
+    LM::COPY_PATCH[0] = namedSound("Pasted");
+    LM::COPY_PATCH_COUNT = 1;
+    clearSent();
+    Win::QMain().item(QStringLiteral("EditPasteSound"))->trigger();
+    EXPECT_EQ(sentRaw(), std::vector<QByteArray>{nativeWrite(1, 9, LM::COPY_PATCH[0].Data)});
+    EXPECT_EQ(mainCell(1, 9).trimmed(), "Pasted");
+    EXPECT_EQ(Q_SND[0][4].Name(), bankSoundName(0, 4).leftJustified(16));
+
+    // A drum map dump: the drum grid takes the highlight from the sound grid.
+    MidiPort::Loopback::Deliver(session->synth, synth.drumDump(0, 2));
+    ASSERT_TRUE(session->settle());
+    EXPECT_EQ(std::pair(Cur_SBn, Cur_SPr), std::pair(DrumRowFirst, 2));
+    EXPECT_EQ(soundBank().PrGrid(DrumRowFirst)->Row, 2);
+    EXPECT_EQ(soundBank().PrGrid(1)->Row, -1);
+    EXPECT_EQ(soundBar().CurSndN()->text(), "D003");
+
+    auto* multis = qobject_cast<MultiBankCon*>(Win::QMain().MultiBank());
+    ASSERT_NE(multis, nullptr);
+    multis->MlGrid(0)->Row = 3;
+    MidiPort::Loopback::Deliver(session->synth, synth.multiDump(1, 41));
+    ASSERT_TRUE(session->settle());
+    EXPECT_EQ(std::pair(Cur_MBn, Cur_MPr), std::pair(1, 41));
+    EXPECT_EQ(multis->MlGrid(1)->Row, 41);
+    EXPECT_EQ(multis->MlGrid(0)->Row, -1);
+    auto* multiBar = qobject_cast<mQMultiBarCon*>(Win::QMain().mQMultiBar());
+    ASSERT_NE(multiBar, nullptr);
+    EXPECT_EQ(multiBar->CurMltN()->text(), "042  ");
+}
+
+// A write into the synth's memory names the written sound in the sound bar only when the
+// bar shows that program: the bar never pairs one program's number with another's name.
+TEST_F(BankmanSessionTest, AWriteNamesTheSoundBarOnlyForTheProgramItShows)
+{
+    pickInMainWindow(0, 4);
+    const QString shown = soundBar().CurSndT()->Text();
+    ASSERT_EQ(shown, QString::fromLatin1(Q_SND[0][4].Name()));
+
+    struct Case {
+        const char* name;
+        std::function<void(const mQ_SND&)> write;
+        bool named; // the bar takes the written name
+    };
+    auto drum = [](const QByteArray& name) {
+        mQ_SND r = namedSound(name);
+        r.Type = 1;
+        return r;
+    };
+    const Case cases[] = {
+        {"another program of the bank", [](const mQ_SND& r) { A_____Aq::Send_Wrt_Snd(r, 0, 9, true); }, false},
+        {"the same number in another bank", [](const mQ_SND& r) { A_____Aq::Send_Wrt_Snd(r, 1, 4, true); }, false},
+        {"a drum map", [&](const mQ_SND& r) { A_____Aq::Send_Wrt_Drm(drum(r.Name()), 0, 4, true); }, false},
+        {"the program the bar shows", [](const mQ_SND& r) { A_____Aq::Send_Wrt_Snd(r, 0, 4, true); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soundBar().CurSndT()->setText(shown);
+        c.write(namedSound("Written"));
+        EXPECT_EQ(soundBar().CurSndN()->text(), "A005");
+        EXPECT_EQ(soundBar().CurSndT()->Text().trimmed(), c.named ? "Written" : shown.trimmed());
+    }
+}
+
+// In multi mode a bank manager write of a program an instrument plays renames that
+// instrument's row and its mixer label; an instrument playing another program keeps its own.
+TEST_F(BankmanSessionTest, BankManagerRenameShowsOnTheMultiInstrumentsPlayingTheProgram)
+{
+    QMODE = 1;
+    Menu_Module::Switch_Edit_Screen(126);
+    QCoreApplication::processEvents();
+    auto* panel = qobject_cast<MultiEditCon*>(Win::QMain().MultiEdit());
+    ASSERT_NE(panel, nullptr);
+    for (int i : {0, 3}) {
+        Par_MLT[MultiRecord::bankByte(i)] = 0;
+        Par_MLT[MultiRecord::programByte(i)] = i == 0 ? 4 : 5;
+        panel->SetRowCaption(i, Q_Midi::SoundFormat(0, i == 0 ? 4 : 5));
+    }
+    Menu_Module::EditorAction(50); // the mixer
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Ch_Mix_W, 1);
+    const QString other = panel->Inst(3)->Caption;
+
+    MBANK& w = openBankManager();
+    clickRow(w.PrGrid(), 4);
+    answerQuestions(1);
+    w.runMenu("mnuRen");
+    RenWin* dialog = Win::RenWinOpen();
+    ASSERT_NE(dialog, nullptr);
+    dialog->RenName()->setText("Renamed");
+    QTest::mouseClick(dialog->PushOK(), Qt::LeftButton);
+    ASSERT_EQ(Q_SND[0][4].Name().trimmed(), "Renamed");
+
+    EXPECT_TRUE(panel->Inst(0)->Caption.startsWith(QStringLiteral("A005  Renamed"))) << panel->Inst(0)->Caption.toStdString();
+    EXPECT_EQ(Win::Chan_Mix().Ch_Mixer()->ParA(0)->text(), QStringLiteral(" ") + panel->Inst(0)->Caption);
+    EXPECT_EQ(panel->Inst(3)->Caption, other);
 }
 
 // Every bank manager command that stores into the shown bank leaves the main window's grid,

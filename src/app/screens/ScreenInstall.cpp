@@ -4,6 +4,7 @@
 #include "app/QMain.h"
 #include "app/bars/mQMultiBarCon.h"
 #include "app/bars/mQSoundBarCon.h"
+#include "banks/BankRows.h"
 #include "banks/PrgSel.h"
 #include "sound/SndEdit.h"
 #include "files/FileHooks.h"
@@ -56,6 +57,11 @@ void Install()
     });
     QObject::connect(views, &V::SetSoundBarName, ctx, [](const QByteArray& name) {
         if (auto* bar = part<mQSoundBarCon>(Screen::mQSoundBar))
+            bar->CurSndT()->setText(QString::fromLatin1(name));
+    });
+    QObject::connect(views, &V::SetSoundBarProgramName, ctx, [](int row, int program, const QByteArray& name) {
+        auto* bar = part<mQSoundBarCon>(Screen::mQSoundBar);
+        if (bar && bar->CurSndN()->text() == BankRows::soundLabel(row, program))
             bar->CurSndT()->setText(QString::fromLatin1(name));
     });
     QObject::connect(views, &V::SetMultiBarLabel, ctx, [](const QString& label) {
