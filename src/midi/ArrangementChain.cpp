@@ -4,8 +4,11 @@
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
 #include "midi/qmidi.h"
+#include "midi/port/OutputWatch.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+
+#include <algorithm>
 
 using namespace Public_Properties_Module;
 
@@ -36,6 +39,11 @@ ArrangementChain::ArrangementChain()
     timer_.setInterval(TickMs);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    // On a slow link dumps wait in the output queue; closing the output throws them away.
+    connect(&MidiPort::OutputWatch::instance(), &MidiPort::OutputWatch::discarded, this, [this](int messages) {
+        if (Sending())
+            notSent(std::max(0, sent_ - messages), toSend_);
+    });
 }
 
 void ArrangementChain::setStatus(const QString& text)
@@ -86,7 +94,7 @@ void ArrangementChain::Heard(const QString& text)
 void ArrangementChain::InstrReq(int n)
 {
     // Only the answer to the pending request moves the chain on.
-    if (!receiving_ || n != expected_) {
+    if (!receiving_ || n != expected_ || n > Instruments) {
         heard_.clear();
         return;
     }
@@ -101,8 +109,17 @@ void ArrangementChain::InstrReq(int n)
         request(0, Sysex::InstrumentBuffer, n);
         return;
     }
-    expected_ = -1;
+    // The drum map is stored as an ordinary edit-buffer dump, so the drum editor shows it;
+    // the chain only waits for it to arrive.
+    Q_Declar::Rec_Multi_ON = false;
+    expected_ = DrumMapAnswer;
     request(2, Sysex::EditBuffer, n);
+}
+
+void ArrangementChain::DrumMapIn()
+{
+    if (!receiving_ || expected_ != DrumMapAnswer)
+        return;
     Close();
     emit closeRequested();
 }
@@ -111,19 +128,19 @@ void ArrangementChain::timedOut()
 {
     if (!receiving_ || expected_ < 0)
         return;
-    const QString item = expected_ == 0 ? QStringLiteral("Multi") : QStringLiteral("Instrument %1").arg(expected_);
+    const bool numbered = expected_ > 0 && expected_ <= Instruments;
+    const QString item = numbered ? QStringLiteral("Instrument %1").arg(expected_)
+                                  : expected_ == 0 ? QStringLiteral("Multi") : QStringLiteral("Drum Map");
     if (tries_ < Transfers::Tries) {
         ++tries_;
         setStatus(item + QStringLiteral(": asking again (%1 of %2)").arg(tries_).arg(Transfers::Tries));
         ask();
         return;
     }
-    const int missing = expected_;
     receiving_ = false;
     expected_ = -1;
     Q_Declar::Rec_Multi_ON = false;
-    setStatus(missing == 0 ? QStringLiteral("No answer from the synth for the Multi")
-                           : QStringLiteral("No answer from the synth for Instrument %1").arg(missing));
+    setStatus(QStringLiteral("No answer from the synth for ") + (numbered ? item : QStringLiteral("the ") + item));
 }
 
 QString ArrangementChain::Missing()
@@ -153,6 +170,7 @@ void ArrangementChain::SendArrBuffer()
 void ArrangementChain::notSent(int sent, int total)
 {
     timer_.stop();
+    sent_ = sent;
     setStatus(A_____Aq::NotSentText(sent, total));
 }
 

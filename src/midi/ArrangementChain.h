@@ -1,7 +1,8 @@
 #pragma once
 // The state of a multi arrangement transfer. Receive: the multi edit buffer, then the
 // sound of each of the sixteen instruments, then the drum-map edit buffer, each request
-// sent when the dispatcher reports the answer to the one before; a request left
+// sent when the dispatcher reports the answer to the one before, the window closing once
+// the drum map is in; a request left
 // unanswered is sent again, Transfers::Tries times in all, before the chain gives up.
 // Send: the multi, the sixteen sounds and the drum map to the synth's edit buffers, one
 // per 200 ms tick; it stops and says so when the MIDI output takes nothing. The "Receive
@@ -27,6 +28,7 @@ public:
     void StartSend();
     void InstrReq(int n);
     void Heard(const QString& text); // the dispatcher's text for the dump it reports next
+    void DrumMapIn();                 // the drum-map edit buffer arrived: the last answer
 
     // Send: the message for an arrangement that is not complete, empty when it is.
     static QString Missing();
@@ -60,7 +62,9 @@ private:
     QString status_;
     QString heard_;
     bool receiving_ = false;
-    int expected_ = -1; // the InstrReq number that answers the pending request
+    // The InstrReq number that answers the pending request, or DrumMapAnswer for the last.
+    static constexpr int DrumMapAnswer = 1000;
+    int expected_ = -1;
     int pendingKind_ = 0, pendingLocation_ = 0, pendingProgram_ = 0;
     int tries_ = 0;
     int sent_ = 0;   // messages of the send that went out

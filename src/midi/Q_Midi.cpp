@@ -123,6 +123,7 @@ void dispatch(const QByteArray& m)
                 emit SysexViews::views().RecMultiStatus(QStringLiteral("Received Instrument ") + QString::number(n + 1));
                 emit SysexViews::views().RecMultiInstrReq(n + 1);
             }
+            emit SysexViews::views().RecMultiDrumMap();
         }
         break;
     case Sysex::PatternDump:

@@ -73,6 +73,9 @@ signals:
     // Receive-multi window ReCMulti.
     void RecMultiStatus(const QString& text);
     void RecMultiInstrReq(int instrument);
+    // A drum-map edit buffer was stored, whoever asked for it: the last answer a multi
+    // arrangement receive waits for.
+    void RecMultiDrumMap();
 
     // MIDI set-up window MIDI_IO.Stat.
     void MidiSetupStatus(const QString& text);

@@ -112,6 +112,7 @@ void Install()
     ArrangementChain& arr = ArrangementChain::instance();
     QObject::connect(v, &V::RecMultiStatus, ctx, [&arr](const QString& text) { arr.Heard(text); });
     QObject::connect(v, &V::RecMultiInstrReq, ctx, [&arr](int n) { arr.InstrReq(n); });
+    QObject::connect(v, &V::RecMultiDrumMap, ctx, [&arr] { arr.DrumMapIn(); });
     SysexViews::RecMultiLastOne = [&arr] { return int(arr.LastOne); };
 }
 
@@ -161,10 +162,24 @@ void RequestTimeout::expire()
     onTimeout_();
 }
 
-LeaveWatch::LeaveWatch(std::function<void()> onLeft, QObject* parent) : QObject(parent), onLeft_(std::move(onLeft))
+LeaveWatch::LeaveWatch(std::function<void()> onLeft, std::function<void()> onDropped, QObject* parent)
+    : QObject(parent), onLeft_(std::move(onLeft)), onDropped_(std::move(onDropped))
 {
     // Direct: the queue reports from inside its release; the callback only arms timers.
-    connect(&MidiPort::OutputWatch::instance(), &MidiPort::OutputWatch::drained, this, [this] { check(); });
+    MidiPort::OutputWatch* out = &MidiPort::OutputWatch::instance();
+    connect(out, &MidiPort::OutputWatch::drained, this, [this] { check(); });
+    connect(out, &MidiPort::OutputWatch::discarded, this, [this] { dropped(); });
+}
+
+void LeaveWatch::dropped()
+{
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    if (onDropped_)
+        onDropped_();
+    else
+        onLeft_();
 }
 
 void LeaveWatch::send(const std::function<void()>& sender)

@@ -58,10 +58,13 @@ private:
 };
 
 // Calls back once what was sent has left the output queue: at once when nothing waits
-// (or nothing was queued), else when the queue reports it drained.
+// (or nothing was queued), else when the queue reports it drained. When the output closes
+// with it still waiting it never goes: onDropped is called instead, or, without one,
+// onLeft (a request's time-out then asks again).
 class LeaveWatch : public QObject {
 public:
-    explicit LeaveWatch(std::function<void()> onLeft, QObject* parent = nullptr);
+    explicit LeaveWatch(std::function<void()> onLeft, std::function<void()> onDropped = {},
+                        QObject* parent = nullptr);
 
     void send(const std::function<void()>& sender);
     void cancel() { waiting_ = false; }
@@ -70,6 +73,9 @@ public:
 private:
     void check();
 
+    void dropped();
+
     std::function<void()> onLeft_;
+    std::function<void()> onDropped_;
     bool waiting_ = false;
 };

@@ -12,7 +12,8 @@ TransmitChain& TransmitChain::instance()
     return chain;
 }
 
-TransmitChain::TransmitChain() : watch_([this] { itemLeft(); })
+// An item the closing output threw away did not go: the transmit stops and counts it out.
+TransmitChain::TransmitChain() : watch_([this] { itemLeft(); }, [this] { notSent(); })
 {
     send_.setSingleShot(true);
     send_.setTimerType(Qt::PreciseTimer);

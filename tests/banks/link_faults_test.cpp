@@ -23,6 +23,8 @@
 #include "midi/ReceiveChain.h"
 #include "midi/TransmitChain.h"
 #include "midi/Transfers.h"
+#include "midi/port/MidiSession.h"
+#include "midi/port/Midi_Module.h"
 #include "model/Actions.h"
 #include "model/QLoadStr.h"
 #include "model/Q_Declar.h"
@@ -222,6 +224,55 @@ TEST_F(LinkFaultsTest, ArrangementReceiveAsksAgainForALostInstrument)
         EXPECT_EQ(Q_Declar::eQ_SND[size_t(i)].Data, synth.soundEditQLayout(i)) << i;
 }
 
+TEST_F(LinkFaultsTest, ArrangementReceiveWaitsForTheDrumMapAndAsksAgain)
+{
+    const QByteArray drumRequest = dumpRequest(2, 0x20, 16);
+    struct Case {
+        bool lostOnce;
+        QStringList statuses; // at each time-out
+        int requests;
+    };
+    const Case cases[] = {
+        {true, {"Drum Map: asking again (2 of 3)"}, 19},
+        {false,
+         {"Drum Map: asking again (2 of 3)", "Drum Map: asking again (3 of 3)",
+          "No answer from the synth for the Drum Map"},
+         20},
+    };
+    QMODE = 1;
+    synth.setMode(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lostOnce);
+        synth.dropFirst.clear();
+        synth.unanswered.clear();
+        (c.lostOnce ? synth.dropFirst : synth.unanswered) << drumRequest;
+        Q_Declar::eQ_DRM.Data.clear();
+        Menu_Module::EditorAction(Actions::RequestEditBuffer);
+        ReCMulti* w = Win::ReCMultiOpen();
+        ASSERT_NE(w, nullptr);
+        QStringList statuses;
+        EXPECT_EQ(runUntil([] { return !ArrangementChain::instance().Receiving(); },
+                           [&](int) { statuses << ArrangementChain::instance().Status(); }),
+                  int(c.statuses.size()));
+        EXPECT_EQ(statuses, c.statuses);
+        const std::vector<QByteArray> out = sentRaw();
+        EXPECT_EQ(out.size(), size_t(c.requests));
+        EXPECT_EQ(out.back(), drumRequest);
+        if (c.lostOnce) {
+            EXPECT_EQ(Win::ReCMultiOpen(), nullptr); // closed as complete
+            EXPECT_EQ(Q_Declar::eQ_DRM.Data, synth.drumEdit());
+        } else {
+            EXPECT_EQ(Win::ReCMultiOpen(), w); // stays with the news
+            EXPECT_TRUE(Q_Declar::eQ_DRM.Data.isEmpty());
+            w->close();
+        }
+        for (int i = 0; i < Instruments; ++i)
+            EXPECT_EQ(Q_Declar::eQ_SND[size_t(i)].Data, synth.soundEditQLayout(i)) << i;
+        EXPECT_FALSE(Q_Declar::Rec_Multi_ON);
+        EXPECT_FALSE(Transfers::Running());
+    }
+}
+
 TEST_F(LinkFaultsTest, ReceiveAllDataCompletesOverALinkLosingOneMessageInAHundred)
 {
     loseEvery = 100;
@@ -279,6 +330,50 @@ TEST_F(LinkFaultsTest, OutputLostMidBankCountsWhatWent)
     EXPECT_EQ(d.PBar()->value(), went);
     EXPECT_EQ(Win::M_TrnOpen(), &d);
     EXPECT_FALSE(Transfers::Running());
+}
+
+TEST_F(LinkFaultsTest, OutputClosedWithDumpsQueuedStopsTheSendCountingWhatWent)
+{
+    // Paced at the wire rate, 10 ms apart: the next item is nearly always waiting in the
+    // queue when the output closes, and is thrown away with it.
+    const int synthOut = Midi_Module::MIDI_OUT_NUMBER;
+    MidiSession::SetOutputRate(MidiPort::WireRate);
+    M_Trn& d = startTransmit([] { Menu_Module::EditorAction(161); }, 1);
+    ASSERT_TRUE(waitFor([] { return Midi_Module::OutputPending() > 0 && TransmitChain::instance().Progress() >= 3; }));
+    closeOutput();
+    ASSERT_TRUE(waitFor([&d] { return d.Stat()->text().startsWith("Not sent"); })) << d.Stat()->text().toStdString();
+    session->settle();
+    const int went = int(session->sentToSynth().size());
+    EXPECT_LT(went, 100);
+    EXPECT_EQ(d.Stat()->text(), QStringLiteral("Not sent: no MIDI output (%1 of 100 sent)").arg(went));
+    EXPECT_EQ(d.PBar()->value(), went);
+    EXPECT_EQ(d.StartCom1()->text(), "Cancel");
+    EXPECT_FALSE(Transfers::Running());
+    QTest::qWait(50);
+    EXPECT_EQ(Win::M_TrnOpen(), &d);
+    QTest::mouseClick(d.StartCom1(), Qt::LeftButton); // Cancel
+
+    // The arrangement send on a link slower than its ticks: dumps pile up in the queue.
+    MidiSession::SetOutputRate(1000);
+    Midi_Module::MIDI_OUT_NUMBER = synthOut;
+    ASSERT_TRUE(MidiSession::MIDI_OUT_OSX_ACTIVATE());
+    clearSent();
+    QMODE = 1;
+    Q_Declar::eQ_MLT.Data = namedImage("Arrangement", 16);
+    for (int i = 0; i < Instruments; ++i) {
+        Q_Declar::eQ_SND[size_t(i)].Data = namedImage("Inst", 364);
+        Q_Declar::eQ_SND[size_t(i)].Type = 0;
+    }
+    Menu_Module::EditorAction(Actions::SendEditBuffer);
+    ReCMulti* w = Win::ReCMultiOpen();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(waitFor([this] { return Midi_Module::OutputPending() > 0 && session->sentToSynth().size() >= 2; }));
+    closeOutput();
+    session->settle();
+    const int arranged = int(session->sentToSynth().size());
+    EXPECT_EQ(w->Stat()->text(), QStringLiteral("Not sent: no MIDI output (%1 of 17 sent)").arg(arranged));
+    EXPECT_FALSE(Transfers::Running());
+    EXPECT_EQ(Win::ReCMultiOpen(), w);
 }
 
 TEST_F(LinkFaultsTest, ArrangementSendAndWriteWithoutOutputSayNotSent)

@@ -78,8 +78,6 @@ void Initialize_Midi_OSX()
 {
     ReadWriteMidi(QStringLiteral("R"));
 
-    if (outport)
-        outport->clear();
     MIDI_OUT_OSX_DEACTIVATE();
     MIDI_IN_OSX_DEACTIVATE();
     MIDI_KBD_OSX_DEACTIVATE();
@@ -146,10 +144,11 @@ void MSBSetupSources()
 void MIDI_OUT_OSX_DEACTIVATE()
 {
     // Messages still queued were meant for this output, not for the next one chosen.
-    if (outport)
-        outport->clear();
+    const qsizetype dropped = outport ? outport->clear() : 0;
     if (client)
         client->closeOutput();
+    if (dropped > 0)
+        emit MidiPort::OutputWatch::instance().discarded(int(dropped));
 }
 
 void MIDI_IN_OSX_DEACTIVATE()

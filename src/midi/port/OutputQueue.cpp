@@ -163,12 +163,14 @@ void OutputQueue::push(const QByteArray& message)
     release();
 }
 
-void OutputQueue::clear()
+qsizetype OutputQueue::clear()
 {
+    const qsizetype dropped = pending();
     fast_.clear();
     ordered_.clear();
     selects_.clear();
     timer_.stop();
+    return dropped;
 }
 
 qint64 OutputQueue::pendingBytes() const

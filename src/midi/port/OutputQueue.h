@@ -40,7 +40,8 @@ public:
     int rate() const { return rate_; }
 
     void push(const QByteArray& message);
-    void clear();
+    // Throws away what waits; the number of messages that will now never go out.
+    qsizetype clear();
     qsizetype pending() const { return fast_.size() + ordered_.size(); }
     // Bytes still queued, and how long the wire needs for them at the rate (0 unpaced).
     qint64 pendingBytes() const;

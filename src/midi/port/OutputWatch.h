@@ -13,6 +13,9 @@ public:
 signals:
     // Emitted on the GUI thread right after a message left and none waits behind it.
     void drained();
+    // Emitted when messages still waiting were thrown away because the output closed: they
+    // never went out, and no drained() follows for them.
+    void discarded(int messages);
 };
 
 } // namespace MidiPort
