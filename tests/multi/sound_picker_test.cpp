@@ -32,7 +32,7 @@ void pressPickerRow(BCGridVoice* grid, int row)
 }
 
 // The arrangement as a receive leaves it: the multi, and every instrument playing `sound`.
-void arrangementHolds(const QByteArray& sound)
+void pickerArrangementHolds(const QByteArray& sound)
 {
     for (int i = 0; i < Instruments; ++i) {
         Q_Declar::eQ_SND[i].Data = sound;
@@ -43,7 +43,7 @@ void arrangementHolds(const QByteArray& sound)
 }
 
 // Instrument i picks (bank, row) in the picker its row's contextual click opens.
-void pickFor(MultiEditCon* panel, int i, int bank, int row)
+void pickerPickFor(MultiEditCon* panel, int i, int bank, int row)
 {
     QTest::mouseClick(panel->Inst(i), Qt::RightButton, {}, QPoint(10, 9));
     PrgSel* picker = Win::PrgSelOpen();
@@ -54,7 +54,7 @@ void pickFor(MultiEditCon* panel, int i, int bank, int row)
 }
 
 // A drum map the editor keeps as it is: each slot plays from banks A-X, effect 2 a type it has.
-QByteArray drumMapImage(unsigned seed)
+QByteArray pickerDrumMap(unsigned seed)
 {
     QByteArray image = patternedImage(seed);
     for (int slot = 0; slot < DrumRecord::Slots; ++slot)
@@ -64,7 +64,7 @@ QByteArray drumMapImage(unsigned seed)
 }
 
 // "Transmit Multi Arrangement", run to its end.
-void transmitArrangement()
+void pickerTransmitArrangement()
 {
     Menu_Module::EditorAction(Actions::SendEditBuffer);
     ASSERT_NE(Win::ReCMultiOpen(), nullptr);
@@ -140,7 +140,7 @@ TEST_P(MultiModels, APickedSoundIsWhatTheInstrumentsEditBufferHoldsAndSends)
 {
     const bool microQ = model() == FakeSynth::ModelMicroQ;
     const QByteArray old = patternedImage(1, microQ);
-    arrangementHolds(old);
+    pickerArrangementHolds(old);
     Q_SND[1][6].Data = patternedImage(2, microQ);
     Q_SND[1][6].SetName("Picked Pad");
     const QByteArray picked = Q_SND[1][6].Data;
@@ -163,7 +163,7 @@ TEST_P(MultiModels, APickedSoundIsWhatTheInstrumentsEditBufferHoldsAndSends)
     for (const Pick& c : picks) {
         SCOPED_TRACE(c.what);
         clearSent();
-        pickFor(panel(), c.instrument, c.bank, c.row);
+        pickerPickFor(panel(), c.instrument, c.bank, c.row);
         EXPECT_EQ(Par_MLT[MultiRecord::bankByte(c.instrument)], c.bank);
         EXPECT_EQ(Par_MLT[MultiRecord::programByte(c.instrument)], c.row);
         EXPECT_EQ(Q_Declar::eQ_SND[c.instrument].Data, c.held);
@@ -177,7 +177,7 @@ TEST_P(MultiModels, APickedSoundIsWhatTheInstrumentsEditBufferHoldsAndSends)
     EXPECT_EQ(CUR_INS, 2);
     EXPECT_EQ(Q___FIX::Collect_SND(3), old);
 
-    transmitArrangement();
+    pickerTransmitArrangement();
     EXPECT_EQ(synth.soundEditQLayout(2), picked);
     EXPECT_EQ(synth.soundEditQLayout(9), picked);
     EXPECT_EQ(synth.soundEditQLayout(4), old);
@@ -187,20 +187,20 @@ TEST_P(MultiModels, APickedSoundIsWhatTheInstrumentsEditBufferHoldsAndSends)
 // The Q's picker offers the drum maps too: the multi's one drum-map buffer takes the pick.
 TEST_F(MultiFixture, APickedDrumMapIsWhatTheDrumBufferHoldsAndSends)
 {
-    arrangementHolds(patternedImage(1));
-    Q_Declar::eQ_DRM.Data = drumMapImage(3);
+    pickerArrangementHolds(patternedImage(1));
+    Q_Declar::eQ_DRM.Data = pickerDrumMap(3);
     Q_Declar::eQ_DRM.Type = 1;
-    Q_SND[4][2].Data = drumMapImage(4);
+    Q_SND[4][2].Data = pickerDrumMap(4);
     Q_SND[4][2].Type = 1;
     const QByteArray picked = Q_SND[4][2].Data;
     clearSent();
 
-    pickFor(panel(), 6, 4, 2); // D003
+    pickerPickFor(panel(), 6, 4, 2); // D003
     EXPECT_EQ(Par_MLT[MultiRecord::bankByte(6)], 4);
     EXPECT_EQ(Q_Declar::eQ_DRM.Data, picked);
     EXPECT_EQ(Drum_Module::Collect_DRM(), picked);
     EXPECT_EQ(sentRaw().size(), 4u);
 
-    transmitArrangement();
+    pickerTransmitArrangement();
     EXPECT_EQ(synth.drumEdit(), picked);
 }
