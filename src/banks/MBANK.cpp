@@ -27,6 +27,7 @@
 #include "midi/SysexMessages.h"
 #include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 namespace LM = Library_Module;
@@ -826,9 +827,8 @@ MBANK* Open()
     File_Module::Load_SoundLib_Stored();
     MBANK* w = bankManagerWindow();
     if (!w) {
-        w = new MBANK;
-        bankManagerWindow() = w;
-        w->Event_Open();
+        w = &SingleWindows::get(bankManagerWindow());
+        w->Event_Open(); // after the accessor knows it: the listeners fill it through Existing()
     }
     w->show();
     w->raise();

@@ -21,6 +21,7 @@
 #include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
 #include "ui/ToolWindowKeys.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -220,13 +221,13 @@ QPointer<::PhanMlt> phanMltWindow;
 }
 ::PhanMlt& PhanMlt()
 {
-    if (!phanMltWindow) {
-        phanMltWindow = new ::PhanMlt;
+    return SingleWindows::get(phanMltWindow, [] {
+        auto* w = new ::PhanMlt;
         if (::PhanMlt::InstallMenuBar)
-            ::PhanMlt::InstallMenuBar(*phanMltWindow);
-        phanMltWindow->show();
-    }
-    return *phanMltWindow;
+            ::PhanMlt::InstallMenuBar(*w);
+        w->show();
+        return w;
+    });
 }
 ::PhanMlt* PhanMltOpen() { return phanMltWindow.data(); }
 } // namespace Win

@@ -18,6 +18,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/QSnapShots.h"
 #include "ui/ToolWindowKeys.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -199,13 +200,13 @@ void Snap::Install()
 namespace Win {
 ::Snap& Snap()
 {
-    if (!snapWindow) {
-        snapWindow = new ::Snap;
+    return SingleWindows::get(snapWindow, [] {
+        auto* w = new ::Snap;
         if (::Snap::InstallMenuBar)
-            ::Snap::InstallMenuBar(*snapWindow);
-        snapWindow->show();
-    }
-    return *snapWindow;
+            ::Snap::InstallMenuBar(*w);
+        w->show();
+        return w;
+    });
 }
 ::Snap* SnapOpen() { return snapWindow.data(); }
 } // namespace Win

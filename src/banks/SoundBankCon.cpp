@@ -13,6 +13,7 @@
 #include "banks/BankRows.h"
 #include "files/UserMessage.h"
 #include "midi/port/Midi_Module.h"
+#include "midi/Q_Midi.h"
 #include "midi/Q_Multi.h"
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
@@ -218,6 +219,9 @@ void SoundBankCon::SelectProgram(int bank, int program)
             Q_Multi::SendMltPar(32, 0, Par_MLT[32]);
             Q_Multi::SendMltPar(33, 0, Par_MLT[33]);
         }
+        // The editor's copy of the instrument's sound follows, or a transmit of the
+        // arrangement would put the old one back.
+        Q_Midi::LoadPickedProgram(CIndex, bank, program);
         return;
     }
     if (QMODE != 0)

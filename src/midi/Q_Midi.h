@@ -31,6 +31,11 @@ void Sound_Dump(const QByteArray& message);
 void Sound_Dump(const QByteArray& message, int instrument);
 void Drum_Dump(const QByteArray& message);
 void Multi_Dump(const QByteArray& message);
+// Multi mode: the stored program an instrument (0-15) was just given (sound banks 0-3,
+// drum-map banks 4-5) into its edit buffer, loaded as the synth's dump of it would be, with
+// nothing sent (the synth loads the program itself when the multi names it). A slot without
+// a complete image of the bank's kind leaves the buffer as it is.
+void LoadPickedProgram(int instrument, int bank, int program);
 void Pattern_Dump(const QByteArray& message);
 
 QByteArray PackQMicro(const QByteArray& image);

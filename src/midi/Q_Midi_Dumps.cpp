@@ -157,6 +157,27 @@ void Drum_Dump(const QByteArray& message)
     Q___FIX::Get_Drum_Param(buffer);
 }
 
+void LoadPickedProgram(int instrument, int bank, int program)
+{
+    if (instrument < 0 || instrument >= Instruments || bank < 0 || bank >= SoundRows || program < 0
+        || program >= (bank >= DrumRowFirst ? DrumPrograms : Programs))
+        return;
+    const mQ_SND& stored = Q_SND[bank][program];
+    const bool drum = bank >= DrumRowFirst;
+    if (!stored.isValid() || stored.isDrumMap() != drum)
+        return;
+    GonotGuard quiet;
+    if (drum) {
+        // The multi's one drum map: the buffer a later arrangement transmit sends.
+        Q_Declar::eQ_DRM = stored;
+        Q___FIX::Get_Drum_Param(Q_Declar::eQ_DRM);
+        return;
+    }
+    mQ_SND& buffer = Q_Declar::eQ_SND[instrument];
+    buffer = stored;
+    Q___FIX::Get_Sound_Param(buffer, instrument);
+}
+
 void Multi_Dump(const QByteArray& message)
 {
     if (message.size() < DataEnd)

@@ -9,6 +9,7 @@
 #include "multi/MultiEdits.h"
 #include "multi/MultiEditCon.h"
 #include "multi/MultiViews.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -195,9 +196,9 @@ namespace Win {
 ::Chan_Mix& Chan_Mix()
 {
     static QPointer<::Chan_Mix> window;
-    if (!window || window->isClosed())
-        window = new ::Chan_Mix(MultiViews::Owner ? MultiViews::Owner() : nullptr);
-    return *window;
+    if (window && window->isClosed())
+        window.clear(); // the next one comes at once, not after the deletion
+    return SingleWindows::get(window, [] { return new ::Chan_Mix(MultiViews::Owner ? MultiViews::Owner() : nullptr); });
 }
 
 } // namespace Win

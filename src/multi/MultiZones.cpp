@@ -12,6 +12,7 @@
 #include "model/RecordLayout.h"
 #include "multi/MultiControls.h"
 #include "multi/MultiViews.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -165,17 +166,17 @@ namespace Win {
 ::KZone& KZone()
 {
     static QPointer<::KZone> window;
-    if (!window || window->isClosed())
-        window = new ::KZone(owner());
-    return *window;
+    if (window && window->isClosed())
+        window.clear(); // the next one comes at once, not after the deletion
+    return SingleWindows::get(window, [] { return new ::KZone(owner()); });
 }
 
 ::VZone& VZone()
 {
     static QPointer<::VZone> window;
-    if (!window || window->isClosed())
-        window = new ::VZone(owner());
-    return *window;
+    if (window && window->isClosed())
+        window.clear();
+    return SingleWindows::get(window, [] { return new ::VZone(owner()); });
 }
 
 } // namespace Win

@@ -12,6 +12,7 @@
 #include "sound/SectionCopy.h"
 #include "sound/SNDdsp.h"
 #include "ui/ToolWindowKeys.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -119,9 +120,7 @@ QPointer<::SndSelector> sndSelectorWindow;
 }
 ::SndSelector& SndSelector()
 {
-    if (!sndSelectorWindow)
-        sndSelectorWindow = new ::SndSelector;
-    return *sndSelectorWindow;
+    return SingleWindows::get(sndSelectorWindow);
 }
 ::SndSelector* SndSelectorOpen() { return sndSelectorWindow.data(); }
 } // namespace Win

@@ -4,10 +4,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "AppFixture.h"
 #include "app/MeNu1.h"
 #include "app/Pref.h"
+#include "app/menus/Menu_PhanMlt.h"
+#include "banks/MBANK.h"
+#include "banks/PhanMlt.h"
+#include "banks/Snap.h"
+#include "model/QLoadStr.h"
+#include "model/Q__Micro.h"
+#include "multi/Chan_Mix.h"
+#include "multi/MultiZones.h"
 #include "sound/Q_Sound.h"
 #include "sound/SndSelector.h"
 #include "sound/sections/SectionCopy.h"
@@ -201,6 +212,36 @@ TEST_F(WindowsTest, SelectFromOpensTheSoundPickerForItsSection)
     EXPECT_TRUE(picker->BankX(4)->isHidden()); // no drum maps for a modifier copy
     picker->close();
     Sections::PickSection = {};
+}
+
+// The reset ends every single-instance window, open or hidden, so a fresh start makes new ones.
+TEST_F(WindowsTest, ResetEndsTheSingleInstanceWindows)
+{
+    QLoadStr::LoadStrings();
+    Q__Micro::LoadQMicroPar();
+    Cur_SBn = 0; // the bank manager opens only on a sound bank
+    const std::pair<const char*, std::function<QWidget*()>> opens[] = {
+        {"Slot Matrix", [] { return &Win::CNT_Slot(); }},
+        {"Modifiers", [] { return &Win::CNT_Mod(); }},
+        {"sound picker", [] { return &Win::SndSelector(); }},
+        {"snapshots", [] { return &Win::Snap(); }},
+        {"offline multis", [] { return &Win::PhanMlt(); }},
+        {"offline multis' menu bar", [] { return &Win::Menu_PhanMlt(); }},
+        {"bank manager", [] { return BankManager::Open(); }},
+        {"mixer", [] { return &Win::Chan_Mix(); }},
+        {"key zones", [] { return &Win::KZone(); }},
+        {"velocity zones", [] { return &Win::VZone(); }},
+    };
+    std::vector<std::pair<const char*, QPointer<QWidget>>> made;
+    for (const auto& [name, open] : opens) {
+        made.emplace_back(name, open());
+        ASSERT_FALSE(made.back().second.isNull()) << name;
+    }
+    Win::CNT_Mod().hide();
+
+    resetGlobals();
+    for (const auto& [name, window] : made)
+        EXPECT_TRUE(window.isNull()) << name;
 }
 
 } // namespace

@@ -34,15 +34,6 @@ protected:
         openSession();
         showMain();
     }
-    void TearDown() override
-    {
-        // The section windows outlive the editor's reset; close them (they delete themselves).
-        if (Win::CNT_ModExists())
-            Win::CNT_Mod().close();
-        if (Win::CNT_SlotExists())
-            Win::CNT_Slot().close();
-        SynthWindowTest::TearDown();
-    }
 
     // The edited sound's value of p (sound mode: instrument 0).
     static int stored(int p) { return Public_Properties_Module::Par_SND[0][p]; }

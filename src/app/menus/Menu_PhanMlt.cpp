@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include "ui/SingleWindows.h"
+
 Menu_PhanMlt::Menu_PhanMlt(QWidget* parent) : NamedMenuBar(parent)
 {
     setObjectName(QStringLiteral("Menu_PhanMlt"));
@@ -28,8 +30,6 @@ namespace Win {
 ::Menu_PhanMlt& Menu_PhanMlt()
 {
     static QPointer<::Menu_PhanMlt> bar;
-    if (!bar)
-        bar = new ::Menu_PhanMlt;
-    return *bar;
+    return SingleWindows::get(bar);
 }
 }

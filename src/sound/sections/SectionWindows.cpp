@@ -8,6 +8,7 @@
 #include "model/Public_Properties_Module.h"
 #include "sound/Q_Sound.h"
 #include "sound/sections/SectionCopy.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -132,20 +133,20 @@ namespace Win {
 
 ::CNT_Slot& CNT_Slot()
 {
-    if (!Sections::slotInstance) {
-        Sections::slotInstance = new ::CNT_Slot();
-        Sections::slotInstance->show();
-    }
-    return *Sections::slotInstance;
+    return SingleWindows::get(Sections::slotInstance, [] {
+        auto* w = new ::CNT_Slot();
+        w->show();
+        return w;
+    });
 }
 
 ::CNT_Mod& CNT_Mod()
 {
-    if (!Sections::modInstance) {
-        Sections::modInstance = new ::CNT_Mod();
-        Sections::modInstance->show();
-    }
-    return *Sections::modInstance;
+    return SingleWindows::get(Sections::modInstance, [] {
+        auto* w = new ::CNT_Mod();
+        w->show();
+        return w;
+    });
 }
 
 bool CNT_SlotExists()
