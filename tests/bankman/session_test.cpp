@@ -148,14 +148,6 @@ protected:
         });
         answerer_->start();
     }
-    static bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < timeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return done();
-    }
     QString mainCell(int bank, int program) { return soundBank().PrGrid(bank)->Cell.at(program, 2); }
     QByteArray nativeWrite(int bank, int program, const QByteArray& image) const
     {
@@ -535,3 +527,4 @@ TEST_F(BankmanSessionTest, KeysHelpAndCopyOfNothing)
 } // namespace
 
 #include "session_test.moc"
+#include "support/WaitFor.h"

@@ -22,6 +22,7 @@
 #include "midi/Transfers.h"
 #include "midi/port/MidiSession.h"
 #include "support/TestImages.h"
+#include "support/WaitFor.h"
 
 namespace bankstest {
 
@@ -73,15 +74,6 @@ protected:
             }
     }
 
-    // Runs the event loop until done() or the time is up; false on time-out.
-    static bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < timeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return done();
-    }
     static void pause(int ms)
     {
         QElapsedTimer clock;

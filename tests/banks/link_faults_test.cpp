@@ -30,6 +30,7 @@
 #include "model/Q_Declar.h"
 #include "multi/ArrangeWindow.h"
 #include "support/SynthWindowTest.h"
+#include "support/WaitFor.h"
 
 namespace linkfaults {
 
@@ -125,14 +126,6 @@ protected:
         return *d;
     }
 
-    static bool waitFor(const std::function<bool()>& done, int ms = 5000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return done();
-    }
 
     QStringList told;
 };

@@ -20,19 +20,12 @@
 #include "model/Public_Properties_Module.h"
 #include "support/FakeSynth.h"
 #include "support/TestImages.h"
+#include "support/WaitFor.h"
 
 using namespace Public_Properties_Module;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 QByteArray rxLine(const QByteArray& m)
 {
