@@ -36,6 +36,7 @@
 #include "multi/Chan_Mix.h"
 #include "multi/MultiEditCon.h"
 #include "support/SynthWindowTest.h"
+#include "support/WaitFor.h"
 #include "ui/NameBoxClass.h"
 
 namespace {
@@ -527,4 +528,3 @@ TEST_F(BankmanSessionTest, KeysHelpAndCopyOfNothing)
 } // namespace
 
 #include "session_test.moc"
-#include "support/WaitFor.h"
