@@ -28,13 +28,16 @@ Services defaults()
             *why = QStringLiteral("\"%1\": %2").arg(File_Module::DataFilePath(), result.error);
         return bool(result);
     };
-    s.loadOfflineSounds = [] { PhantomStore::StartupLoad(); };
-    s.saveOfflineSounds = [](QString* why) {
-        const auto result = PhantomStore::Save();
+    const auto saveOffline = [](PhantomStore::Banks banks, QString* why) {
+        const auto result = PhantomStore::Save(banks);
         if (!result && why)
-            *why = QStringLiteral("\"%1\": %2").arg(PhantomStore::FilePath(), result.error);
+            *why = QStringLiteral("\"%1\": %2").arg(PhantomStore::FilePath(banks), result.error);
         return bool(result);
     };
+    s.loadOfflineSounds = [] { PhantomStore::StartupLoad(PhantomStore::Banks::Sounds); };
+    s.saveOfflineSounds = [saveOffline](QString* why) { return saveOffline(PhantomStore::Banks::Sounds, why); };
+    s.loadOfflineMultis = [] { PhantomStore::StartupLoad(PhantomStore::Banks::Multis); };
+    s.saveOfflineMultis = [saveOffline](QString* why) { return saveOffline(PhantomStore::Banks::Multis, why); };
     // The factory banks of the model the editor runs with.
     s.preloadFactory = [] {
         File_Module::PreLoadEditor(File_Module::FactoryText(Public_Properties_Module::Q_Synth));

@@ -16,9 +16,11 @@ struct Services {
     std::function<void()> openMidi;        // reads the MIDI settings, opens the ports
     std::function<void()> loadEditorData;  // "qdata.dat", missing sections from factory data
     std::function<void()> loadOfflineSounds; // the offline sound banks' own file
+    std::function<void()> loadOfflineMultis; // the offline multi banks' own file
     // Quit. Each returns false with a reason when it could not save.
     std::function<bool(QString*)> saveEditorData;
     std::function<bool(QString*)> saveOfflineSounds;
+    std::function<bool(QString*)> saveOfflineMultis;
     std::function<bool(QString*)> saveMidiSettings;
     std::function<void()> closeMidi; // lets queued messages out, closes the ports
     // Main window.

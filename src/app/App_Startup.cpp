@@ -131,6 +131,9 @@ bool saveFiles(bool interactive)
     if (s.saveOfflineSounds && !s.saveOfflineSounds(&why) && failed(QStringLiteral("The Phantom Sound Banks"), why))
         return false;
     why.clear();
+    if (s.saveOfflineMultis && !s.saveOfflineMultis(&why) && failed(QStringLiteral("The Phantom Multi Banks"), why))
+        return false;
+    why.clear();
     if (!ReadWriteIni(QStringLiteral("W"), &why) && failed(QStringLiteral("The settings"), why))
         return false;
     why.clear();

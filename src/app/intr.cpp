@@ -130,6 +130,8 @@ void intr::runStep()
             load();
         if (const auto& load = AppServices::services().loadOfflineSounds)
             load();
+        if (const auto& load = AppServices::services().loadOfflineMultis)
+            load();
         break;
     case 3:
         Win::QMain();

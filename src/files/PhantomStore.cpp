@@ -14,14 +14,31 @@ namespace PhantomStore {
 namespace {
 
 using Public_Properties_Module::OfflineBanks;
-using Public_Properties_Module::PhanS;
 
 constexpr qsizetype storeImage = 384;
 constexpr int storeSlots = 100;
-const QByteArray storeOpen = "PhantomSounds >";
-const QByteArray storeClose = "<PhantomSounds ";
 
-bool readTheFile = false;
+// What differs between the two kinds of bank.
+struct StoreKind {
+    const char* fileName;
+    const char* kind; // File_Module::SetPhantomData
+    QByteArray open;
+    QByteArray close;
+    const char* title; // for the user
+};
+
+const StoreKind& storeKind(Banks banks)
+{
+    static const StoreKind sounds{FileName, "PHANS", "PhantomSounds >", "<PhantomSounds ",
+                                  "The Phantom Sound Banks"};
+    static const StoreKind multis{MultiFileName, "PHANM", "PhantomMulties>", "<PhantomMulties",
+                                  "The Phantom Multi Banks"};
+    return banks == Banks::Multis ? multis : sounds;
+}
+
+std::array<bool, 2> readTheFile{};
+
+bool& wasRead(Banks banks) { return readTheFile[banks == Banks::Multis ? 1 : 0]; }
 
 using StoredBanks = std::array<QList<QByteArray>, OfflineBanks>;
 
@@ -36,8 +53,10 @@ int storeNumber(const QByteArray& digits)
 
 // The images of each bank, or nothing when the text is not exactly what the writer
 // writes: whole sections one after another, each bank at most once.
-std::optional<StoredBanks> parseStore(const QByteArray& text)
+std::optional<StoredBanks> parseStore(const StoreKind& k, const QByteArray& text)
 {
+    const QByteArray& storeOpen = k.open;
+    const QByteArray& storeClose = k.close;
     StoredBanks banks;
     std::array<bool, OfflineBanks> seen{};
     qsizetype at = 0;
@@ -64,19 +83,26 @@ std::optional<StoredBanks> parseStore(const QByteArray& text)
     return banks;
 }
 
-void fillBanks(const StoredBanks& banks)
+template <typename Record, size_t Slots>
+void fillRows(std::array<std::array<Record, Slots>, OfflineBanks>& rows, const StoredBanks& banks)
 {
     for (int b = 0; b < OfflineBanks; ++b)
-        for (int slot = 0; slot < storeSlots; ++slot) {
-            mQ_SND r;
-            const QByteArray image = banks[size_t(b)].value(slot);
+        for (size_t slot = 0; slot < Slots; ++slot) {
+            Record r;
+            const QByteArray image = banks[size_t(b)].value(qsizetype(slot));
             if (image.count('\0') != image.size())
-                r.Data = image; // an all-zero image is an empty slot between sounds
-            PhanS[size_t(b)][size_t(slot)] = r;
+                r.Data = image; // an all-zero image is an empty slot between records
+            rows[size_t(b)][slot] = r;
         }
 }
 
-QString backupBase() { return DataFolder::file(BackupFileName); }
+void fillBanks(Banks kind, const StoredBanks& banks)
+{
+    if (kind == Banks::Multis)
+        fillRows(Public_Properties_Module::PhanM, banks);
+    else
+        fillRows(Public_Properties_Module::PhanS, banks);
+}
 
 QString keptText(const DataBackup::Kept& kept)
 {
@@ -87,48 +113,53 @@ QString keptText(const DataBackup::Kept& kept)
 
 } // namespace
 
-QString FilePath() { return DataFolder::file(FileName); }
+QString FilePath(Banks banks) { return DataFolder::file(QLatin1String(storeKind(banks).fileName)); }
 
-void StartupLoad()
+QString BackupPath(Banks banks) { return FilePath(banks) + QStringLiteral(".bak"); }
+
+void StartupLoad(Banks kind)
 {
-    readTheFile = true;
-    const QString path = FilePath();
+    const StoreKind& k = storeKind(kind);
+    wasRead(kind) = true;
+    const QString path = FilePath(kind);
     QString readError;
     const QByteArray text = ZAV_FileM_Module::Load_File(path, &readError);
-    const std::optional<StoredBanks> banks = readError.isEmpty() ? parseStore(text) : std::nullopt;
+    const std::optional<StoredBanks> banks = readError.isEmpty() ? parseStore(k, text) : std::nullopt;
     if (banks) {
-        fillBanks(*banks);
+        fillBanks(kind, *banks);
         return;
     }
-    fillBanks({});
-    const QString start = QStringLiteral("The Phantom Sound Banks start empty.");
+    fillBanks(kind, {});
+    const QString start = QStringLiteral("%1 start empty.").arg(QLatin1String(k.title));
     if (!readError.isEmpty())
         UserMessage::tell(QStringLiteral("\"%1\" could not be read: %2\n%3\n%4")
-                              .arg(path, readError, start, keptText(DataBackup::moveAside(path, backupBase()))));
+                              .arg(path, readError, start,
+                                   keptText(DataBackup::moveAside(path, BackupPath(kind)))));
     else
         UserMessage::tell(QStringLiteral("\"%1\" is damaged.\n%2\n%3")
-                              .arg(path, start, keptText(DataBackup::keep(backupBase(), text))));
+                              .arg(path, start, keptText(DataBackup::keep(BackupPath(kind), text))));
 }
 
-ZAV_FileM_Module::WriteResult Save()
+ZAV_FileM_Module::WriteResult Save(Banks kind)
 {
-    const QString path = FilePath();
+    const StoreKind& k = storeKind(kind);
+    const QString path = FilePath(kind);
     // Banks never read from the file must not replace it.
-    if (!readTheFile && QFileInfo::exists(path))
+    if (!wasRead(kind) && QFileInfo::exists(path))
         return {true, {}};
     QString readError;
     const QByteArray stored = ZAV_FileM_Module::Load_File(path, &readError);
     if (!readError.isEmpty()) {
-        if (const auto kept = DataBackup::moveAside(path, backupBase()); !kept.error.isEmpty())
+        if (const auto kept = DataBackup::moveAside(path, BackupPath(kind)); !kept.error.isEmpty())
             return {false, QStringLiteral("the file could not be read (%1) nor kept as a backup (%2)")
                                .arg(readError, kept.error)};
-    } else if (!parseStore(stored)) {
-        if (const auto kept = DataBackup::keep(backupBase(), stored); !kept.error.isEmpty())
+    } else if (!parseStore(k, stored)) {
+        if (const auto kept = DataBackup::keep(BackupPath(kind), stored); !kept.error.isEmpty())
             return {false, QStringLiteral("the damaged file could not be kept as a backup: %1").arg(kept.error)};
     }
-    return ZAV_FileM_Module::Save_Settings_0(path, File_Module::SetPhantomData(QStringLiteral("PHANS")));
+    return ZAV_FileM_Module::Save_Settings_0(path, File_Module::SetPhantomData(QLatin1String(k.kind)));
 }
 
-void ResetState() { readTheFile = false; }
+void ResetState() { readTheFile = {}; }
 
 } // namespace PhantomStore

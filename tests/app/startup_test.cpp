@@ -137,7 +137,7 @@ TEST_F(StartupTest, QuitAsksAndSavesInOrder)
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
 
-    // Yes: data, offline sound banks, settings, MIDI, in that order.
+    // Yes: data, offline sound and multi banks, settings, MIDI, in that order.
     AppServices::services().saveEditorData = [this](QString*) {
         calls << QStringLiteral("save data");
         EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
@@ -148,6 +148,11 @@ TEST_F(StartupTest, QuitAsksAndSavesInOrder)
         EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
         return true;
     };
+    AppServices::services().saveOfflineMultis = [this](QString*) {
+        calls << QStringLiteral("save multis");
+        EXPECT_FALSE(QFile::exists(App_Module::settingsPath()));
+        return true;
+    };
     AppServices::services().saveMidiSettings = [this](QString*) {
         calls << QStringLiteral("save midi");
         EXPECT_TRUE(QFile::exists(App_Module::settingsPath()));
@@ -155,7 +160,7 @@ TEST_F(StartupTest, QuitAsksAndSavesInOrder)
     };
     BoxAnswerer yes(QMessageBox::Yes);
     EXPECT_FALSE(App_Module::QuitApp());
-    EXPECT_EQ(calls, (QStringList{"save data", "save offline", "save midi", "close midi"}));
+    EXPECT_EQ(calls, (QStringList{"save data", "save offline", "save multis", "save midi", "close midi"}));
 }
 
 TEST_F(StartupTest, FailedSaveAtQuitIsReportedAndMayCancel)

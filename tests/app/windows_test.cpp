@@ -35,6 +35,7 @@ TEST_F(WindowsTest, SplashRunsTheStartUpStepsAtTheirTicks)
     QStringList calls;
     AppServices::services().loadEditorData = [&] { calls << QStringLiteral("load"); };
     AppServices::services().loadOfflineSounds = [&] { calls << QStringLiteral("load offline"); };
+    AppServices::services().loadOfflineMultis = [&] { calls << QStringLiteral("load multis"); };
     AppServices::services().changeMode = [&](int) { calls << QStringLiteral("main opened"); };
 
     QPointer<intr> splash = &Win::intr();
@@ -49,14 +50,14 @@ TEST_F(WindowsTest, SplashRunsTheStartUpStepsAtTheirTicks)
     splash->Timer3_Action();
     EXPECT_TRUE(calls.isEmpty());
     splash->Timer3_Action();
-    EXPECT_EQ(calls, (QStringList{"load", "load offline"}));
+    EXPECT_EQ(calls, (QStringList{"load", "load offline", "load multis"}));
     EXPECT_FALSE(Win::QMainExists());
     splash->Timer3_Action();
     ASSERT_TRUE(Win::QMainExists());
     EXPECT_FALSE(Win::QMain().isVisible());
     for (int tick = 4; tick <= 8; ++tick)
         splash->Timer3_Action();
-    EXPECT_EQ(calls, (QStringList{"load", "load offline", "main opened"}));
+    EXPECT_EQ(calls, (QStringList{"load", "load offline", "load multis", "main opened"}));
     EXPECT_EQ(SP_LSB[200], 0);
     splash->Timer3_Action();
     EXPECT_TRUE(Win::QMain().isVisible());

@@ -74,6 +74,8 @@ TEST_F(WiringHooksTest, StartUpSetsEveryHookTheWindowsAndCommandsNeed)
         {"AppServices loadEditorData", bool(s.loadEditorData)},
         {"AppServices loadOfflineSounds", bool(s.loadOfflineSounds)},
         {"AppServices saveOfflineSounds", bool(s.saveOfflineSounds)},
+        {"AppServices loadOfflineMultis", bool(s.loadOfflineMultis)},
+        {"AppServices saveOfflineMultis", bool(s.saveOfflineMultis)},
         {"AppServices saveEditorData", bool(s.saveEditorData)},
         {"AppServices saveMidiSettings", bool(s.saveMidiSettings)},
         {"AppServices closeMidi", bool(s.closeMidi)},
