@@ -14,13 +14,16 @@ namespace {
 constexpr int phantomImage = 384;
 constexpr int phantomSlots = 100;
 
-struct PhantomMarkers {
-    QByteArray open;  // followed by the two-digit bank number
-    QByteArray close; // followed by the two-digit bank number
-    bool multis = false;
-};
+QByteArray twoDigits(int n) { return QByteArray::number(n).rightJustified(2, '0'); }
 
-bool phantomMarkers(const QString& kind, PhantomMarkers& out)
+QByteArray slotImage(const PhantomMarkers& m, int bank, int slot)
+{
+    return m.multis ? PhanM[size_t(bank)][size_t(slot)].Data : PhanS[size_t(bank)][size_t(slot)].Data;
+}
+
+} // namespace
+
+bool PhantomMarkersOf(const QString& kind, PhantomMarkers& out)
 {
     const QString k = kind.toUpper();
     if (k == QLatin1String("PHANS"))
@@ -32,19 +35,10 @@ bool phantomMarkers(const QString& kind, PhantomMarkers& out)
     return true;
 }
 
-QByteArray twoDigits(int n) { return QByteArray::number(n).rightJustified(2, '0'); }
-
-QByteArray slotImage(const PhantomMarkers& m, int bank, int slot)
-{
-    return m.multis ? PhanM[size_t(bank)][size_t(slot)].Data : PhanS[size_t(bank)][size_t(slot)].Data;
-}
-
-} // namespace
-
 QByteArray SetPhantomData(const QString& kind)
 {
     PhantomMarkers m;
-    if (!phantomMarkers(kind, m))
+    if (!PhantomMarkersOf(kind, m))
         return {};
     QByteArray out;
     for (int bank = 0; bank < OfflineBanks; ++bank) {
@@ -67,7 +61,7 @@ QByteArray SetPhantomData(const QString& kind)
 bool GetPhantomData(const QByteArray& text, const QString& kind, int bank)
 {
     PhantomMarkers m;
-    if (!phantomMarkers(kind, m) || bank < 0 || bank >= OfflineBanks)
+    if (!PhantomMarkersOf(kind, m) || bank < 0 || bank >= OfflineBanks)
         return false;
     const QByteArray open = m.open + twoDigits(bank);
     const qsizetype start = text.indexOf(open);
@@ -112,7 +106,7 @@ bool GetPhantomData(const QByteArray& text, const QString& kind, int bank)
 bool Load_Phantom_As(const QString& kind)
 {
     PhantomMarkers m;
-    if (!phantomMarkers(kind, m))
+    if (!PhantomMarkersOf(kind, m))
         return false;
     ZAV_FileM_Module::Set_FileDial(m.multis ? ZAV_FileM_Module::MultiLibraryLoad : ZAV_FileM_Module::LibraryLoad,
                                    QString());
@@ -131,7 +125,7 @@ bool Load_Phantom_As(const QString& kind)
 bool Save_Phantom_As(const QString& kind)
 {
     PhantomMarkers m;
-    if (!phantomMarkers(kind, m))
+    if (!PhantomMarkersOf(kind, m))
         return false;
     if (m.multis) {
         ZAV_FileM_Module::Set_FileDial(ZAV_FileM_Module::MultiLibrarySave, QString());

@@ -8,6 +8,14 @@
 
 namespace File_Module {
 
+// The section markers of a kind ("PHANS" sounds, "PHANM" multis); false for another kind.
+struct PhantomMarkers {
+    QByteArray open;  // followed by the two-digit bank number
+    QByteArray close; // followed by the two-digit bank number
+    bool multis = false;
+};
+bool PhantomMarkersOf(const QString& kind, PhantomMarkers& out);
+
 // The whole file for the kind: one section per bank that holds at least one record
 // with a full image. An empty slot before the bank's last full one is written as 384
 // zero bytes, which reads back as an empty slot. "" for an unknown kind.

@@ -22,17 +22,13 @@ constexpr int storeSlots = 100;
 struct StoreKind {
     const char* fileName;
     const char* kind; // File_Module::SetPhantomData
-    QByteArray open;
-    QByteArray close;
     const char* title; // for the user
 };
 
 const StoreKind& storeKind(Banks banks)
 {
-    static const StoreKind sounds{FileName, "PHANS", "PhantomSounds >", "<PhantomSounds ",
-                                  "The Phantom Sound Banks"};
-    static const StoreKind multis{MultiFileName, "PHANM", "PhantomMulties>", "<PhantomMulties",
-                                  "The Phantom Multi Banks"};
+    static const StoreKind sounds{FileName, "PHANS", "The Phantom Sound Banks"};
+    static const StoreKind multis{MultiFileName, "PHANM", "The Phantom Multi Banks"};
     return banks == Banks::Multis ? multis : sounds;
 }
 
@@ -55,8 +51,11 @@ int storeNumber(const QByteArray& digits)
 // writes: whole sections one after another, each bank at most once.
 std::optional<StoredBanks> parseStore(const StoreKind& k, const QByteArray& text)
 {
-    const QByteArray& storeOpen = k.open;
-    const QByteArray& storeClose = k.close;
+    File_Module::PhantomMarkers markers;
+    if (!File_Module::PhantomMarkersOf(QLatin1String(k.kind), markers))
+        return std::nullopt;
+    const QByteArray& storeOpen = markers.open;
+    const QByteArray& storeClose = markers.close;
     StoredBanks banks;
     std::array<bool, OfflineBanks> seen{};
     qsizetype at = 0;

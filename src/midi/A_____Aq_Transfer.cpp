@@ -142,7 +142,6 @@ Sent Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
     if (QMODE == 0) {
         emit SysexViews::views().SetGridName(SoundGrid, row, program, slot.Name());
         emit SysexViews::views().RepaintGrid(SoundGrid, row);
-        emit SysexViews::views().SetSoundBarProgramName(row, program, record.Name());
     } else if (QMODE == 1) {
         relabelFirstDrumInstrument(record.Name());
     }

@@ -133,7 +133,7 @@ void ArrangementChain::timedOut()
                                   : expected_ == 0 ? QStringLiteral("Multi") : QStringLiteral("Drum Map");
     if (tries_ < Transfers::Tries) {
         ++tries_;
-        setStatus(item + QStringLiteral(": asking again (%1 of %2)").arg(tries_).arg(Transfers::Tries));
+        setStatus(Transfers::AskingAgainText(item, tries_));
         ask();
         return;
     }

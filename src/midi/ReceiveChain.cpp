@@ -170,8 +170,7 @@ void ReceiveChain::timedOut()
     const Request r = *pending_;
     if (tries_ < Transfers::Tries) {
         ++tries_;
-        status_ = itemName(r.kind, r.location, r.program)
-            + QStringLiteral(": asking again (%1 of %2)").arg(tries_).arg(Transfers::Tries);
+        status_ = Transfers::AskingAgainText(itemName(r.kind, r.location, r.program), tries_);
         emit changed();
         ask(r);
         return;

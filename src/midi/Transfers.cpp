@@ -56,6 +56,11 @@ bool ExpireTimeouts()
     return !due.empty();
 }
 
+QString AskingAgainText(const QString& item, int attempt)
+{
+    return item + QStringLiteral(": asking again (%1 of %2)").arg(attempt).arg(Tries);
+}
+
 int KindOfAction(qint64 n)
 {
     if (n >= 130 && n <= 131)
