@@ -9,7 +9,7 @@
 
 #include <csignal>
 
-#include "AppFixture.h"
+#include "StartedAppFixture.h"
 #include "files/File_Module.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/port/MidiSession.h"
@@ -18,36 +18,7 @@
 
 namespace {
 
-class LifecycleTest : public AppTest {
-protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
-                                                    [this](const QByteArray& m) { return synth.receive(m); });
-        // Start-up opens MIDI itself; the session has chosen the loopback ports.
-        MidiSession::KillMidi_OSX();
-        folder = QString::fromUtf8(qgetenv("QFORGE_DATA_DIR"));
-        QFile f(folder + QStringLiteral("/tessaly141.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Tessaly]\n\n\n0\n0\n0\n\n0\n15\n0\n\n100\n0\n1\n14\n15\n16\n17\n\n\n\n1\n1\n1\n0\n");
-    }
-    void TearDown() override
-    {
-        session.reset();
-        AppTest::TearDown();
-    }
-    void runSplash()
-    {
-        intr& splash = Win::intr();
-        splash.Timer3()->stop();
-        for (int tick = 1; tick <= 9; ++tick)
-            splash.Timer3_Action();
-    }
-    FakeSynth synth{FakeSynth::ModelQ};
-    std::unique_ptr<LoopbackSession> session;
-    QString folder;
-};
+class LifecycleTest : public StartedAppTest {};
 
 TEST_F(LifecycleTest, FirstStartLoadsFactoryBanksAndQuitWritesEveryFile)
 {

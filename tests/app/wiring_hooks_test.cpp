@@ -4,7 +4,7 @@
 // default when unset (message boxes, clocks, menus) are not listed.
 #include <QFile>
 
-#include "AppFixture.h"
+#include "StartedAppFixture.h"
 #include "app/intr.h"
 #include "banks/BankBrowsers.h"
 #include "banks/Librarian.h"
@@ -32,38 +32,12 @@
 
 namespace {
 
-class WiringHooksTest : public AppTest {
-protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        session = std::make_unique<LoopbackSession>(QStringLiteral("Synth"),
-                                                    [this](const QByteArray& m) { return synth.receive(m); });
-        // Start-up opens MIDI itself; the session has chosen the loopback ports.
-        MidiSession::KillMidi_OSX();
-        // A run after the first: the model (a Q) is in the settings, so nothing asks.
-        QFile f(QString::fromUtf8(qgetenv("QFORGE_DATA_DIR")) + QStringLiteral("/tessaly141.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Tessaly]\n\n\n0\n0\n0\n\n0\n15\n0\n\n100\n0\n1\n14\n15\n16\n17\n\n\n\n1\n1\n1\n0\n");
-    }
-    void TearDown() override
-    {
-        session.reset();
-        MultiViews::Reset();
-        AppTest::TearDown();
-    }
-
-    FakeSynth synth{FakeSynth::ModelQ};
-    std::unique_ptr<LoopbackSession> session;
-};
+class WiringHooksTest : public StartedAppTest {};
 
 TEST_F(WiringHooksTest, StartUpSetsEveryHookTheWindowsAndCommandsNeed)
 {
     ASSERT_TRUE(App_Module::Event_Open());
-    intr& splash = Win::intr();
-    splash.Timer3()->stop();
-    for (int tick = 1; tick <= 9; ++tick)
-        splash.Timer3_Action();
+    runSplash();
     ASSERT_TRUE(Win::QMainExists());
 
     const AppServices::Services& s = AppServices::services();
