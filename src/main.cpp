@@ -20,6 +20,6 @@ int main(int argc, char* argv[])
     App_Module::installDesktopQuit();
     Win::intr().show();
     const int code = QApplication::exec();
-    Win::destroyQMain();
+    App_Module::tearDown();
     return code;
 }

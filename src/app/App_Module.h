@@ -67,8 +67,14 @@ void installDesktopQuit();
 void removeDesktopQuit();
 // What the desktop's quit does; callable directly.
 void desktopQuit();
-// The Quit command: QuitApp, then ends the event loop unless cancelled.
+// The Quit command: QuitApp, then endRun unless cancelled.
 void requestQuit();
+// After the quit's saves: closes every window (none may refuse any more) and ends the event
+// loop, whatever windows are open.
+void endRun();
+// Once the event loop has ended (main): every window deleted and every module back to its
+// start state through the one reset, so nothing outlives the run.
+void tearDown();
 
 // The Model menu: remembers the other model for the next start and asks for a restart.
 void chooseModel(int model, QWidget* parent = nullptr);

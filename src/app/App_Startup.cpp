@@ -15,6 +15,7 @@
 #include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
 
@@ -187,11 +188,26 @@ void requestQuit()
 {
     if (QuitApp())
         return;
+    endRun();
+}
+
+void endRun()
+{
     QMain::appQuitting = true;
-    if (Win::QMainExists())
-        Win::QMain().close();
+    SingleWindows::setAppEnding(true);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->close();
+    // Not quit(): that asks every window again, and one that refuses would keep the run alive.
     if (QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
+}
+
+void tearDown()
+{
+    EditorState::ResetAll();
+    // Windows that delete themselves on close wait for a loop that no longer runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void chooseModel(int model, QWidget* parent)

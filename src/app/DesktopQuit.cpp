@@ -38,9 +38,7 @@ void signalArrived()
     char byte = 0;
     [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
     desktopQuit();
-    QMain::appQuitting = true;
-    if (QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::quit();
+    endRun();
 }
 
 } // namespace

@@ -34,6 +34,7 @@ void ResetAll()
     // Windows first: closing one may still read the state reset below.
     Win::destroyQMain();
     SingleWindows::destroyAll();
+    SingleWindows::ResetState();
     MidiSetup::Reset();
     GlobalSettings::Reset();
     TransferDialogs::Reset();

@@ -204,10 +204,13 @@ void Libra_ClearCat(int cat)
 
 void Libra_AddCurrent()
 {
-    mQ_SND r;
-    r.Data = Q___FIX::Collect_SND();
-    r.Cat = CUR_CAT;
-    if (!Libra_AddItem(r, CUR_CAT) && r.Data.size() == BN_ProgLen)
+    std::optional<mQ_SND> r = Q___FIX::EditedSound();
+    if (!r) {
+        UserMessage::tell(QString::fromLatin1(Q___FIX::NoEditedSoundText));
+        return;
+    }
+    r->Cat = CUR_CAT;
+    if (!Libra_AddItem(*r, CUR_CAT) && r->Data.size() == BN_ProgLen)
         TellNotAdded(1);
 }
 

@@ -42,15 +42,15 @@ void EditSlot(int bank, int program)
     A_____Aq::Send_Bfr_Snd(*s, CUR_INS);
 }
 
-void AddCurrent(int bank, int program)
+bool AddCurrent(int bank, int program)
 {
     mQ_SND* s = slot(bank, program);
-    if (!s)
-        return;
-    mQ_SND r;
-    r.Data = Q___FIX::Collect_SND();
-    r.OK = true;
-    *s = r;
+    std::optional<mQ_SND> edited = Q___FIX::EditedSound();
+    if (!s || !edited)
+        return false;
+    edited->OK = true;
+    *s = *edited;
+    return true;
 }
 
 void Initialize(int bank, int program)

@@ -20,8 +20,9 @@ bool holdsSound(int bank, int program);
 void SendCell(int bank, int program, bool sendCell);
 // "Edit": a record with any image goes to the edit buffer; no notes off.
 void EditSlot(int bank, int program);
-// "Add Current Sound": the edited sound into the slot.
-void AddCurrent(int bank, int program);
+// "Add Current Sound": the edited sound into the slot. False, and nothing stored, while no
+// sound is being edited.
+bool AddCurrent(int bank, int program);
 // Initialize: the default sound into the slot.
 void Initialize(int bank, int program);
 // True when a clipboard item that a paste at `program` would place is a drum map.

@@ -19,9 +19,11 @@
 #include "files/PhantomFiles.h"
 #include "files/UserMessage.h"
 #include "files/ZAV_FileM_Module.h"
+#include "midi/Q___FIX.h"
 #include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
 #include "ui/Migration_Module.h"
+#include "ui/SingleWindows.h"
 #include "ui/ToolWindowKeys.h"
 
 using namespace Public_Properties_Module;
@@ -316,7 +318,10 @@ void PhanSnd::nameEdited(QTableWidgetItem* item)
 
 void PhanSnd::AddBT_Action()
 {
-    OfflineSounds::AddCurrent(PhBank, PhProg);
+    if (!OfflineSounds::AddCurrent(PhBank, PhProg)) {
+        UserMessage::tell(QString::fromLatin1(Q___FIX::NoEditedSoundText));
+        return;
+    }
     showName(PhProg);
 }
 
@@ -449,7 +454,7 @@ void PhanSnd::keyPressEvent(QKeyEvent* event)
 
 void PhanSnd::closeEvent(QCloseEvent* event)
 {
-    if (QCoreApplication::closingDown()) {
+    if (SingleWindows::appEnding() || QCoreApplication::closingDown()) {
         event->accept();
         return;
     }
@@ -463,11 +468,11 @@ QPointer<::PhanSnd> phanSndWindow;
 }
 ::PhanSnd& PhanSnd()
 {
-    if (!phanSndWindow) {
-        phanSndWindow = new ::PhanSnd;
-        phanSndWindow->show();
-    }
-    return *phanSndWindow;
+    return SingleWindows::get(phanSndWindow, [] {
+        auto* w = new ::PhanSnd;
+        w->show();
+        return w;
+    });
 }
 ::PhanSnd* PhanSndOpen() { return phanSndWindow.data(); }
 void destroyPhanSnd() { delete phanSndWindow.data(); }

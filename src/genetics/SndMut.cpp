@@ -581,7 +581,7 @@ bool SndMut::eventFilter(QObject* watched, QEvent* event)
 
 void SndMut::closeEvent(QCloseEvent* event)
 {
-    if (QCoreApplication::closingDown()) {
+    if (SingleWindows::appEnding() || QCoreApplication::closingDown()) {
         event->accept();
         return;
     }

@@ -84,6 +84,18 @@ void Get_Drum_Param(const mQ_SND& record)
 
 QByteArray Collect_SND() { return Collect_SND(currentRow()); }
 
+std::optional<mQ_SND> EditedSound()
+{
+    if (CUR_INS < 0 || CUR_INS >= Instruments)
+        return std::nullopt;
+    const mQ_SND& buffer = Q_Declar::eQ_SND[size_t(CUR_INS)];
+    if (!buffer.isValid() || buffer.isDrumMap())
+        return std::nullopt;
+    mQ_SND record;
+    record.Data = Collect_SND(CUR_INS);
+    return record;
+}
+
 QByteArray Collect_SND(int instrument)
 {
     const int row = instrument >= 0 && instrument < Instruments ? instrument : 0;

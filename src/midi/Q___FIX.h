@@ -1,8 +1,9 @@
 #pragma once
 // Between 384-byte sound / drum-map images and the editors' parameter arrays.
 #include <QByteArray>
+#include <optional>
 
-class mQ_SND;
+#include "model/Records.h"
 
 namespace Q___FIX {
 
@@ -17,6 +18,11 @@ void Get_Drum_Param(const mQ_SND& record);
 QByteArray Collect_SND();
 // The same for a given instrument (0-15; another number: row 0).
 QByteArray Collect_SND(int instrument);
+// The sound being edited (instrument CUR_INS) as a record to store; none while its edit
+// buffer holds no sound (nothing was loaded into it), so no command stores an empty image.
+std::optional<mQ_SND> EditedSound();
+// What a command that stores the sound being edited tells when there is none.
+inline constexpr const char* NoEditedSoundText = "No sound is being edited: nothing was added.";
 // Brings row r of Par_SND into range before it is written to the synth.
 void Snd_Filter(int r);
 // Start-up preferences: auto multi dump on, sound byte offset off.

@@ -9,6 +9,7 @@ QList<QPointer<QWidget>>& tracked()
     static QList<QPointer<QWidget>> windows;
     return windows;
 }
+bool ending = false;
 } // namespace
 
 void track(QWidget* window)
@@ -25,5 +26,9 @@ void destroyAll()
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
 }
+
+bool appEnding() { return ending; }
+void setAppEnding(bool value) { ending = value; }
+void ResetState() { ending = false; }
 
 } // namespace SingleWindows

@@ -11,6 +11,12 @@ void track(QWidget* window);
 // Deletes every tracked window that still exists.
 void destroyAll();
 
+// The run is ending (the quit's saves are done): a window that only hides when the user
+// closes it accepts the close from now on. The reset clears it.
+bool appEnding();
+void setAppEnding(bool ending);
+void ResetState();
+
 // The window in `slot`, made by `make` (and tracked) when there is none.
 template <class W, class Make>
 W& get(QPointer<W>& slot, Make make)

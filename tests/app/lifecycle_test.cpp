@@ -4,12 +4,17 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 
 #include "StartedAppFixture.h"
+#include "banks/PhanSnd.h"
+#include "genetics/SndMut.h"
+#include "support/MenuCommand.h"
 #include "files/File_Module.h"
 #include "midi/port/Midi_Module.h"
 #include "midi/port/MidiSession.h"
@@ -166,6 +171,58 @@ TEST_F(LifecycleTest, ADesktopQuitSavesSendsTheQueueAndClosesWithoutAsking)
     QFile::remove(folder + QStringLiteral("/qdata.dat"));
     App_Module::desktopQuit();
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/qdata.dat")));
+}
+
+// Quit from the main window's menu while tool windows are open, two of which only hide when
+// the user closes them: the event loop ends, every window is closed, the files are written
+// once, and the windows main deletes afterwards are gone.
+TEST_F(LifecycleTest, QuitEndsTheRunWhateverToolWindowsAreOpen)
+{
+    ASSERT_TRUE(App_Module::Event_Open());
+    runSplash();
+    QApplication::setQuitOnLastWindowClosed(false); // as main sets it
+    int saves = 0;
+    auto& services = AppServices::services();
+    services.saveEditorData = [save = services.saveEditorData, &saves](QString* why) {
+        ++saves;
+        return save(why);
+    };
+
+    QMain& main = Win::QMain();
+    std::vector<std::pair<const char*, QPointer<QWidget>>> tools;
+    for (const char* entry : {"MnuGene", "mnuVSS", "MidiMidiSetup", "LibrariansSoundLibrarian"}) {
+        const auto before = QApplication::topLevelWidgets();
+        runMenuCommand(main, entry);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible())
+                tools.emplace_back(entry, w);
+    }
+    ASSERT_NE(Win::SndMutOpen(), nullptr);
+    runMenuCommand(*Win::SndMutOpen(), "FilePhantomProgramBanks");
+    ASSERT_NE(Win::PhanSndOpen(), nullptr);
+    tools.emplace_back("Phantom Sound Banks", Win::PhanSndOpen());
+    tools.emplace_back("Program Genetics", Win::SndMutOpen());
+    ASSERT_GE(tools.size(), 5u);
+
+    App_Module::installDesktopQuit();
+    BoxAnswerer yes(QMessageBox::Yes);
+    QTimer::singleShot(0, &main, [&main] { runMenuCommand(main, "mnuEx"); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); }); // a run that doesn't end
+    const int code = QApplication::exec();
+    App_Module::removeDesktopQuit();
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    EXPECT_EQ(code, 0) << "the event loop ended through the quit";
+    for (const auto& [name, w] : tools)
+        EXPECT_TRUE(w.isNull() || !w->isVisible()) << name;
+    EXPECT_EQ(saves, 1);
+    for (const char* name : {"qdata.dat", "tessaly141.ini", "phantomsounds.dat"})
+        EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + QLatin1String(name))) << name;
+
+    App_Module::tearDown(); // what main does once the loop has ended
+    for (const auto& [name, w] : tools)
+        EXPECT_TRUE(w.isNull()) << name;
+    EXPECT_FALSE(Win::QMainExists());
 }
 
 } // namespace

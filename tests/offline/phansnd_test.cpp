@@ -5,9 +5,12 @@
 
 #include "model/Qinitial.h"
 
+#include "banks/MBANK.h"
 #include "banks/M_Trn.h"
 #include "banks/TransferDialogs.h"
 #include "files/PhantomFiles.h"
+#include "midi/Q_Midi.h"
+#include "midi/Q___FIX.h"
 #include "offline/OfflineFixture.h"
 #include "support/Hex.h"
 
@@ -339,6 +342,41 @@ TEST_F(PhanSndTest, CloseHidesAndKeepsTheBank)
     EXPECT_EQ(&Win::PhanSnd(), &w);
     w.show();
     EXPECT_EQ(w.PhBank, 2);
+}
+
+// "Add Current Sound" (offline banks) and "Add Current Preset" (library) store the sound being
+// edited; while nothing was loaded into the edit buffer they add nothing and say why.
+TEST_F(PhanSndTest, AddingTheCurrentSoundNeedsASoundBeingEdited)
+{
+    namespace LM = Library_Module;
+    PhanSnd& w = open();
+    PhanS[0][0] = namedSound("Kept");
+    w.Disp_Phantom(0);
+    Cur_SBn = 0;
+    MBANK* manager = BankManager::Open();
+    ASSERT_NE(manager, nullptr);
+    const int inLibrary = LM::LIB_SIZE[LM::CUR_CAT];
+    const auto addBoth = [&](int slot) {
+        w.PhProg = slot;
+        w.AddBT()->click();
+        manager->PushBB(0)->click();
+    };
+
+    addBoth(0);
+    addBoth(1);
+    EXPECT_EQ(told, QStringList(4, QString::fromLatin1(Q___FIX::NoEditedSoundText)));
+    EXPECT_EQ(PhanS[0][0].Name(), RB_Module::StrFix("Kept", 16));
+    EXPECT_TRUE(PhanS[0][1].Data.isEmpty());
+    EXPECT_EQ(LM::LIB_SIZE[LM::CUR_CAT], inLibrary);
+
+    told.clear();
+    Q_Midi::Sound_Dump(Q_Midi::SoundBufferMessage(namedSound("Edited Pad"), CUR_INS));
+    addBoth(1);
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(PhanS[0][1].Name(), RB_Module::StrFix("Edited Pad", 16));
+    EXPECT_TRUE(w.LPrGrid()->item(1, 1)->text().startsWith(QStringLiteral("Edited Pad")));
+    ASSERT_EQ(LM::LIB_SIZE[LM::CUR_CAT], inLibrary + 1);
+    EXPECT_EQ(LM::LIB_PATCH[LM::CUR_CAT][inLibrary].Name(), RB_Module::StrFix("Edited Pad", 16));
 }
 
 } // namespace
