@@ -1,5 +1,6 @@
 #include "files/DataBackup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,6 +30,16 @@ Kept keep(const QString& base, const QByteArray& text)
             return {path, {}};
     }
     return {{}, tooMany()};
+}
+
+QString told(const Kept& kept, const QString& file)
+{
+    if (!kept.error.isEmpty())
+        return QStringLiteral("It could not be kept as a backup (%1) and will not be replaced.").arg(kept.error);
+    // The copy goes back only after the quit, which writes the file anew.
+    const QFileInfo backup(kept.path);
+    return QStringLiteral("The file was kept as %1 in %2; to bring it back, quit QForge and rename it to %3.")
+        .arg(backup.fileName(), QDir::toNativeSeparators(backup.absolutePath()), QFileInfo(file).fileName());
 }
 
 Kept moveAside(const QString& file, const QString& base)

@@ -16,6 +16,10 @@ struct Kept {
 // bytes is kept as it is (a second start with the same damaged file makes no copy).
 Kept keep(const QString& base, const QByteArray& text);
 
+// For the user, in one sentence: the backup's name and folder and how to put it back in
+// place of file, or why no backup could be made (file is then not replaced at quit).
+QString told(const Kept& kept, const QString& file);
+
 // Moves a file that cannot be read to the first free backup name: only a rename can keep
 // it. A folder in the file's place is left where it is.
 Kept moveAside(const QString& file, const QString& base);

@@ -107,11 +107,7 @@ void StartupLoad()
         const Kept kept = moveAside(path);
         UserMessage::tell(QString("\"%1\" could not be read: %2\nThe banks have been taken from the factory "
                                   "data.\n%3")
-                              .arg(path, readError,
-                                   kept.error.isEmpty()
-                                       ? QString("The file was kept as \"%1\".").arg(kept.path)
-                                       : QString("It could not be moved aside (%1) and will not be replaced.")
-                                             .arg(kept.error)));
+                              .arg(path, readError, DataBackup::told(kept, path)));
         text.clear();
     } else if (QFileInfo::exists(path) && dataFileDamaged(text)) {
         QStringList what;
@@ -122,10 +118,7 @@ void StartupLoad()
         if (text.isEmpty()) {
             what << "The file is empty.";
         } else {
-            const Kept kept = keepBackup(text);
-            what << (kept.error.isEmpty()
-                         ? QString("The original file was kept as \"%1\".").arg(kept.path)
-                         : QString("The original file could not be copied to a backup: %1").arg(kept.error));
+            what << DataBackup::told(keepBackup(text), path);
         }
         UserMessage::tell(QString("\"%1\" is damaged.\n%2").arg(path, what.join('\n')));
     }

@@ -59,36 +59,70 @@ quint32 bigEndian(const QByteArray& bytes, qsizetype at, int width)
     return v;
 }
 
-// The SysEx events of one track, up to its end or its first fault.
-void readTrack(MidiFileCursor track, QList<QByteArray>& out)
+// The SysEx bytes of a track's events as one stream: a message opens at F0 and is whole
+// at its F7, whichever events its bytes came in. Bytes outside any message are escaped
+// wire bytes, not SysEx.
+class MidiFileSysex {
+public:
+    explicit MidiFileSysex(QList<QByteArray>& out) : out_(out) {}
+
+    bool open() const { return open_; }
+    // False when a message starts again before the open one reached its F7.
+    bool feed(const QByteArray& bytes)
+    {
+        for (const char c : bytes) {
+            const quint8 b = quint8(c);
+            if (b == 0xF0) {
+                if (open_)
+                    return false;
+                open_ = true;
+                message_ = QByteArray(1, c);
+            } else if (open_) {
+                message_ += c;
+                if (b == 0xF7) {
+                    out_ << message_;
+                    open_ = false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    QList<QByteArray>& out_;
+    QByteArray message_;
+    bool open_ = false;
+};
+
+QString midiFileDamaged(const QString& why) { return QStringLiteral("This MIDI file is damaged: %1").arg(why); }
+
+// The SysEx messages of one track into out; the fault, or an empty text.
+QString readTrack(MidiFileCursor track, int number, QList<QByteArray>& out)
 {
+    const QString unreadable = midiFileDamaged(QStringLiteral("track %1 cannot be read.").arg(number));
+    const QString cutMessage = midiFileDamaged(QStringLiteral("a SysEx message in track %1 is cut short.").arg(number));
+    constexpr quint8 endOfTrack = 0x2F;
+    MidiFileSysex sysex(out);
     quint8 running = 0;
-    QByteArray pending; // a SysEx event waiting for its continuation packets
     while (!track.atEnd()) {
         qint64 delta = 0;
         if (!track.varLength(delta) || track.atEnd())
-            return;
+            return unreadable;
         const quint8 lead = track.peek();
         if (lead == 0xFF || lead == 0xF0 || lead == 0xF7) {
             track.skip(1);
             quint8 metaType = 0;
             if (lead == 0xFF && !track.byte(metaType))
-                return;
+                return unreadable;
             qint64 length = 0;
             QByteArray body;
             if (!track.varLength(length) || !track.take(length, body))
-                return;
+                return unreadable;
             running = 0;
-            if (lead == 0xF0)
-                pending = QByteArray(1, char(0xF0)) + body;
-            else if (lead == 0xF7 && !pending.isEmpty())
-                pending += body;
-            else
-                continue; // a meta event, or an escaped message outside any SysEx
-            if (pending.endsWith(char(0xF7))) {
-                out << pending;
-                pending.clear();
-            }
+            if (lead == 0xFF && metaType == endOfTrack)
+                break; // what follows inside the chunk is not part of the track
+            if (lead != 0xFF && !sysex.feed(lead == 0xF0 ? QByteArray(1, char(0xF0)) + body : body))
+                return cutMessage;
             continue;
         }
         quint8 status = running;
@@ -99,13 +133,14 @@ void readTrack(MidiFileCursor track, QList<QByteArray>& out)
         // Running status needs an earlier channel message; system messages do not belong
         // in a file.
         if (status < 0x80 || status >= 0xF0)
-            return;
+            return unreadable;
         running = status;
         const qsizetype dataBytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
         if (track.left() < dataBytes)
-            return;
+            return unreadable;
         track.skip(dataBytes);
     }
+    return sysex.open() ? cutMessage : QString();
 }
 
 } // namespace
@@ -122,17 +157,35 @@ SysexEvents ReadSysex(const QByteArray& file)
         result.error = QStringLiteral("This MIDI file is of format %1; only formats 0 and 1 can be read.").arg(format);
         return result;
     }
-    result.ok = true;
+    const quint32 tracks = bigEndian(file, 10, 2);
+    quint32 read = 0;
     qint64 at = 8 + qint64(bigEndian(file, 4, 4));
-    while (at + 8 <= file.size()) {
-        const bool track = file.mid(qsizetype(at), 4) == "MTrk";
-        const qint64 length = bigEndian(file, qsizetype(at + 4), 4);
+    QList<QByteArray> messages;
+    while (read < tracks) {
+        if (at >= file.size()) {
+            result.error = midiFileDamaged(QStringLiteral("it holds %1 of the %2 tracks its header names.").arg(read).arg(tracks));
+            return result;
+        }
         const qint64 begin = at + 8;
-        const qint64 end = std::min<qint64>(begin + length, file.size()); // a track cut short
-        if (track)
-            readTrack(MidiFileCursor(file, qsizetype(begin), qsizetype(end)), result.messages);
+        const bool track = file.mid(qsizetype(at), 4) == "MTrk";
+        const qint64 length = begin <= file.size() ? bigEndian(file, qsizetype(at + 4), 4) : 0;
+        if (begin + length > file.size()) {
+            result.error = midiFileDamaged(track ? QStringLiteral("track %1 is cut short.").arg(read + 1)
+                                                 : QStringLiteral("it is cut short."));
+            return result;
+        }
+        if (track) {
+            ++read;
+            const QString fault = readTrack(MidiFileCursor(file, qsizetype(begin), qsizetype(begin + length)), int(read), messages);
+            if (!fault.isEmpty()) {
+                result.error = fault;
+                return result;
+            }
+        }
         at = begin + length;
     }
+    result.ok = true;
+    result.messages = messages;
     return result;
 }
 

@@ -103,13 +103,6 @@ void fillBanks(Banks kind, const StoredBanks& banks)
         fillRows(Public_Properties_Module::PhanS, banks);
 }
 
-QString keptText(const DataBackup::Kept& kept)
-{
-    return kept.error.isEmpty() ? QStringLiteral("The file was kept as \"%1\".").arg(kept.path)
-                                : QStringLiteral("It could not be kept as a backup (%1) and will not be replaced.")
-                                      .arg(kept.error);
-}
-
 } // namespace
 
 QString FilePath(Banks banks) { return DataFolder::file(QLatin1String(storeKind(banks).fileName)); }
@@ -133,10 +126,10 @@ void StartupLoad(Banks kind)
     if (!readError.isEmpty())
         UserMessage::tell(QStringLiteral("\"%1\" could not be read: %2\n%3\n%4")
                               .arg(path, readError, start,
-                                   keptText(DataBackup::moveAside(path, BackupPath(kind)))));
+                                   DataBackup::told(DataBackup::moveAside(path, BackupPath(kind)), path)));
     else
         UserMessage::tell(QStringLiteral("\"%1\" is damaged.\n%2\n%3")
-                              .arg(path, start, keptText(DataBackup::keep(BackupPath(kind), text))));
+                              .arg(path, start, DataBackup::told(DataBackup::keep(BackupPath(kind), text), path)));
 }
 
 ZAV_FileM_Module::WriteResult Save(Banks kind)

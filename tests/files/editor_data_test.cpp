@@ -1,5 +1,6 @@
 #include "FilesFixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include "support/ViewHooks.h"
 
@@ -138,7 +139,11 @@ TEST_F(EditorData, StartupFallsBackPerSectionAndKeepsBackup)
                 EXPECT_TRUE(rowMatches(other, qstrcmp(other, key) == 0 ? factory : user))
                     << key << " damage " << damage << " row " << other;
             EXPECT_EQ(readAll(path("qdata.dat.bak")), bad) << key << damage;
-            EXPECT_EQ(told.size(), 1) << key << damage;
+            ASSERT_EQ(told.size(), 1) << key << damage;
+            EXPECT_TRUE(told[0].endsWith(QString("The file was kept as qdata.dat.bak in %1; to bring it back, quit "
+                                                 "QForge and rename it to qdata.dat.")
+                                             .arg(QDir::toNativeSeparators(QFileInfo(dataFile()).absolutePath()))))
+                << told[0].toStdString();
         }
     }
 }

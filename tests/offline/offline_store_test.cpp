@@ -1,6 +1,8 @@
 // The offline sound and multi banks between runs: written at quit beside the editor data,
 // read at start-up, and a damaged file kept aside while its banks start empty.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/App_Module.h"
 #include "files/File_Module.h"
@@ -36,6 +38,13 @@ protected:
         r.Data = QByteArray(384, fill);
         r.SetName(name);
         return r;
+    }
+    // How the start-up message tells where a damaged file's bytes went.
+    static QString keptAs(const QString& file)
+    {
+        const QFileInfo info(file);
+        return QString("The file was kept as %1.bak in %2; to bring it back, quit QForge and rename it to %1.")
+            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
     }
     static void writeFile(const QString& path, const QByteArray& bytes)
     {
@@ -84,7 +93,7 @@ TEST_F(OfflineStoreTest, SoundBanksSurviveQuitAndADamagedFileStartsEmpty)
         EXPECT_TRUE(banksEmpty());
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].contains("is damaged")) << told[0].toStdString();
-        EXPECT_TRUE(told[0].contains(path + ".bak")) << told[0].toStdString();
+        EXPECT_TRUE(told[0].endsWith(keptAs(path))) << told[0].toStdString();
         EXPECT_EQ(ZAV_FileM_Module::Load_File(path + ".bak"), damaged);
     }
     // The quit writes the banks as they now are, the backup stays.
@@ -139,7 +148,7 @@ TEST_F(OfflineStoreTest, MultiBanksSurviveQuitInTheirOwnFileAndADamagedOneStarts
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains("is damaged")) << told[0].toStdString();
     EXPECT_TRUE(told[0].contains("Phantom Multi Banks")) << told[0].toStdString();
-    EXPECT_TRUE(told[0].contains(path + ".bak")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(keptAs(path))) << told[0].toStdString();
     EXPECT_EQ(ZAV_FileM_Module::Load_File(path + ".bak"), damaged);
     EXPECT_FALSE(QFile::exists(soundPath + ".bak"));
     EXPECT_EQ(PhanS[1][1].Name(), RB_Module::StrFix("Sound Beside", 16));

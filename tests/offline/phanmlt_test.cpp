@@ -259,10 +259,15 @@ TEST_F(PhanMltTest, ImportFromMidiFileTakesItsMultiDumpsIntoTheShownBank)
     w.Combo1()->setCurrentRow(2);
     PhanM[2][0] = namedMulti("Kept Zero");
     PhanM[2][2] = namedMulti("Kept Two");
+    w.Disp_Phantom();
     const auto before = PhanM;
     const std::pair<QByteArray, QString> refused[] = {
         {"not a MIDI file", "This file is not a Standard MIDI File."},
         {smf::file(0, {smf::sysex(soundDump)}), "This MIDI file holds no multi dumps."},
+        // Damaged after whole multi dumps: none of them is taken.
+        {file.left(file.size() - 50), "This MIDI file is damaged: track 2 is cut short."},
+        {smf::header(0, 1) + "MTrk" + smf::bigEndian(5000, 4) + smf::sysex(dump("Before Damage", 0)),
+         "This MIDI file is damaged: track 1 is cut short."},
     };
     for (const auto& [bytes, message] : refused) {
         write(midiPath, bytes);
@@ -271,6 +276,7 @@ TEST_F(PhanMltTest, ImportFromMidiFileTakesItsMultiDumpsIntoTheShownBank)
         command(w, "mnuIFMF");
         EXPECT_EQ(told, QStringList{message});
         EXPECT_EQ(PhanM, before);
+        EXPECT_EQ(w.LMlGrid()->Cell.at(0, 1).trimmed(), "Kept Zero");
     }
     answerDialogs(QString()); // cancelled
     command(w, "mnuIFMF");
