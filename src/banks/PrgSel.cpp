@@ -11,6 +11,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/RecordLayout.h"
 #include "ui/SingleWindows.h"
+#include "ui/ToolWindowKeys.h"
 
 using namespace Public_Properties_Module;
 
@@ -30,6 +31,8 @@ PrgSel::PrgSel(QWidget* parent) : QWidget(parent, Qt::Window)
     done_->setGeometry(793, 551, 85, 20);
     done_->setAutoDefault(false);
     connect(done_, &QPushButton::clicked, this, &QWidget::close);
+    // Typed keys play notes whatever has the focus: Space on "Done" silences, not closes.
+    ToolWindowKeys::install(this);
 }
 
 QString PrgSel::Title() const

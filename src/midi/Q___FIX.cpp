@@ -4,6 +4,7 @@
 #include "midi/SysexViews.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
+#include "model/RecordLayout.h"
 
 using namespace Public_Properties_Module;
 
@@ -78,8 +79,12 @@ void Get_Drum_Param(const mQ_SND& record)
     if (Q_Declar::DrumEdit_ON)
         emit SysexViews::views().DrumEditorLabels(Q_Midi::SoundFormat(Cur_SBn, Cur_SPr).left(4),
                          record.Name());
+    // The drum map's sends belong on the strip of the instrument that plays it, which need
+    // not be the edited one; the other strips keep their sounds' sends.
     if (Ch_Mix_W == 1)
-        emit SysexViews::views().SetMixerEffects(currentRow(), Par_drm[289], Par_drm[305]);
+        for (int i = 0; i < Instruments; ++i)
+            if (Par_MLT[MultiRecord::bankByte(i)] >= DrumRowFirst)
+                emit SysexViews::views().SetMixerEffects(i, Par_drm[289], Par_drm[305]);
 }
 
 QByteArray Collect_SND() { return Collect_SND(currentRow()); }

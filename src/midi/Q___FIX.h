@@ -12,7 +12,8 @@ void Get_Sound_Param(const mQ_SND& record);
 // The same for a given instrument (0-15). Only the edited instrument (CUR_INS) goes through
 // the routing and its views; another one is stored in its own row without a view.
 void Get_Sound_Param(const mQ_SND& record, int instrument);
-// Loads a drum-map image into Par_drm and refreshes the open views.
+// Loads a drum-map image into Par_drm and refreshes the open views; the mixer shows its
+// effect sends on the strips of the instruments that play a drum map.
 void Get_Drum_Param(const mQ_SND& record);
 // Row CUR_INS of Par_SND as a 384-byte image.
 QByteArray Collect_SND();

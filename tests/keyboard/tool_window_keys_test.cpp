@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -14,9 +15,11 @@
 #include "app/Menu_Module.h"
 #include "banks/PhanMlt.h"
 #include "banks/PhanSnd.h"
+#include "banks/PrgSel.h"
 #include "banks/Snap.h"
 #include "files/UserMessage.h"
 #include "multi/ArrangeWindow.h"
+#include "multi/MultiViews.h"
 #include "multi/SaveMlt.h"
 #include "sound/Q_Sound.h"
 #include "sound/SndSelector.h"
@@ -94,6 +97,12 @@ TEST_F(ToolWindowKeysTest, KeysPlayWhateverControlHasTheFocus)
              return static_cast<QWidget*>(&Win::SaveMlt());
          },
          [](QWidget* w) -> QWidget* { return static_cast<SaveMlt*>(w)->PushButton3(); }, "Save"},
+        {"instrument sound picker",
+         [] {
+             MultiViews::ShowProgramPicker(0);
+             return static_cast<QWidget*>(&Win::PrgSel());
+         },
+         [](QWidget* w) -> QWidget* { return static_cast<PrgSel*>(w)->PushButton1(); }, ""},
     };
     QStringList silence;
     for (int ch = 0; ch < 16; ++ch)
@@ -117,9 +126,12 @@ TEST_F(ToolWindowKeysTest, KeysPlayWhateverControlHasTheFocus)
         main.TimerNote_Action(); // held: still sounding
         QTest::keyRelease(focus, Qt::Key_Z);
         main.TimerNote_Action();
+        const QPointer<QWidget> open(window);
+        const bool shown = window->isVisible();
         QTest::keyClick(focus, Qt::Key_Space);
         EXPECT_EQ(notesReceived(), QStringList({"90 30 64", "80 30 64"}) + silence);
         EXPECT_TRUE(pressed.isEmpty()) << pressed.join(", ").toStdString();
+        ASSERT_TRUE(open && open->isVisible() == shown) << "the window closed";
         EXPECT_EQ(controlsOf(window).join(", ").toStdString(), before.join(", ").toStdString());
 
         QTest::keyClick(focus, Qt::Key_Return);

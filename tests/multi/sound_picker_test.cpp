@@ -204,3 +204,43 @@ TEST_F(MultiFixture, APickedDrumMapIsWhatTheDrumBufferHoldsAndSends)
     pickerTransmitArrangement();
     EXPECT_EQ(synth.drumEdit(), picked);
 }
+
+// A drum map picked for an instrument other than the edited one: its sends show on that
+// instrument's mixer strip, the edited instrument's strip keeps its sound's, and a step
+// there goes on from them.
+TEST_F(MultiFixture, ADrumMapPickedForAnotherInstrumentLeavesTheCurrentStripAlone)
+{
+    QByteArray map = pickerDrumMap(5);
+    map[289] = 99;
+    map[305] = 88;
+    Q_SND[4][2].Data = map;
+    Q_SND[4][2].Type = 1;
+    click(panel()->Inst(2), QPoint(10, 9));
+    ASSERT_EQ(CUR_INS, 2);
+    Par_SND[2][129] = 11;
+    Par_SND[2][145] = 22;
+    Par_SND[6][129] = 33;
+    Par_SND[6][145] = 44;
+    Menu_Module::EditorAction(50);
+    QCoreApplication::processEvents();
+    Ch_Mix* mixer = Win::Chan_Mix().Ch_Mixer();
+    ASSERT_EQ(mixer->InsFX1(2)->Value, 11);
+    ASSERT_EQ(mixer->InsFX1(6)->Value, 33);
+
+    QTest::mouseClick(panel()->Inst(6), Qt::RightButton, {}, QPoint(10, 9));
+    PrgSel* picker = Win::PrgSelOpen();
+    ASSERT_NE(picker, nullptr);
+    pressPickerRow(picker->SoundBank()->PrGrid(4), 2); // D003
+    ASSERT_EQ(Par_MLT[MultiRecord::bankByte(6)], 4);
+    EXPECT_EQ(CUR_INS, 2);
+    EXPECT_EQ(mixer->InsFX1(2)->Value, 11);
+    EXPECT_EQ(mixer->InsFX2(2)->Value, 22);
+    EXPECT_EQ(mixer->InsFX1(6)->Value, 99);
+    EXPECT_EQ(mixer->InsFX2(6)->Value, 88);
+
+    clearSent();
+    wheel(mixer->InsFX1(2), 120, QPoint(20, 34));
+    EXPECT_EQ(sent(), std::vector<std::string>{msg("20 02 01 01 0c")});
+    EXPECT_EQ(Par_SND[2][129], 12);
+    EXPECT_EQ(Par_drm[289], 99);
+}
