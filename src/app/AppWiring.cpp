@@ -223,12 +223,13 @@ void wireSubsystems()
                 w->close();
     });
     // A single-program file that was loaded goes into the synth's memory, and its
-    // browser row shows it.
+    // browser row shows it; without an output the status line says the synth lacks it.
     FileHooks::WriteSound = [](const mQ_SND& record, int bank, int program) {
-        A_____Aq::Send_Wrt_Snd(record, bank, program, true);
+        A_____Aq::SayIfSoundNotWritten(A_____Aq::Send_Wrt_Snd(record, bank, program, true), bank, program);
     };
     FileHooks::WriteDrum = [](const mQ_SND& record, int drumBank, int program) {
-        A_____Aq::Send_Wrt_Drm(record, drumBank, program, true);
+        A_____Aq::SayIfSoundNotWritten(A_____Aq::Send_Wrt_Drm(record, drumBank, program, true),
+                                       drumBank + DrumRowFirst, program);
     };
     // The multi arrangement windows: load a file (200), save (201), write (103, multi mode).
     FileHooks::LoadMultiArrangement = Arrange::LoadFile;

@@ -107,10 +107,12 @@ void PasteSound()
     if (soundBankShown()) {
         if (!soundSlotSelected())
             return;
-        if (Cur_SBn < DrumRowFirst && entry.Type == 0)
-            A_____Aq::Send_Wrt_Snd(entry, Cur_SBn, Cur_SPr, true);
-        else if (Cur_SBn >= DrumRowFirst && entry.Type == 1)
-            A_____Aq::Send_Wrt_Drm(entry, Cur_SBn - DrumRowFirst, Cur_SPr, true);
+        // The bank keeps the paste without an output; the status line says the synth lacks it.
+        const int bank = Cur_SBn, program = Cur_SPr;
+        if (bank < DrumRowFirst && entry.Type == 0)
+            A_____Aq::SayIfSoundNotWritten(A_____Aq::Send_Wrt_Snd(entry, bank, program, true), bank, program);
+        else if (bank >= DrumRowFirst && entry.Type == 1)
+            A_____Aq::SayIfSoundNotWritten(A_____Aq::Send_Wrt_Drm(entry, bank - DrumRowFirst, program, true), bank, program);
         return;
     }
     // Into the edit buffer: loaded here first, then sent, so the editor holds what the
@@ -160,8 +162,10 @@ void PasteMulti()
         return;
     const mQ_MLT entry = Library_Module::COPY_MULTI[0];
     if (multiBankShown()) {
-        if (multiSlotSelected())
-            A_____Aq::Send_Wrt_Mlt(entry, Cur_MBn, Cur_MPr, true);
+        if (multiSlotSelected()) {
+            const int bank = Cur_MBn, program = Cur_MPr;
+            A_____Aq::SayIfMultiNotWritten(A_____Aq::Send_Wrt_Mlt(entry, bank, program, true), bank, program);
+        }
         return;
     }
     const QByteArray message = Q_Midi::MultiBufferMessage(entry);

@@ -9,6 +9,7 @@
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/Q_Midi.h"
 #include "midi/Q___FIX.h"
+#include "midi/SysexViews.h"
 #include "midi/Transfers.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
@@ -71,19 +72,23 @@ void transfer(qint64 n)
 void sendEdited()
 {
     if (QMODE == 0) {
+        A_____Aq::Sent result = A_____Aq::Sent::Yes;
         if (Cur_SBn < DrumRowFirst) {
             if (CUR_INS < 0 || CUR_INS >= Instruments)
                 return;
             mQ_SND& buffer = Q_Declar::eQ_SND[CUR_INS];
             buffer.Data = Q___FIX::Collect_SND();
-            A_____Aq::Send_Bfr_Snd(buffer, CUR_INS);
+            result = A_____Aq::Send_Bfr_Snd(buffer, CUR_INS);
         } else {
             // The drum-map buffer holds a drum map even before the first load; a sound
             // record would build no drum-map message and nothing would leave.
             Q_Declar::eQ_DRM.Data = Drum_Module::Collect_DRM();
             Q_Declar::eQ_DRM.Type = 1;
-            A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
+            result = A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
         }
+        // Multi mode's sender says it in its window; sound mode has only the status line.
+        if (result == A_____Aq::Sent::NoOutput)
+            emit SysexViews::views().MainStatus(A_____Aq::NotSentText());
     } else if (QMODE == 1) {
         EditorActions::perform(Actions::SendEditBuffer); // the multi arrangement's sender
     }

@@ -39,11 +39,13 @@ void renameBankProgram(const QByteArray& name, qint64 bank, qint64 prog, qint64 
     slot.SetName(name);
     slot.Cat = category;
     const mQ_SND written = slot;
+    // The bank keeps the new name without an output; the status line says the synth lacks it.
     if (!drum) {
-        A_____Aq::Send_Wrt_Snd(written, int(bank), int(prog), true);
+        A_____Aq::SayIfSoundNotWritten(A_____Aq::Send_Wrt_Snd(written, int(bank), int(prog), true), int(bank), int(prog));
         return;
     }
-    A_____Aq::Send_Wrt_Drm(written, int(bank - DrumRowFirst), int(prog), true);
+    A_____Aq::SayIfSoundNotWritten(A_____Aq::Send_Wrt_Drm(written, int(bank - DrumRowFirst), int(prog), true),
+                                   int(bank), int(prog));
     // The drum write names the grid row only in sound mode; the browser shows it always.
     emit SysexViews::views().SetGridName(RenameSoundGrid, int(bank), int(prog), slot.Name());
 }
@@ -120,7 +122,7 @@ void renameBankMulti(const QByteArray& name, qint64 bank, qint64 prog, qint64 ca
     slot.SetName(name);
     slot.Cat = category;
     const mQ_MLT written = slot;
-    A_____Aq::Send_Wrt_Mlt(written, int(bank), int(prog), true);
+    A_____Aq::SayIfMultiNotWritten(A_____Aq::Send_Wrt_Mlt(written, int(bank), int(prog), true), int(bank), int(prog));
 }
 
 void renameMultiBuffer(const QByteArray& name, qint64 category)

@@ -46,6 +46,11 @@ Sent aqSendIfAny(const QByteArray& message)
     return message.isEmpty() ? Sent::Refused : aqSent(Q_Midi::Send(message));
 }
 
+QString aqThreeDigits(int program)
+{
+    return QString::number(program + 1).rightJustified(3, QLatin1Char('0'));
+}
+
 bool writeFile(const QString& path, const QByteArray& contents, bool leadingZero)
 {
     QSaveFile file(path);
@@ -64,6 +69,28 @@ QString NotSentText(int sent, int total)
     if (sent <= 0)
         return text;
     return text + QStringLiteral(" (%1 of %2 sent)").arg(sent).arg(total);
+}
+
+QString NotWrittenText(const QString& place)
+{
+    return NotSentText() + QStringLiteral(" (the synth did not get %1)").arg(place);
+}
+
+void SayIfSoundNotWritten(Sent result, int row, int program)
+{
+    if (result != Sent::NoOutput)
+        return;
+    const QString letter = row >= 0 && row < SoundRows ? BankSName[row] : QString();
+    emit SysexViews::views().MainStatus(NotWrittenText(letter + aqThreeDigits(program)));
+}
+
+void SayIfMultiNotWritten(Sent result, int bank, int program)
+{
+    if (result != Sent::NoOutput)
+        return;
+    // The multi banks are A and X, whatever their row.
+    const QString letter = bank == 0 ? QStringLiteral("A") : QStringLiteral("X");
+    emit SysexViews::views().MainStatus(NotWrittenText(QStringLiteral("multi ") + letter + aqThreeDigits(program)));
 }
 
 Sent Send_Bfr_Snd(const mQ_SND& record, int ins)

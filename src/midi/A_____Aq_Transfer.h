@@ -16,6 +16,15 @@ enum class Sent { Yes, Refused, NoOutput };
 // "(n of m sent)" added when some went.
 QString NotSentText(int sent = 0, int total = 0);
 
+// A command that keeps a program in the editor's bank even when no MIDI output took its
+// write (paste, a single-program file loaded, rename) says so on the main status line:
+// "Not sent: no MIDI output (the synth did not get A005)", a multi named "multi A005".
+QString NotWrittenText(const QString& place);
+// Shows NotWrittenText on the main status line when `result` is NoOutput; sound store row
+// 0-5 (drum maps in 4-5) or multi bank 0-1, program 0-99.
+void SayIfSoundNotWritten(Sent result, int row, int program);
+void SayIfMultiNotWritten(Sent result, int bank, int program);
+
 // Sends a sound to the edit buffer (sound mode) or to instrument ins (multi mode).
 Sent Send_Bfr_Snd(const mQ_SND& record, int ins);
 Sent Send_Bfr_Mlt(const mQ_MLT& record);

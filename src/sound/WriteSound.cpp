@@ -1,6 +1,7 @@
 #include "sound/WriteSound.h"
 
 #include "midi/A_____Aq_Transfer.h"
+#include "midi/Q_Midi.h"
 #include "midi/Q___FIX.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
@@ -71,20 +72,21 @@ QString ProgramText(int bank, int program)
     return QStringLiteral("%1  %2").arg(program + 1, 3, 10, QLatin1Char('0')).arg(writeSoundShown(r ? r->Name() : QByteArray()));
 }
 
-bool Write(const QString& typed, int bank, int program)
+A_____Aq::Sent Write(const QString& typed, int bank, int program)
 {
     if (bank < 0 || bank >= BankCount() || program < 0 || program >= Programs || !writeSoundValidInstrument())
-        return false;
+        return A_____Aq::Sent::Refused;
     mQ_SND& buffer = Q_Declar::eQ_SND[CUR_INS];
     if (buffer.isDrumMap())
-        return false;
+        return A_____Aq::Sent::Refused;
+    if (!Q_Midi::OutputReady())
+        return A_____Aq::Sent::NoOutput;
     const QByteArray name = RB_Module::StrFix(toRecordText(typed), NameSize);
     for (int k = 0; k < NameSize; ++k)
         Par_SND[CUR_INS][SoundRecord::NameIndex + k] = quint8(name[k]);
     Q___FIX::Snd_Filter(CUR_INS);
     buffer.Data = Q___FIX::Collect_SND();
-    A_____Aq::Send_Wrt_Snd(buffer, bank, program, true);
-    return true;
+    return A_____Aq::Send_Wrt_Snd(buffer, bank, program, true);
 }
 
 } // namespace WriteSound

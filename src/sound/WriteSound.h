@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "midi/A_____Aq_Transfer.h"
+
 namespace WriteSound {
 
 // What the dialog offers when it opens.
@@ -28,9 +30,10 @@ int BankCount();
 QString ProgramText(int bank, int program);
 
 // Writes the edited sound of CUR_INS, named `typed` (fitted to 16 printable bytes), into
-// bank/program of the synth and of the local bank. False, and nothing changed, for a bank
-// the model lacks, a program outside 0-99, no current instrument or an edit buffer that
-// holds a drum map.
-bool Write(const QString& typed, int bank, int program);
+// bank/program of the synth and of the local bank. Refused, and nothing changed, for a
+// bank the model lacks, a program outside 0-99, no current instrument or an edit buffer
+// that holds a drum map; NoOutput, and nothing changed either, when no MIDI output would
+// take it (the bank would show a sound the synth never got).
+A_____Aq::Sent Write(const QString& typed, int bank, int program);
 
 } // namespace WriteSound

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "files/UserMessage.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Records.h"
 #include "sound/WriteSound.h"
@@ -97,7 +98,13 @@ void writesnd::Combo2_Change()
 
 void writesnd::PushButton2_Action()
 {
-    if (WriteSound::Write(name_->text(), bank_->currentIndex(), program_->currentIndex()))
+    const A_____Aq::Sent result = WriteSound::Write(name_->text(), bank_->currentIndex(), program_->currentIndex());
+    if (result == A_____Aq::Sent::NoOutput) {
+        // Stays open with the user's choice, to write again once an output is chosen.
+        UserMessage::tell(A_____Aq::NotSentText());
+        return;
+    }
+    if (result == A_____Aq::Sent::Yes)
         accept();
 }
 

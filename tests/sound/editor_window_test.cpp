@@ -349,7 +349,7 @@ TEST_F(WriteSoundDialog, NamesArePaddedOrCutToSixteenPrintableBytes)
         {"Abc", "Abc             "}, {"Twenty characters!!!", "Twenty character"}, {"", "                "}};
     int program = 0;
     for (const auto& [typed, stored] : names) {
-        EXPECT_TRUE(WriteSound::Write(typed, 0, program));
+        EXPECT_EQ(WriteSound::Write(typed, 0, program), A_____Aq::Sent::Yes);
         EXPECT_EQ(Q_SND[0][program].Name(), stored);
         EXPECT_EQ(synth->soundQLayout(0, program).mid(364, 16), stored);
         ++program;
@@ -405,7 +405,7 @@ TEST_F(WriteSoundDialog, DrumMapsAndBanksTheModelLacksAreNeverWritten)
     EXPECT_EQ(m.Combo2()->currentIndex(), -1);
     m.PushButton2_Action();
     EXPECT_TRUE(m.isVisible());
-    EXPECT_FALSE(WriteSound::Write("X", 3, 7));
+    EXPECT_EQ(WriteSound::Write("X", 3, 7), A_____Aq::Sent::Refused);
     EXPECT_TRUE(sent.isEmpty());
     m.Combo2()->setCurrentIndex(1);
     m.Combo1()->setCurrentIndex(7);
@@ -416,7 +416,7 @@ TEST_F(WriteSoundDialog, DrumMapsAndBanksTheModelLacksAreNeverWritten)
     // An edit buffer that holds a drum map is not written as a sound.
     Q_Declar::eQ_SND[0].Type = 1;
     sent.clear();
-    EXPECT_FALSE(WriteSound::Write("X", 0, 0));
+    EXPECT_EQ(WriteSound::Write("X", 0, 0), A_____Aq::Sent::Refused);
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_EQ(Q_SND[0][0].Name(), "Bank0 Prog0     ");
 
