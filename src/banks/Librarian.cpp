@@ -286,18 +286,21 @@ void BN_Bank_DisplayItem(int prog)
     emit Notifier().OnBankRow(prog);
 }
 
-void BN_TRANSMIT_PATCH(const mQ_SND& snd, int bank, int prog) { A_____Aq::Send_Wrt_Snd(snd, bank, prog, false); }
+void BN_TRANSMIT_PATCH(const mQ_SND& snd, int bank, int prog)
+{
+    A_____Aq::SayIfSoundNotWritten(A_____Aq::Send_Wrt_Snd(snd, bank, prog, false), bank, prog);
+}
 
 void BN_Send_Write_Patch(const mQ_SND& snd, int bank, int prog)
 {
     if (!bankSlot(bank, prog) || !ValidRecord(snd) || !CheckSndOrDrm(snd, bank))
         return;
     if (snd.Type == 0) {
-        A_____Aq::Send_Wrt_Snd(snd, bank, prog, true);
+        A_____Aq::SayIfSoundNotWritten(A_____Aq::Send_Wrt_Snd(snd, bank, prog, true), bank, prog);
         return;
     }
     Q_SND[bank][prog].Type = 1;
-    A_____Aq::Send_Wrt_Drm(snd, bank - DrumRowFirst, prog, true);
+    A_____Aq::SayIfSoundNotWritten(A_____Aq::Send_Wrt_Drm(snd, bank - DrumRowFirst, prog, true), bank, prog);
 }
 
 void BN_Send_Preset(const mQ_SND& snd)

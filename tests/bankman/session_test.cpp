@@ -3,6 +3,7 @@
 // the windows show after the bank manager's commands, a bank receive and drags.
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -365,6 +366,43 @@ TEST_F(BankmanSessionTest, BankManagerWritesShowInTheMainWindow)
         // The bar names A005 throughout and shows its name as the bank holds it.
         EXPECT_EQ(soundBar().CurSndN()->text(), "A005");
         EXPECT_EQ(soundBar().CurSndT()->Text(), QString::fromLatin1(Q_SND[0][4].Name()));
+    }
+}
+
+// With no MIDI output the bank manager's writes keep the program in the bank and the main
+// status line says the synth did not get it.
+TEST_F(BankmanSessionTest, BankManagerWritesWithoutOutputSayTheSynthDidNotGetThem)
+{
+    MBANK& w = openBankManager();
+    QTest::mouseClick(w.CatN(2), Qt::LeftButton);
+    closeOutput();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"rename", [&] {
+             w.runMenu("mnuRen");
+             RenWin* dialog = Win::RenWinOpen();
+             ASSERT_NE(dialog, nullptr);
+             dialog->RenName()->setText("Renamed");
+             QTest::mouseClick(dialog->PushOK(), Qt::LeftButton);
+         }},
+        {"initialize", [&] { w.runMenu("mnuIni"); }},
+        {"drop on the bank list, OK", [&] {
+             clickRow(w.LbGrid(), 3);
+             ASSERT_TRUE(LM::DragFromLibrary(3));
+             const std::unique_ptr<QMimeData> mime(panelMimeData(LM::PayloadLibrary));
+             drop(w.PrGrid()->viewport(), mime.get());
+         }},
+    };
+    for (const auto& [name, act] : cases) {
+        SCOPED_TRACE(name);
+        Q_SND[0][4] = namedSound(bankSoundName(0, 4));
+        Win::QMain().StatA()->clear();
+        clickRow(w.PrGrid(), 4);
+        answerQuestions(1);
+        clearSent();
+        act();
+        EXPECT_NE(Q_SND[0][4].Name(), bankSoundName(0, 4).leftJustified(16)); // kept in the bank
+        EXPECT_TRUE(sent().empty());
+        EXPECT_EQ(Win::QMain().StatA()->text(), "Not sent: no MIDI output (the synth did not get A005)");
     }
 }
 
