@@ -25,6 +25,7 @@
 #include "files/File_Module.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
+#include "midi/SysexViews.h"
 #include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 #include "ui/SingleWindows.h"
@@ -33,6 +34,7 @@ using namespace Public_Properties_Module;
 namespace LM = Library_Module;
 
 namespace {
+constexpr int BankManagerSoundKind = 0; // the sound grids' kind in the grid notifications
 
 // ---- the control inventory (content area 828 x 670)
 enum class ControlKind { Label, Check, Push, Tool, List, Line, Separator };
@@ -866,6 +868,15 @@ void Install()
         if (MBANK* w = Existing())
             w->showCounts();
     });
+    // A program stored from outside the window (a bank receive, whichever Receive started
+    // it; a dump or a write): its row is repainted, so the list never names a sound the
+    // bank no longer holds while drags and auditions already use the new one.
+    QObject::connect(&SysexViews::views(), &SysexViews::Views::SetGridName, ctx,
+                     [](int kind, int bank, int program, const QByteArray&) {
+                         MBANK* w = Existing();
+                         if (w && kind == BankManagerSoundKind && bank == LM::BN_Bank)
+                             w->refreshBankRow(program);
+                     });
     LM::MesQAsker = [](const QString& text) { return MesQ::Ask(text); };
     QObject::connect(library, &LM::LibrarySignals::OnTransferStarted, ctx, [](const QList<int>& programs) {
         const qint64 size = soundWriteSize();

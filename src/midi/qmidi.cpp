@@ -3,6 +3,7 @@
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
 #include "midi/SysexViews.h"
+#include "midi/port/Midi_Module.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;
@@ -49,11 +50,13 @@ QString IdentityModelName(int model)
 
 QString IdentityStatus(const QByteArray& reply)
 {
-    // Byte 6 is the maker, byte 7 the family code, which is the model byte (0F Q, 10 microQ).
-    const int model = Sysex::at(reply, 7);
-    if (Sysex::at(reply, 6) != Sysex::Manufacturer || (model != ModelQ && model != ModelMicroQ))
+    // Byte 6 is the maker, byte 7 the family code. Which byte names the model is not
+    // certain, so every reply of ours is shown; only a family code that is the other
+    // model's byte (0F Q, 10 microQ) is taken to name that model.
+    if (Sysex::at(reply, 6) != Sysex::Manufacturer)
         return {};
-    if (model != Q_Synth)
+    const int model = Sysex::at(reply, 7);
+    if ((model == ModelQ || model == ModelMicroQ) && model != Q_Synth)
         return QStringLiteral("Synth answers as %1, editor set to %2").arg(IdentityModelName(model), IdentityModelName(Q_Synth));
     return IdentityText(reply);
 }
@@ -61,8 +64,10 @@ QString IdentityStatus(const QByteArray& reply)
 void DeviceInq(const QByteArray& reply)
 {
     const QString text = IdentityStatus(reply);
-    if (!text.isEmpty())
-        emit SysexViews::views().MidiSetupStatus(text);
+    if (text.isEmpty())
+        return;
+    Midi_Module::ClearPortFailure(); // the answer replaces a port failure in the status line
+    emit SysexViews::views().MidiSetupStatus(text);
 }
 
 QString Display_Excl(const QByteArray& s)

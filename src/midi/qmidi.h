@@ -20,12 +20,13 @@ public:
     EditBufferRequestHold(const EditBufferRequestHold&) = delete;
     EditBufferRequestHold& operator=(const EditBufferRequestHold&) = delete;
 };
-// Shows an identity reply in the MIDI set-up window: IdentityStatus, when there is one.
+// Shows an identity reply in the MIDI set-up window: IdentityStatus, when there is one;
+// it replaces a port failure still standing there.
 void DeviceInq(const QByteArray& reply);
-// What the status line shows for an identity reply: the identity text for the chosen
-// model; for the other model, that the synth answers as it (every dump it sends is then
-// refused); empty for another maker's device or a model the editor doesn't know, which
-// leave the line as it was.
+// What the status line shows for an identity reply: for a family code that is the other
+// model's, that the synth answers as it (every dump it sends is then refused); the
+// identity text for any other reply of our maker; empty for another maker's device, which
+// leaves the line as it was.
 QString IdentityStatus(const QByteArray& reply);
 // "(length) " then the first 15 bytes in hex, each with a blank, "..." above 10 bytes.
 QString Display_Excl(const QByteArray& s);

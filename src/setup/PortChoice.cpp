@@ -56,7 +56,9 @@ void ChooseInput(int row)
     if (ControllerConnected() && MIDI_KBD_NUMBER == row)
         ControllerOff();
     MIDI_IN_NUMBER = row;
-    // A port that won't open leaves its failure in the status line, not "Not Connected".
+    // A new choice replaces a failure still named in the status line; a port that won't
+    // open leaves its own failure there, not "Not Connected".
+    ClearPortFailure();
     if (MidiSession::MIDI_IN_OSX_ACTIVATE())
         POLL();
 }
@@ -66,6 +68,7 @@ void ChooseOutput(int row)
     if (Row(row, MIDIPORT_OUT_COUNT) < 0)
         return;
     MIDI_OUT_NUMBER = row;
+    ClearPortFailure();
     if (MidiSession::MIDI_OUT_OSX_ACTIVATE())
         POLL();
 }

@@ -37,7 +37,6 @@ SndSelector::SndSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Cus
     list_->horizontalHeader()->hide();
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(16);
-    list_->setColumnWidth(0, 38);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -85,6 +84,8 @@ void SndSelector::BankSel(int bank)
         list_->setItem(i, 0, new QTableWidgetItem(BankRows::soundLabel(bank, i)));
         list_->setItem(i, 1, new QTableWidgetItem(QString::fromLatin1(Q_SND[size_t(bank)][size_t(i)].Name())));
     }
+    // The program labels are shown whole: their column takes the widest one's width.
+    list_->resizeColumnToContents(0);
     list_->clearSelection();
     list_->setCurrentItem(nullptr);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -163,6 +164,61 @@ protected:
 private:
     std::unique_ptr<QTimer> answerer_;
 };
+
+// Collects the region a list's rows are asked to paint.
+class BankListPaintSpy : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+// A bank receive, started by the bank manager's own Receive or by the main window's,
+// repaints the rows of the bank manager's list it changed: the list names the received
+// sounds, which its drags and auditions already use.
+TEST_F(BankmanSessionTest, BankManagerListShowsTheReceivedBank)
+{
+    MBANK& w = openBankManager();
+    PanelList* list = w.PrGrid();
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"bank manager's Receive", [&w] { w.PushBB(3)->click(); }},
+        {"main window's receive", [] { Menu_Module::EditorAction(140); }},
+    };
+    for (const auto& [route, receive] : routes) {
+        SCOPED_TRACE(route);
+        for (int p = 0; p < Programs; ++p)
+            Q_SND[0][size_t(p)] = namedSound(bankSoundName(0, p));
+        w.BankNo_Action(0); // the list shows bank A as it was
+        list->scrollToTop();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(list->model()->index(2, 1).data().toString().trimmed(), QString::fromLatin1(bankSoundName(0, 2)));
+
+        BankListPaintSpy spy;
+        list->viewport()->installEventFilter(&spy);
+        receive();
+        M_Rec* dialog = Win::M_RecOpen();
+        ASSERT_NE(dialog, nullptr);
+        dialog->HScroll1()->setValue(0);
+        QTest::mouseClick(dialog->PushButton1(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return !Win::M_RecOpen(); }));
+        QCoreApplication::processEvents();
+        list->viewport()->removeEventFilter(&spy);
+
+        ASSERT_EQ(Q_SND[0][2].Data, synth.soundQLayout(0, 2)); // the bank did arrive
+        for (int row = 0; row < 3; ++row) {
+            const QModelIndex cell = list->model()->index(row, 1);
+            EXPECT_EQ(cell.data().toString(), QString::fromLatin1(Q_SND[0][size_t(row)].Name())) << row;
+            EXPECT_NE(Q_SND[0][size_t(row)].Name().trimmed(), bankSoundName(0, row)) << row;
+            EXPECT_TRUE(spy.painted.contains(list->visualRect(cell))) << "row " << row << " still shows the old name";
+        }
+    }
+}
 
 // After a bank arrives, the current program is still the one the user picked: the grid
 // highlight, the sound bar and Edit > Paste Sound all mean that program.

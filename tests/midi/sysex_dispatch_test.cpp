@@ -131,7 +131,7 @@ TEST_F(SysexDispatch, ParameterChangesAreQueuedInOrder)
     EXPECT_EQ(events.filter("timer").size(), 5);
 }
 
-TEST_F(SysexDispatch, IdentityReplyIsShownOnlyForTheChosenModel)
+TEST_F(SysexDispatch, EveryIdentityReplyOfOurMakerIsShownAndTheOtherModelIsNamed)
 {
     const QByteArray q = FakeSynth(FakeSynth::ModelQ, 0).identityReply();
     const QByteArray micro = FakeSynth(FakeSynth::ModelMicroQ, 0).identityReply();
@@ -147,7 +147,10 @@ TEST_F(SysexDispatch, IdentityReplyIsShownOnlyForTheChosenModel)
         {ModelMicroQ, q, "Synth answers as Q, editor set to microQ"},
         {ModelQ, FakeSynth::withByte(q, 6, 0x43), nullptr}, // another maker
         {ModelQ, hex("F0 7E 00 06 02 00 20 33 0F 00 00 00 32 2E 32 32 F7"), nullptr}, // a three-byte maker id
-        {ModelQ, FakeSynth::withByte(q, 7, 0x11), nullptr}, // a model the editor doesn't edit
+        // A family code that names neither model: the synth may report another code
+        // and still be ours.
+        {ModelQ, FakeSynth::withByte(q, 7, 0x11), "-Q- Rom Software Version  / 2.22"},
+        {ModelMicroQ, FakeSynth::withByte(micro, 7, 0x00), "-Q- Rom Software Version  / 2.22"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.toHex(' ').toStdString());

@@ -1,6 +1,8 @@
 // The section copy picker and the instrument sound picker: what reaches the synth for a
 // selection, in order, and how the windows shape themselves.
 #include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
 
 #include "banks/PrgSel.h"
 #include "banks/SoundBankCon.h"
@@ -103,6 +105,29 @@ TEST_F(PickersTest, EffectsFromADrumMapReachTheSynthTypeFirst)
     w.PushButton1()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Win::SndSelectorOpen(), nullptr);
+}
+
+// Every program label of every bank fits its column: none is cut to "A...".
+TEST_F(PickersTest, SoundSelectorShowsItsProgramLabelsWhole)
+{
+    window();
+    SndSelector& w = Win::SndSelector();
+    w.ShowMe("FX");
+    QTableWidget* list = w.PrList();
+    // The item view's text keeps this margin free on either side of a cell.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    QStringList cut;
+    for (int bank = 0; bank < 6; ++bank) {
+        QTest::mouseClick(w.BankX(bank), Qt::LeftButton);
+        ASSERT_GT(list->rowCount(), 0);
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const QString label = list->item(row, 0)->text();
+            if (list->fontMetrics().horizontalAdvance(label) + margins > list->columnWidth(0))
+                cut << label;
+        }
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut, e.g. " << cut.value(0).toStdString() << " in "
+                               << list->columnWidth(0) << " pixels";
 }
 
 TEST_F(PickersTest, ArpeggiatorIntoTheDrumMapKeepsItsName)

@@ -218,21 +218,26 @@ TEST_F(PortsTest, ControllerSwitchShowsTheTruthAndARefusedRowGoesBack)
     EXPECT_TRUE(MIDI_KBD_STRING.isEmpty());
 }
 
-TEST_F(PortsTest, TheStatusLineTakesOnlyAnAnswerOfTheChosenModel)
+TEST_F(PortsTest, TheStatusLineShowsEveryAnswerOfOurMakerAndNoOtherMakers)
 {
     start(ModelMicroQ, false);
     synth = std::make_unique<FakeSynth>(ModelQ); // a Q on the cable, the microQ chosen
     MIDI_IO& w = open();
     EXPECT_EQ(w.Stat()->text(), "Synth answers as Q, editor set to microQ");
 
+    const auto answer = [&](const QByteArray& reply) {
+        Loopback::Attach(QStringLiteral("Synth"), [reply](const QByteArray& m) {
+            return m == IdentityRequest ? QList<QByteArray>{reply} : QList<QByteArray>{};
+        });
+        w.Gtt_Action(nullptr);
+        settle();
+        return w.Stat()->text();
+    };
+    const QByteArray reply = FakeSynth(ModelQ).identityReply();
+    // A family code that names neither model may still be our synth answering.
+    EXPECT_EQ(answer(FakeSynth::withByte(reply, 7, 0x11)), "-Q- Rom Software Version  / 2.22");
     // Another maker's device answering the request is no synth of ours.
-    const QByteArray foreign = FakeSynth::withByte(FakeSynth(ModelQ).identityReply(), 6, 0x41);
-    Loopback::Attach(QStringLiteral("Synth"), [foreign](const QByteArray& m) {
-        return m == IdentityRequest ? QList<QByteArray>{foreign} : QList<QByteArray>{};
-    });
-    w.Gtt_Action(nullptr);
-    settle();
-    EXPECT_EQ(w.Stat()->text(), "Not Connected");
+    EXPECT_EQ(answer(FakeSynth::withByte(reply, 6, 0x41)), "Not Connected");
 }
 
 // A port that won't open (another program holds it) is named in the status line, and each
@@ -274,6 +279,12 @@ TEST_F(PortsTest, APortThatWontOpenSaysSoAndThePortInUseStaysSelected)
     w.Gtt_Action(nullptr);
     settle();
     EXPECT_EQ(w.Stat()->text(), "-Q- Rom Software Version Q / 2.22");
+    // The answer has replaced the failure: a synth gone quiet leaves "Not Connected".
+    Loopback::Attach(QStringLiteral("Synth"));
+    MidiSession::FollowPorts();
+    w.Gtt_Action(nullptr);
+    settle();
+    EXPECT_EQ(w.Stat()->text(), "Not Connected");
 
     // With no port open before, nothing is selected; once the port is free it opens.
     start(ModelQ, true);
@@ -290,6 +301,38 @@ TEST_F(PortsTest, APortThatWontOpenSaysSoAndThePortInUseStaysSelected)
     EXPECT_EQ(selected(fresh.Cbo(0)), 0);
     EXPECT_EQ(connected(MidiSession::currentDest), "Busy:in");
     EXPECT_EQ(fresh.Stat()->text(), "Not Connected");
+}
+
+// A saved port that won't open again at start-up, or on "Reset Midi", stays named in the
+// status line through the window's polls until a new choice (or a reply) replaces it.
+TEST_F(PortsTest, ASavedPortThatWontReopenStaysNamedThroughThePolls)
+{
+    start(ModelQ, false);
+    attach("Busy"); // listed before the synth
+    Loopback::Refuse(QStringLiteral("Busy"));
+    // Saved last run: the input on the port now held elsewhere, the output on the synth.
+    MIDI_IN_STRING = "Busy:out";
+    MidiSession::KillMidi_OSX();
+    MidiSession::Initialize_Midi_OSX();
+    ASSERT_EQ(connected(MidiSession::currentSource), "-");
+    const QString failure = QStringLiteral("Couldn't open MIDI IN port \"Busy:out\"");
+
+    MIDI_IO& w = open();
+    EXPECT_EQ(polls(), 1) << "the synth is asked all the same";
+    EXPECT_EQ(w.Stat()->text(), failure);
+    w.Gtt_Action(nullptr);
+    settle();
+    EXPECT_EQ(w.Stat()->text(), failure);
+
+    w.ResBut_Action(nullptr); // "Reset Midi"
+    settle();
+    EXPECT_EQ(polls(), 2) << "the button's and the reset's";
+    EXPECT_EQ(w.Stat()->text(), failure);
+
+    pick(w.cbi(), 1); // the synth's port
+    EXPECT_EQ(connected(MidiSession::currentSource), "Synth:out");
+    settle();
+    EXPECT_EQ(w.Stat()->text(), "-Q- Rom Software Version Q / 2.22");
 }
 
 TEST_F(PortsTest, EveryPortIsListed)

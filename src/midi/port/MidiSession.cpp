@@ -77,6 +77,7 @@ void SetOutputRate(int bytesPerSecond)
 void Initialize_Midi_OSX()
 {
     ReadWriteMidi(QStringLiteral("R"));
+    ClearPortFailure(); // a fresh start: only what fails now is named
 
     MIDI_OUT_OSX_DEACTIVATE();
     MIDI_IN_OSX_DEACTIVATE();
@@ -193,11 +194,12 @@ bool OpenPort(int& number, const QList<MidiPort::Endpoint>& listed, const QList<
     current = listed[number];
     if (open(*current)) {
         savedName = names[number + 1];
+        ClearPortFailure(QLatin1String(what));
         return true;
     }
     const MidiPort::Endpoint failed = *current;
-    emit Notifier().ShowStatus(
-        QStringLiteral("Couldn't open %1 port \"%2\"").arg(QLatin1String(what), QString::fromUtf8(failed.name)));
+    ReportPortFailure(QLatin1String(what), QStringLiteral("Couldn't open %1 port \"%2\"")
+                                               .arg(QLatin1String(what), QString::fromUtf8(failed.name)));
     current.reset();
     number = -1;
     const int back = PositionIn(listed, before);

@@ -56,9 +56,32 @@ void Set_Silence()
         Send_CC(0xB0 + channel, 123, 0);
 }
 
+namespace {
+struct StandingFailure {
+    QString slot;
+    QString text;
+};
+StandingFailure standingFailure;
+} // namespace
+
+void ReportPortFailure(const QString& slot, const QString& text)
+{
+    standingFailure = {slot, text};
+    emit Notifier().ShowStatus(text);
+}
+
+QString PortFailure() { return standingFailure.text; }
+
+void ClearPortFailure(const QString& slot)
+{
+    if (slot.isEmpty() || slot == standingFailure.slot)
+        standingFailure = {};
+}
+
 void POLL()
 {
-    emit Notifier().ShowStatus(QStringLiteral("Not Connected"));
+    const QString failure = PortFailure();
+    emit Notifier().ShowStatus(failure.isEmpty() ? QStringLiteral("Not Connected") : failure);
     Send_sysex(QByteArray::fromHex("F07E7F0601F7"));
 }
 
@@ -89,6 +112,7 @@ void ResetState()
         *flag = false;
     Win_MIDI_IO = 0;
     midimex.reset();
+    ClearPortFailure();
 }
 
 } // namespace Midi_Module

@@ -90,8 +90,19 @@ qsizetype OutputPending();
 // All notes off on the sixteen channels.
 void Set_Silence();
 
-// Sends the universal identity request, after showing "Not Connected".
+// Sends the universal identity request, after showing "Not Connected", or, while a port
+// that failed to open is still named in the status line, that failure again: a poll must
+// not hide why nothing can answer.
 void POLL();
+
+// The port that last failed to open, for the status line. `slot` names which list it came
+// from ("MIDI OUT", "MIDI IN", "MIDI controller"). Reporting shows `text` at once.
+void ReportPortFailure(const QString& slot, const QString& text);
+// The failure text still standing; empty when none.
+QString PortFailure();
+// Forgets the failure: a reply or a new choice has replaced it. With a slot, only a
+// failure of that slot is forgotten (the port it named has opened since).
+void ClearPortFailure(const QString& slot = {});
 
 // Feeds bytes from the synth's input to the assembler.
 void SysexFilter(const QByteArray& bytes);
