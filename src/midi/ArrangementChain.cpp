@@ -30,10 +30,12 @@ ArrangementChain& ArrangementChain::instance()
 
 ArrangementChain::ArrangementChain()
     : timeout_([this] { timedOut(); }),
-      watch_([this] {
-          if (receiving_ && expected_ >= 0)
-              timeout_.start();
-      }),
+      watch_(
+          [this] {
+              if (receiving_ && expected_ >= 0)
+                  timeout_.start();
+          },
+          [this] { dropped(); }),
       status_(noConnection())
 {
     timer_.setInterval(TickMs);
@@ -70,12 +72,29 @@ void ArrangementChain::ask()
         if (!went)
             watch_.cancel();
     });
-    if (!went && receiving_) {
-        receiving_ = false;
-        expected_ = -1;
-        Q_Declar::Rec_Multi_ON = false;
-        setStatus(A_____Aq::NotSentText());
-    }
+    if (!went && receiving_)
+        receiveStopped();
+}
+
+void ArrangementChain::dropped()
+{
+    // As the bank receive: the request never left; ask again once a port switch is over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (receiving_ && expected_ >= 0)
+                ask();
+        },
+        Qt::QueuedConnection);
+}
+
+void ArrangementChain::receiveStopped()
+{
+    const int received = expected_;
+    receiving_ = false;
+    expected_ = -1;
+    Q_Declar::Rec_Multi_ON = false;
+    setStatus(Transfers::ReceiveStoppedText(received, 1 + Instruments));
 }
 
 void ArrangementChain::StartSend()
@@ -109,18 +128,11 @@ void ArrangementChain::InstrReq(int n)
         request(0, Sysex::InstrumentBuffer, n);
         return;
     }
-    // The drum map is stored as an ordinary edit-buffer dump, so the drum editor shows it;
-    // the chain only waits for it to arrive.
-    Q_Declar::Rec_Multi_ON = false;
-    expected_ = DrumMapAnswer;
-    request(2, Sysex::EditBuffer, n);
-}
-
-void ArrangementChain::DrumMapIn()
-{
-    if (!receiving_ || expected_ != DrumMapAnswer)
-        return;
+    // The arrangement is in. The drum map is asked for and not waited for: its answer is
+    // stored as an ordinary edit-buffer dump (the drum editor shows it), and a synth that
+    // doesn't answer the request loses nothing that arrived.
     Close();
+    qmidi::Dump_reqest(2, Sysex::EditBuffer, n);
     emit closeRequested();
 }
 
@@ -128,9 +140,8 @@ void ArrangementChain::timedOut()
 {
     if (!receiving_ || expected_ < 0)
         return;
-    const bool numbered = expected_ > 0 && expected_ <= Instruments;
-    const QString item = numbered ? QStringLiteral("Instrument %1").arg(expected_)
-                                  : expected_ == 0 ? QStringLiteral("Multi") : QStringLiteral("Drum Map");
+    const bool numbered = expected_ > 0;
+    const QString item = numbered ? QStringLiteral("Instrument %1").arg(expected_) : QStringLiteral("Multi");
     if (tries_ < Transfers::Tries) {
         ++tries_;
         setStatus(Transfers::AskingAgainText(item, tries_));

@@ -1,9 +1,12 @@
 #pragma once
 // The state of a multi arrangement transfer. Receive: the multi edit buffer, then the
-// sound of each of the sixteen instruments, then the drum-map edit buffer, each request
-// sent when the dispatcher reports the answer to the one before, the window closing once
-// the drum map is in; a request left
-// unanswered is sent again, Transfers::Tries times in all, before the chain gives up.
+// sound of each of the sixteen instruments, each request sent when the dispatcher reports
+// the answer to the one before; a request left unanswered is sent again, Transfers::Tries
+// times in all, before the chain gives up. After the sixteenth sound it asks for the
+// drum-map edit buffer and closes at once: the answer, when it comes, is stored as an
+// ordinary drum-map edit-buffer dump, and a synth that doesn't answer it costs nothing.
+// With no MIDI output the receive stops, saying how much of the multi and its sixteen
+// sounds arrived.
 // Send: the multi, the sixteen sounds and the drum map to the synth's edit buffers, one
 // per 200 ms tick; it stops and says so when the MIDI output takes nothing. The "Receive
 // Multi" window shows it.
@@ -28,7 +31,6 @@ public:
     void StartSend();
     void InstrReq(int n);
     void Heard(const QString& text); // the dispatcher's text for the dump it reports next
-    void DrumMapIn();                 // the drum-map edit buffer arrived: the last answer
 
     // Send: the message for an arrangement that is not complete, empty when it is.
     static QString Missing();
@@ -51,6 +53,8 @@ private:
     void request(int kind, int location, int program); // a new request: its first try
     void ask();                                         // one try of the pending request
     void timedOut();
+    void dropped();
+    void receiveStopped(); // no MIDI output
     void notSent(int sent, int total);
     void setStatus(const QString& text);
     static QString shownName(const QByteArray& name); // trimmed, for the status texts
@@ -62,8 +66,8 @@ private:
     QString status_;
     QString heard_;
     bool receiving_ = false;
-    // The InstrReq number that answers the pending request, or DrumMapAnswer for the last.
-    static constexpr int DrumMapAnswer = 1000;
+    // The InstrReq number that answers the pending request: also the number of items (the
+    // multi, then the sounds) that arrived before it.
     int expected_ = -1;
     int pendingKind_ = 0, pendingLocation_ = 0, pendingProgram_ = 0;
     int tries_ = 0;

@@ -62,6 +62,13 @@ void followDump(int kind, int& bank, int& program, int dumpBank, int dumpProgram
     emit SysexViews::views().SetGridPick(kind, dumpBank, dumpProgram);
 }
 
+// A bank dump answering a request of the bank receive that has just ended (a slow synth's
+// second answer to a request asked again, say) belongs to that receive: it is only stored.
+bool lateAnswer(int kind, int location, int program)
+{
+    return !Receive_ON && SysexViews::LateAnswer && SysexViews::LateAnswer(kind, location, program);
+}
+
 void dispatch(const QByteArray& m)
 {
     if (Sysex::isIdentityReply(m)) {
@@ -78,8 +85,10 @@ void dispatch(const QByteArray& m)
     case Sysex::SoundDump:
         if (location <= 3) {
             if (program < Programs) {
-                followDump(DispatchSoundGrid, Cur_SBn, Cur_SPr, location, program);
-                Sound_RECEIVE(m);
+                const bool late = lateAnswer(0, location, program);
+                if (!late)
+                    followDump(DispatchSoundGrid, Cur_SBn, Cur_SPr, location, program);
+                Sound_RECEIVE(m, late);
             }
         } else if (location == Sysex::EditBuffer && program == 0) {
             // The edit buffer is program 00; any other number would name another buffer.
@@ -95,8 +104,10 @@ void dispatch(const QByteArray& m)
     case Sysex::MultiDump:
         if (location < MultiRows) {
             if (program < Programs) {
-                followDump(DispatchMultiGrid, Cur_MBn, Cur_MPr, location, program);
-                Multi_RECEIVE(m);
+                const bool late = lateAnswer(1, location, program);
+                if (!late)
+                    followDump(DispatchMultiGrid, Cur_MBn, Cur_MPr, location, program);
+                Multi_RECEIVE(m, late);
             }
         } else if (location == Sysex::EditBuffer) {
             Multi_Dump(m);
@@ -111,8 +122,10 @@ void dispatch(const QByteArray& m)
     case Sysex::DrumDump:
         if (location <= 1) {
             if (program < DrumPrograms) {
-                followDump(DispatchSoundGrid, Cur_SBn, Cur_SPr, location + DrumRowFirst, program);
-                Drum_RECEIVE(m);
+                const bool late = lateAnswer(2, location, program);
+                if (!late)
+                    followDump(DispatchSoundGrid, Cur_SBn, Cur_SPr, location + DrumRowFirst, program);
+                Drum_RECEIVE(m, late);
             }
         } else if (location == Sysex::EditBuffer || (location == Sysex::InstrumentBuffer && program < Instruments)) {
             // The answer to a multi instrument's drum-map request names the instrument;
@@ -123,7 +136,6 @@ void dispatch(const QByteArray& m)
                 emit SysexViews::views().RecMultiStatus(QStringLiteral("Received Instrument ") + QString::number(n + 1));
                 emit SysexViews::views().RecMultiInstrReq(n + 1);
             }
-            emit SysexViews::views().RecMultiDrumMap();
         }
         break;
     case Sysex::PatternDump:

@@ -18,10 +18,12 @@ void MidiExclRec(const QByteArray& message);
 void ChangeMode(int m, bool tellSynth = true);
 void CleanAfterMode(int m);
 
-// Bank dumps (location 00-03 / 00-01), called by the dispatcher after its checks.
-void Sound_RECEIVE(const QByteArray& message);
-void Drum_RECEIVE(const QByteArray& message);
-void Multi_RECEIVE(const QByteArray& message);
+// Bank dumps (location 00-03 / 00-01), called by the dispatcher after its checks. A late
+// answer (to a request of a bank receive that has just ended) is only stored: it moves no
+// receive on, leaves the bars alone and does not replace the multi edit buffer.
+void Sound_RECEIVE(const QByteArray& message, bool lateAnswer = false);
+void Drum_RECEIVE(const QByteArray& message, bool lateAnswer = false);
+void Multi_RECEIVE(const QByteArray& message, bool lateAnswer = false);
 void Pattern_RECEIVE(const QByteArray& message);
 
 // Edit-buffer dumps, from the synth or built by the editor to load a stored record.

@@ -205,7 +205,7 @@ void Pattern_Dump(const QByteArray& message)
 
 // ---- bank receivers
 
-void Sound_RECEIVE(const QByteArray& message)
+void Sound_RECEIVE(const QByteArray& message, bool lateAnswer)
 {
     const int L = Sysex::at(message, 6), P = Sysex::at(message, 7);
     if (message.size() < DataEnd || L < 0 || L > 3 || P < 0 || P >= Programs)
@@ -214,6 +214,8 @@ void Sound_RECEIVE(const QByteArray& message)
     record.Data = soundImage(message);
     Q_SND[L][P] = record;
     emit SysexViews::views().SetGridName(DumpSoundGrid, L, P, record.Name());
+    if (lateAnswer)
+        return;
     if (!Receive_ON) {
         emit SysexViews::views().SetSoundBarLabel(gridLabel(L, P));
         emit SysexViews::views().SetSoundBarName(record.Name());
@@ -248,7 +250,7 @@ void Sound_RECEIVE(const QByteArray& message)
     }
 }
 
-void Drum_RECEIVE(const QByteArray& message)
+void Drum_RECEIVE(const QByteArray& message, bool lateAnswer)
 {
     const int location = Sysex::at(message, 6), P = Sysex::at(message, 7);
     if (message.size() < DataEnd || location < 0 || location > 1 || P < 0 || P >= DrumPrograms)
@@ -258,6 +260,8 @@ void Drum_RECEIVE(const QByteArray& message)
     record.Data = window(message);
     record.Type = 1;
     emit SysexViews::views().SetGridName(DumpSoundGrid, L, P, record.Name());
+    if (lateAnswer)
+        return;
     if (!Receive_ON) {
         emit SysexViews::views().SetSoundBarLabel(SoundFormat(L, P).left(4));
         emit SysexViews::views().SetSoundBarName(record.Name());
@@ -287,12 +291,12 @@ void Drum_RECEIVE(const QByteArray& message)
     }
 }
 
-void Multi_RECEIVE(const QByteArray& message)
+void Multi_RECEIVE(const QByteArray& message, bool lateAnswer)
 {
     const int L = Sysex::at(message, 6), P = Sysex::at(message, 7);
     if (message.size() < DataEnd || L < 0 || L >= MultiRows || P < 0 || P >= Programs)
         return;
-    if (!Receive_ON) {
+    if (!Receive_ON && !lateAnswer) {
         // Outside a transfer this answers a pick in the multi browser: the editor shows
         // the synth's copy, the stored record (its category, an unsent file load) stays.
         Multi_Dump(message);
@@ -302,7 +306,7 @@ void Multi_RECEIVE(const QByteArray& message)
     record.Data = window(message);
     Q_MLT[L][P] = record;
     emit SysexViews::views().SetGridName(DumpMultiGrid, L, P, record.Name());
-    if (!answers(1, L, P))
+    if (lateAnswer || !answers(1, L, P))
         return;
     emit SysexViews::views().ReceiveProgressMaximum(Programs);
     emit SysexViews::views().ReceiveProgress(P + 1);

@@ -1,6 +1,5 @@
 #include "midi/ReceiveChain.h"
 
-#include "midi/A_____Aq_Transfer.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 
@@ -28,10 +27,12 @@ ReceiveChain& ReceiveChain::instance()
 
 ReceiveChain::ReceiveChain()
     : timeout_([this] { timedOut(); }),
-      watch_([this] {
-          if (pending_ && running_)
-              timeout_.start();
-      })
+      watch_(
+          [this] {
+              if (pending_ && running_)
+                  timeout_.start();
+          },
+          [this] { dropped(); })
 {
     timer_.setSingleShot(true);
     timer_.setInterval(500);
@@ -86,6 +87,8 @@ void ReceiveChain::StartCom_Click()
     }
     progress_ = 0;
     running_ = true;
+    kind_ = kind;
+    late_.begin();
     emit changed();
     send(first);
 }
@@ -107,11 +110,29 @@ void ReceiveChain::ask(Request r)
             watch_.cancel();
     });
     if (!went)
-        notSent();
+        stopped(r);
+    else
+        late_.asked(r.kind, r.location, r.program);
+}
+
+void ReceiveChain::dropped()
+{
+    // The output closed with the request still queued. Switching ports closes one output
+    // and opens the next in the same step: ask again once that is over, which stops the
+    // receive if no output came back.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (pending_ && running_)
+                ask(*pending_);
+        },
+        Qt::QueuedConnection);
 }
 
 bool ReceiveChain::Answer(int kind, int location, int program)
 {
+    if (running_)
+        late_.arrived(kind, location, program);
     if (!running_ || !pending_ || pending_->kind != kind || pending_->location != location
         || pending_->program != program)
         return false;
@@ -119,6 +140,16 @@ bool ReceiveChain::Answer(int kind, int location, int program)
     timeout_.stop();
     watch_.cancel();
     return true;
+}
+
+bool ReceiveChain::LateAnswer(int kind, int location, int program)
+{
+    return !running_ && late_.arrived(kind, location, program);
+}
+
+void ReceiveChain::ClearLateAnswers()
+{
+    late_.clear();
 }
 
 void ReceiveChain::Fire_Req(int kind, int location, int program)
@@ -154,11 +185,17 @@ void ReceiveChain::SetStatus(const QString& text)
     emit changed();
 }
 
-void ReceiveChain::Finish()
+void ReceiveChain::end()
 {
     stopTimers();
     running_ = false;
     Receive_ON = false;
+    late_.ended();
+}
+
+void ReceiveChain::Finish()
+{
+    end();
     emit changed();
     emit closeRequested();
 }
@@ -175,29 +212,39 @@ void ReceiveChain::timedOut()
         ask(r);
         return;
     }
-    stopTimers();
-    running_ = false;
-    Receive_ON = false;
+    end();
     const int items = r.kind == 2 ? DrumPrograms : Programs;
     status_ = QStringLiteral("No answer for ") + itemName(r.kind, r.location, r.program)
         + QStringLiteral(": %1 of %2 received").arg(r.program).arg(items);
     emit changed();
 }
 
-void ReceiveChain::notSent()
+void ReceiveChain::stopped(Request r)
 {
-    stopTimers();
-    running_ = false;
-    Receive_ON = false;
-    status_ = A_____Aq::NotSentText();
+    end();
+    status_ = Transfers::ReceiveStoppedText(receivedBefore(r), totalItems(kind_));
     emit changed();
+}
+
+int ReceiveChain::totalItems(int kind)
+{
+    if (kind == 5 || kind == 6)
+        return DrumPrograms;
+    if (kind == 11) // Receive All Data: A, B, C, X on the Q; A, B, C and drum bank D on the microQ
+        return Q_Synth == ModelMicroQ ? 3 * Programs + DrumPrograms : 4 * Programs;
+    return Programs;
+}
+
+int ReceiveChain::receivedBefore(Request r) const
+{
+    if (kind_ != 11)
+        return r.program;
+    return (r.kind == 2 ? 3 : r.location) * Programs + r.program;
 }
 
 void ReceiveChain::Close()
 {
-    stopTimers();
-    running_ = false;
-    Receive_ON = false;
+    end();
     Receive_TYPE = 0;
 }
 

@@ -7,12 +7,15 @@
 // stored as always and ignored here. A request left unanswered for Transfers::TimeoutMs
 // after it went out is sent again, Transfers::Tries times in all, the status saying so;
 // then the chain ends with a status that names the missing item. A request that cannot go
-// out (no MIDI output) ends it at once.
+// out (no MIDI output), or that the closing output threw away, stops it at once, saying how
+// many items arrived. Answers still owed when the chain ends are late answers
+// (LateAnswers): the dispatcher only stores them.
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <optional>
 
+#include "midi/LateAnswers.h"
 #include "midi/Transfers.h"
 
 class ReceiveChain : public QObject {
@@ -39,6 +42,10 @@ public:
 
     // The receive handlers' side.
     bool Answer(int kind, int location, int program);
+    // A bank dump that came while no receive runs: true when it answers a request of the
+    // receive that has just ended (it is then only stored).
+    bool LateAnswer(int kind, int location, int program);
+    void ClearLateAnswers(); // tests, reset
     void Fire_Req(int kind, int location, int program);
     void SetMaximum(int maximum);
     void SetProgress(int value);
@@ -66,15 +73,22 @@ private:
     void send(Request r); // a new request: its first try
     void ask(Request r);  // one try of the pending request
     void timedOut();
-    void notSent();
+    void dropped();
+    void stopped(Request r); // no MIDI output
+    void end();              // the chain stops, whatever the reason
     static QString itemName(int kind, int location, int program);
+    // Items of the receive that arrived before request r, and all it fetches.
+    int receivedBefore(Request r) const;
+    static int totalItems(int kind);
     void stopTimers();
 
     QTimer timer_;           // Timer1: the next request, one interval after a dump
     RequestTimeout timeout_; // the pending request's time-out
     LeaveWatch watch_;
+    LateAnswers late_;
     std::optional<Request> pending_;
     int tries_ = 0; // of the pending request
+    int kind_ = 0;  // Receive_TYPE of the running receive
     QString status_;
     QString intervalText_;
     int progress_ = 0;

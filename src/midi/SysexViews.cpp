@@ -24,6 +24,7 @@ void Reset()
     QObject::disconnect(&views(), nullptr, nullptr, nullptr);
     SoundEditorActive = {};
     ReceiveAnswer = {};
+    LateAnswer = {};
     RecMultiLastOne = {};
 }
 

@@ -73,9 +73,6 @@ signals:
     // Receive-multi window ReCMulti.
     void RecMultiStatus(const QString& text);
     void RecMultiInstrReq(int instrument);
-    // A drum-map edit buffer was stored, whoever asked for it: the last answer a multi
-    // arrangement receive waits for.
-    void RecMultiDrumMap();
 
     // MIDI set-up window MIDI_IO.Stat.
     void MidiSetupStatus(const QString& text);
@@ -110,6 +107,9 @@ inline std::function<bool()> SoundEditorActive; // Q_Sound.InstrumentON
 // Whether a bank dump answers the pending request of a running receive (unset: every
 // dump does); only such a dump moves the receive dialog M_Rec on.
 inline std::function<bool(int kind, int location, int program)> ReceiveAnswer;
+// Whether a bank dump that came while no receive runs answers a request of the receive
+// that has just ended (unset: none does); such a dump is only stored.
+inline std::function<bool(int kind, int location, int program)> LateAnswer;
 inline std::function<int()> RecMultiLastOne; // ReCMulti.LastOne
 
 // Drops every connection to views() and clears the hooks (EditorState::ResetAll, tests).

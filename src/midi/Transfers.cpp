@@ -51,14 +51,22 @@ bool ExpireTimeouts()
     for (RequestTimeout* t : TransferClockState::get().live)
         if (t->counting())
             due.push_back(t);
-    for (RequestTimeout* t : due)
+    bool reported = false;
+    for (RequestTimeout* t : due) {
+        reported = reported || t->reported();
         t->expire();
-    return !due.empty();
+    }
+    return reported;
 }
 
 QString AskingAgainText(const QString& item, int attempt)
 {
     return item + QStringLiteral(": asking again (%1 of %2)").arg(attempt).arg(Tries);
+}
+
+QString ReceiveStoppedText(int received, int total)
+{
+    return QStringLiteral("Receive stopped: no MIDI output (%1 of %2 received)").arg(received).arg(total);
 }
 
 int KindOfAction(qint64 n)
@@ -104,6 +112,9 @@ void Install()
     SysexViews::ReceiveAnswer = [&rec](int kind, int location, int program) {
         return rec.Answer(kind, location, program);
     };
+    SysexViews::LateAnswer = [&rec](int kind, int location, int program) {
+        return rec.LateAnswer(kind, location, program);
+    };
     QObject* ctx = Listeners::Renew("Transfers");
     SysexViews::Views* v = &SysexViews::views();
     using V = SysexViews::Views;
@@ -117,13 +128,13 @@ void Install()
     ArrangementChain& arr = ArrangementChain::instance();
     QObject::connect(v, &V::RecMultiStatus, ctx, [&arr](const QString& text) { arr.Heard(text); });
     QObject::connect(v, &V::RecMultiInstrReq, ctx, [&arr](int n) { arr.InstrReq(n); });
-    QObject::connect(v, &V::RecMultiDrumMap, ctx, [&arr] { arr.DrumMapIn(); });
     SysexViews::RecMultiLastOne = [&arr] { return int(arr.LastOne); };
 }
 
 void Reset()
 {
     ReceiveChain::instance().Close();
+    ReceiveChain::instance().ClearLateAnswers();
     TransmitChain::instance().Close();
     ArrangementChain::instance().Close();
     SetManualClock(false);

@@ -25,11 +25,14 @@ inline int TimeoutMs = 3000;
 inline constexpr int Tries = 3;
 // The status of a request sent again: "Sound B018: asking again (2 of 3)".
 QString AskingAgainText(const QString& item, int attempt);
+// The status of a receive stopped because no MIDI output takes its requests:
+// "Receive stopped: no MIDI output (30 of 100 received)".
+QString ReceiveStoppedText(int received, int total);
 
 // Tests: with the manual clock on, request time-outs run out only when ExpireTimeouts()
 // is called, never on their own.
 void SetManualClock(bool manual);
-// Runs out every time-out that is counting now; true when there was one.
+// Runs out every time-out that is counting now; true when a request's was among them.
 bool ExpireTimeouts();
 
 // True while a bank receive, a bank transmit (its pauses included) or a multi
@@ -52,11 +55,15 @@ public:
     void stop();
     bool counting() const { return counting_; }
     void expire(); // runs out now
+    // A time-out no request waits on: ExpireTimeouts runs it out without reporting it.
+    void setReported(bool reported) { reported_ = reported; }
+    bool reported() const { return reported_; }
 
 private:
     std::function<void()> onTimeout_;
     QTimer timer_;
     bool counting_ = false;
+    bool reported_ = true;
 };
 
 // Calls back once what was sent has left the output queue: at once when nothing waits

@@ -12,6 +12,7 @@ namespace qmidi {
 
 namespace {
 int editBufferHolds = 0;
+quint64 requestsSent = 0;
 } // namespace
 
 EditBufferRequestHold::EditBufferRequestHold() { ++editBufferHolds; }
@@ -22,7 +23,15 @@ bool Dump_reqest(int kind, int location, int program)
     const bool editBuffer = (kind == 0 || kind == 2) && (location == 0x20 || location == 0x30);
     if (editBuffer && editBufferHolds > 0)
         return true;
-    return Q_Midi::Send(Sysex::dumpRequest(Q_Synth, Dev_Num, kind, location, program));
+    const bool went = Q_Midi::Send(Sysex::dumpRequest(Q_Synth, Dev_Num, kind, location, program));
+    if (went)
+        ++requestsSent;
+    return went;
+}
+
+quint64 RequestsSent()
+{
+    return requestsSent;
 }
 
 QString IdentityText(const QByteArray& reply)

@@ -9,6 +9,9 @@ namespace qmidi {
 // False when it could not go out (no MIDI output); a request held back on purpose (below)
 // is no failure.
 bool Dump_reqest(int kind, int location, int program);
+// How many dump requests went out since start-up: a transfer that ended tells by it
+// whether anything was asked since.
+quint64 RequestsSent();
 
 // While one is alive, requests for the sound and drum-map edit buffers are not sent:
 // a program about to be loaded and sent replaces what the synth would answer, and that

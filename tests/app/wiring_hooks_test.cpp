@@ -62,6 +62,7 @@ TEST_F(WiringHooksTest, StartUpSetsEveryHookTheWindowsAndCommandsNeed)
         {"Midi_Module::SysexReceiver", bool(Midi_Module::SysexReceiver)},
         {"SysexViews::SoundEditorActive", bool(SysexViews::SoundEditorActive)},
         {"SysexViews::ReceiveAnswer", bool(SysexViews::ReceiveAnswer)},
+        {"SysexViews::LateAnswer", bool(SysexViews::LateAnswer)},
         {"SysexViews::RecMultiLastOne", bool(SysexViews::RecMultiLastOne)},
         {"FileHooks::WriteSound", bool(FileHooks::WriteSound)},
         {"FileHooks::WriteDrum", bool(FileHooks::WriteDrum)},

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -157,6 +158,169 @@ TEST_F(LinkFaultsTest, LostRequestIsAskedAgainAndALateAnswerChangesNothing)
     EXPECT_FALSE(Transfers::Running());
 }
 
+TEST_F(LinkFaultsTest, SecondAnswerToTheLastRequestIsOnlyStored)
+{
+    // The last request is lost once and asked again; the answer to the first try turns up
+    // after all, so the synth answers it twice and the receive ends with the first.
+    struct Case {
+        const char* what;
+        int action;
+        QByteArray lastRequest;
+        std::function<QByteArray()> lastDump;
+        std::function<bool()> stored;
+        std::function<bool()> followed; // what a dump the synth sends on its own does
+    };
+    const Case cases[] = {
+        {"sound bank A", 140, dumpRequest(0, 0, 99), [this] { return synth.soundDump(0, 99); },
+         [this] { return Q_SND[0][99].Data == synth.soundQLayout(0, 99); },
+         [] { return Cur_SBn == 0 && Cur_SPr == 99; }},
+        {"multi bank A", 130, dumpRequest(1, 0, 99), [this] { return synth.multiDump(0, 99); },
+         [this] { return Q_MLT[0][99].Data == synth.multi(0, 99); },
+         [this] { return Cur_MBn == 0 && Cur_MPr == 99 && Q_Declar::eQ_MLT.Data == synth.multi(0, 99); }},
+    };
+    const QByteArray edits = namedImage("Unsent Edits", 16);
+    SysexViews::Views* v = &SysexViews::views();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cur_SBn = 1;
+        Cur_SPr = 5;
+        Cur_MBn = 1;
+        Cur_MPr = 7;
+        Q_Declar::eQ_MLT.Data = edits;
+        for (int i = 0; i < 384; ++i)
+            Par_MLT[i] = quint8(edits[i]);
+        const auto multiBefore = Par_MLT;
+        synth.dropFirst = {c.lastRequest};
+        startReceive(c.action);
+        QSignalSpy picks(v, &SysexViews::Views::SetGridPick);
+        QSignalSpy soundBar(v, &SysexViews::Views::SetSoundBarLabel);
+        QSignalSpy multiBar(v, &SysexViews::Views::SetMultiBarName);
+        EXPECT_EQ(runUntil([] { return !Win::M_RecOpen(); },
+                           [&](int) { MidiPort::Loopback::Deliver(session->synth, c.lastDump()); }),
+                  1);
+        ASSERT_TRUE(session->settle());
+        const std::vector<QByteArray> out = sentRaw();
+        EXPECT_EQ(std::count(out.begin(), out.end(), c.lastRequest), 2);
+        EXPECT_TRUE(c.stored());
+        EXPECT_EQ(picks.count(), 0);
+        EXPECT_EQ(soundBar.count(), 0);
+        EXPECT_EQ(multiBar.count(), 0);
+        EXPECT_EQ(std::tuple(Cur_SBn, Cur_SPr, Cur_MBn, Cur_MPr), std::tuple(1, 5, 1, 7));
+        EXPECT_EQ(Q_Declar::eQ_MLT.Data, edits);
+        EXPECT_EQ(Par_MLT, multiBefore);
+
+        // Only the answers owed are held back: the same dump sent again acts as always.
+        MidiPort::Loopback::Deliver(session->synth, c.lastDump());
+        ASSERT_TRUE(session->settle());
+        EXPECT_EQ(picks.count(), 1);
+        EXPECT_TRUE(c.followed());
+    }
+}
+
+TEST_F(LinkFaultsTest, AnswerOwedByAClosedReceiveIsHeldBackOnlyUntilAskedElseOrTimedOut)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool heldBack;
+    };
+    const Case cases[] = {
+        {"answer at once", [] {}, true},
+        // The window runs out, though no request's time-out does.
+        {"one time-out later", [] { EXPECT_FALSE(Transfers::ExpireTimeouts()); }, false},
+        {"the sound edit buffer asked for", [] { Menu_Module::EditorAction(Actions::RequestEditBuffer); }, false},
+    };
+    synth.unanswered << dumpRequest(0, 2, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cur_SBn = 1;
+        Cur_SPr = 5;
+        M_Rec& d = startReceive(142);
+        ASSERT_TRUE(session->settle());
+        d.close(); // cancelled with the first request unanswered
+        c.meanwhile();
+        ASSERT_TRUE(session->settle());
+        MidiPort::Loopback::Deliver(session->synth, synth.soundDump(2, 0));
+        ASSERT_TRUE(session->settle());
+        EXPECT_EQ(Q_SND[2][0].Data, synth.soundQLayout(2, 0));
+        EXPECT_EQ(std::pair(Cur_SBn, Cur_SPr), c.heldBack ? std::pair(1, 5) : std::pair(2, 0));
+    }
+}
+
+TEST_F(LinkFaultsTest, ReceiveStoppedByTheOutputClosingSaysHowManyArrived)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        std::function<QString()> status;
+        QString closeAt; // the status after which the output closes
+        int arrived;
+        int total;
+    };
+    const Case cases[] = {
+        {"sound bank A", [this] { startReceive(140); }, [] { return ReceiveChain::instance().Status(); },
+         "Receiving Bank A Sound: 30", 30, 100},
+        {"all data", [this] { startReceive(145); }, [] { return ReceiveChain::instance().Status(); },
+         "Receiving Bank B Sound: 30", 130, 400},
+        {"arrangement",
+         [] {
+             QMODE = 1;
+             Menu_Module::EditorAction(Actions::RequestEditBuffer);
+         },
+         [] { return ArrangementChain::instance().Status(); }, "Received Instrument 5", 6, 17},
+    };
+    const int synthOut = Midi_Module::MIDI_OUT_NUMBER;
+    synth.setMode(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QObject context;
+        const auto closeThere = [&] {
+            if (c.status() == c.closeAt)
+                closeOutput();
+        };
+        QObject::connect(&ReceiveChain::instance(), &ReceiveChain::changed, &context, closeThere);
+        QObject::connect(&ArrangementChain::instance(), &ArrangementChain::changed, &context, closeThere);
+        c.start();
+        ASSERT_TRUE(waitFor([] { return !Transfers::Running(); }));
+        EXPECT_EQ(c.status(), QStringLiteral("Receive stopped: no MIDI output (%1 of %2 received)").arg(c.arrived).arg(c.total));
+        EXPECT_EQ(int(sentRaw().size()), c.arrived);
+        EXPECT_FALSE(Transfers::ExpireTimeouts());
+        EXPECT_TRUE(Win::M_RecOpen() || Win::ReCMultiOpen()); // stays with the news
+        if (Win::M_RecOpen())
+            Win::M_RecOpen()->close();
+        if (Win::ReCMultiOpen())
+            Win::ReCMultiOpen()->close();
+        Midi_Module::MIDI_OUT_NUMBER = synthOut;
+        ASSERT_TRUE(MidiSession::MIDI_OUT_OSX_ACTIVATE());
+    }
+
+    // On a slow link the request may still wait in the queue: the closing output throws it
+    // away, and the receive stops at once rather than after a time-out.
+    QMODE = 0;
+    MidiSession::SetOutputRate(1000);
+    ASSERT_TRUE(MidiSession::MIDI_OUT_OSX_ACTIVATE());
+    // Choosing an output again closes it and opens one in the same step: the thrown-away
+    // request goes out again at once, and the receive goes on.
+    M_Rec& drums = startReceive(180);
+    ASSERT_TRUE(waitFor([] { return Midi_Module::OutputPending() > 0 && ReceiveChain::instance().Progress() >= 3; }));
+    ASSERT_TRUE(MidiSession::MIDI_OUT_OSX_ACTIVATE());
+    ASSERT_TRUE(waitFor([] { return !Transfers::Running(); }));
+    EXPECT_EQ(Win::M_RecOpen(), nullptr) << drums.Stat()->text().toStdString(); // complete
+    for (int p = 0; p < DrumPrograms; ++p)
+        EXPECT_EQ(Q_SND[DrumRowFirst][size_t(p)].Data, synth.drum(0, p)) << p;
+    clearSent();
+
+    M_Rec& d = startReceive(140);
+    ASSERT_TRUE(waitFor([] { return Midi_Module::OutputPending() > 0 && ReceiveChain::instance().Progress() >= 3; }));
+    closeOutput();
+    ASSERT_TRUE(waitFor([&d] { return d.Stat()->text().startsWith("Receive stopped"); })) << d.Stat()->text().toStdString();
+    const int arrived = int(sentRaw().size());
+    EXPECT_LT(arrived, 100);
+    EXPECT_EQ(d.Stat()->text(), QStringLiteral("Receive stopped: no MIDI output (%1 of 100 received)").arg(arrived));
+    EXPECT_EQ(d.PBar()->value(), arrived);
+    EXPECT_FALSE(Transfers::Running());
+}
+
 TEST_F(LinkFaultsTest, SilentSynthIsAskedThreeTimesThenNamed)
 {
     struct Case {
@@ -217,50 +381,35 @@ TEST_F(LinkFaultsTest, ArrangementReceiveAsksAgainForALostInstrument)
         EXPECT_EQ(Q_Declar::eQ_SND[size_t(i)].Data, synth.soundEditQLayout(i)) << i;
 }
 
-TEST_F(LinkFaultsTest, ArrangementReceiveWaitsForTheDrumMapAndAsksAgain)
+TEST_F(LinkFaultsTest, ArrangementReceiveClosesWithoutWaitingForTheDrumMap)
 {
     const QByteArray drumRequest = dumpRequest(2, 0x20, 16);
-    struct Case {
-        bool lostOnce;
-        QStringList statuses; // at each time-out
-        int requests;
-    };
-    const Case cases[] = {
-        {true, {"Drum Map: asking again (2 of 3)"}, 19},
-        {false,
-         {"Drum Map: asking again (2 of 3)", "Drum Map: asking again (3 of 3)",
-          "No answer from the synth for the Drum Map"},
-         20},
-    };
     QMODE = 1;
     synth.setMode(1);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.lostOnce);
-        synth.dropFirst.clear();
+    for (bool answered : {true, false}) {
+        SCOPED_TRACE(answered);
         synth.unanswered.clear();
-        (c.lostOnce ? synth.dropFirst : synth.unanswered) << drumRequest;
+        if (!answered)
+            synth.unanswered << drumRequest;
         Q_Declar::eQ_DRM.Data.clear();
+        Cur_SBn = 1;
+        Cur_SPr = 7;
         Menu_Module::EditorAction(Actions::RequestEditBuffer);
-        ReCMulti* w = Win::ReCMultiOpen();
-        ASSERT_NE(w, nullptr);
-        QStringList statuses;
-        EXPECT_EQ(runUntil([] { return !ArrangementChain::instance().Receiving(); },
-                           [&](int) { statuses << ArrangementChain::instance().Status(); }),
-                  int(c.statuses.size()));
-        EXPECT_EQ(statuses, c.statuses);
+        ASSERT_NE(Win::ReCMultiOpen(), nullptr);
+        // Closed as complete with the last request, nothing left to time out.
+        EXPECT_EQ(runUntil([] { return !Win::ReCMultiOpen(); }), 0);
+        session->settle();
+        EXPECT_FALSE(Transfers::ExpireTimeouts());
         const std::vector<QByteArray> out = sentRaw();
-        EXPECT_EQ(out.size(), size_t(c.requests));
+        ASSERT_EQ(out.size(), 18u);
         EXPECT_EQ(out.back(), drumRequest);
-        if (c.lostOnce) {
-            EXPECT_EQ(Win::ReCMultiOpen(), nullptr); // closed as complete
-            EXPECT_EQ(Q_Declar::eQ_DRM.Data, synth.drumEdit());
-        } else {
-            EXPECT_EQ(Win::ReCMultiOpen(), w); // stays with the news
-            EXPECT_TRUE(Q_Declar::eQ_DRM.Data.isEmpty());
-            w->close();
-        }
         for (int i = 0; i < Instruments; ++i)
             EXPECT_EQ(Q_Declar::eQ_SND[size_t(i)].Data, synth.soundEditQLayout(i)) << i;
+        // The answer is stored as the drum-map edit buffer and does nothing else.
+        EXPECT_EQ(Q_Declar::eQ_DRM.Data, answered ? synth.drumEdit() : QByteArray());
+        EXPECT_EQ(Win::ReCMultiOpen(), nullptr);
+        EXPECT_EQ(Cur_SBn, 1);
+        EXPECT_EQ(Cur_SPr, 7);
         EXPECT_FALSE(Q_Declar::Rec_Multi_ON);
         EXPECT_FALSE(Transfers::Running());
     }
@@ -307,7 +456,7 @@ TEST_F(LinkFaultsTest, TransmitsWithoutOutputSayNotSentAndStayOpen)
 
     // A receive cannot ask either, and says so at once.
     M_Rec& r = startReceive(140);
-    EXPECT_EQ(r.Stat()->text(), "Not sent: no MIDI output");
+    EXPECT_EQ(r.Stat()->text(), "Receive stopped: no MIDI output (0 of 100 received)");
     EXPECT_FALSE(Transfers::ExpireTimeouts());
     EXPECT_TRUE(sentRaw().empty());
 }
