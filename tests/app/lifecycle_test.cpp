@@ -207,8 +207,12 @@ TEST_F(LifecycleTest, QuitEndsTheRunWhateverToolWindowsAreOpen)
     App_Module::installDesktopQuit();
     BoxAnswerer yes(QMessageBox::Yes);
     QTimer::singleShot(0, &main, [&main] { runMenuCommand(main, "mnuEx"); });
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); }); // a run that doesn't end
+    QTimer watchdog; // a run that doesn't end; stopped with the test, so it ends no later loop
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
     const int code = QApplication::exec();
+    watchdog.stop();
     App_Module::removeDesktopQuit();
     QApplication::setQuitOnLastWindowClosed(true);
 
