@@ -8,23 +8,10 @@
 
 #include "model/SoundMapLayout.h"
 #include "sound/SndEdit.h"
+#include "support/PaintSpy.h"
 
 namespace arp {
 namespace {
-
-// Collects the rectangles the map is asked to paint.
-class PaintSpy : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-};
 
 class SoundMap : public ArpTest {
 protected:

@@ -37,6 +37,7 @@
 #include "model/RecordLayout.h"
 #include "multi/Chan_Mix.h"
 #include "multi/MultiEditCon.h"
+#include "support/PaintSpy.h"
 #include "support/SynthWindowTest.h"
 #include "support/WaitFor.h"
 #include "ui/NameBoxClass.h"
@@ -165,20 +166,6 @@ private:
     std::unique_ptr<QTimer> answerer_;
 };
 
-// Collects the region a list's rows are asked to paint.
-class BankListPaintSpy : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-};
-
 // A bank receive, started by the bank manager's own Receive or by the main window's,
 // repaints the rows of the bank manager's list it changed: the list names the received
 // sounds, which its drags and auditions already use.
@@ -199,7 +186,7 @@ TEST_F(BankmanSessionTest, BankManagerListShowsTheReceivedBank)
         QCoreApplication::processEvents();
         ASSERT_EQ(list->model()->index(2, 1).data().toString().trimmed(), QString::fromLatin1(bankSoundName(0, 2)));
 
-        BankListPaintSpy spy;
+        PaintSpy spy;
         list->viewport()->installEventFilter(&spy);
         receive();
         M_Rec* dialog = Win::M_RecOpen();
