@@ -23,7 +23,7 @@ QByteArray Collect_SND(int instrument);
 // buffer holds no sound (nothing was loaded into it), so no command stores an empty image.
 std::optional<mQ_SND> EditedSound();
 // What a command that stores the sound being edited tells when there is none.
-inline constexpr const char* NoEditedSoundText = "No sound is being edited: nothing was added.";
+inline constexpr const char* NoEditedSoundText = "No sound is being edited: nothing was stored.";
 // Brings row r of Par_SND into range before it is written to the synth.
 void Snd_Filter(int r);
 // Start-up preferences: auto multi dump on, sound byte offset off.

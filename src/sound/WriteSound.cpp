@@ -76,9 +76,10 @@ A_____Aq::Sent Write(const QString& typed, int bank, int program)
 {
     if (bank < 0 || bank >= BankCount() || program < 0 || program >= Programs || !writeSoundValidInstrument())
         return A_____Aq::Sent::Refused;
-    mQ_SND& buffer = Q_Declar::eQ_SND[CUR_INS];
-    if (buffer.isDrumMap())
+    // Nothing loaded into the edit buffer, or a drum map in it: no sound to write.
+    if (!Q___FIX::EditedSound())
         return A_____Aq::Sent::Refused;
+    mQ_SND& buffer = Q_Declar::eQ_SND[CUR_INS];
     if (!Q_Midi::OutputReady())
         return A_____Aq::Sent::NoOutput;
     const QByteArray name = RB_Module::StrFix(toRecordText(typed), NameSize);

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "files/UserMessage.h"
+#include "midi/Q___FIX.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Records.h"
 #include "sound/WriteSound.h"
@@ -102,6 +103,10 @@ void writesnd::PushButton2_Action()
     if (result == A_____Aq::Sent::NoOutput) {
         // Stays open with the user's choice, to write again once an output is chosen.
         UserMessage::tell(A_____Aq::NotSentText());
+        return;
+    }
+    if (result == A_____Aq::Sent::Refused && !Q___FIX::EditedSound()) {
+        UserMessage::tell(QString::fromLatin1(Q___FIX::NoEditedSoundText));
         return;
     }
     if (result == A_____Aq::Sent::Yes)

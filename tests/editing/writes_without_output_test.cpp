@@ -189,9 +189,11 @@ TEST_F(WritesWithoutOutput, WriteSoundKeepsItsDialogAndChangesNothing)
     QMODE = 0;
     select(1, 4);
     CUR_INS = 0;
+    Menu_Module::Edit_Sound_Buffer(Q_SND[1][4], false); // the sound being edited
     const QByteArray bankBefore = Q_SND[1][4].Data;
     const QByteArray nameBefore = WriteSound::EditedName();
     closeOutput();
+    clearSent();
     Menu_Module::EditorAction(Actions::WriteSound);
     writesnd& d = Win::writesnd();
     ASSERT_TRUE(d.isVisible());

@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include "app/Menu_Module.h"
+#include "files/UserMessage.h"
 #include "midi/Q_Midi.h"
+#include "midi/Q___FIX.h"
 #include "model/Q__Micro.h"
 #include "model/Qinitial.h"
 #include "sound/QSndC.h"
@@ -285,10 +287,12 @@ protected:
                 Q_SND[b][p].Type = b >= DrumRowFirst;
                 Q_SND[b][p].SetName(QStringLiteral("Bank%1 Prog%2").arg(b).arg(p).toLatin1());
             }
-        for (auto& ins : Q_Declar::eQ_SND)
-            ins = mQ_SND{};
-        Par_MLT.fill(0);
         const QByteArray image = Qinitial::Initial_SND();
+        for (auto& ins : Q_Declar::eQ_SND) { // a sound loaded into each edit buffer
+            ins = mQ_SND{};
+            ins.Data = image;
+        }
+        Par_MLT.fill(0);
         for (int i = 0; i < Instruments; ++i)
             for (int p = 0; p < 384; ++p)
                 Par_SND[i][p] = quint8(image[p]);
@@ -420,7 +424,22 @@ TEST_F(WriteSoundDialog, DrumMapsAndBanksTheModelLacksAreNeverWritten)
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_EQ(Q_SND[0][0].Name(), "Bank0 Prog0     ");
 
+    // Nor is an edit buffer that nothing was loaded into: the dialog says so and stays.
+    QStringList told;
+    UserMessage::setTellHook([&told](const QString& text) { told << text; });
+    Q_Declar::eQ_SND[0] = mQ_SND{};
+    writesnd& e = show();
+    e.Combo2()->setCurrentIndex(0);
+    e.Combo1()->setCurrentIndex(0);
+    e.PushButton2_Action();
+    UserMessage::setTellHook({});
+    EXPECT_EQ(told, QStringList{Q___FIX::NoEditedSoundText});
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(Q_SND[0][0].Name(), "Bank0 Prog0     ");
+
     // Cancel writes nothing.
+    Q_Declar::eQ_SND[0].Data = Qinitial::Initial_SND();
     Q_Declar::eQ_SND[0].Type = 0;
     show();
     QTest::mouseClick(m.PushButton1(), Qt::LeftButton);
