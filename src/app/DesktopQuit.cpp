@@ -3,7 +3,6 @@
 // steps as the Quit command run, without the question.
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <QThread>
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
 #endif
@@ -13,7 +12,6 @@
 #include <unistd.h>
 
 #include "app/App_Module.h"
-#include "app/QMain.h"
 
 namespace App_Module {
 
