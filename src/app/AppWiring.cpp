@@ -261,10 +261,6 @@ void wireSubsystems()
         if (auto* browser = qobject_cast<SoundBankCon*>(Win::QMain().SoundBank()))
             browser->SelectProgram(bank, prog);
     };
-    BankManager::PlayNoteON = [](const QString& key, int qtKey) {
-        if (Win::QMainExists())
-            Win::QMain().playKey(key, qtKey);
-    };
     // Its Help menu is the main window's.
     BankManager::ShowAbout = [] { Win::showAbout(); };
     BankManager::OpenHelp = [] { App_Module::openHelp(); };

@@ -29,6 +29,7 @@
 #include "midi/port/MidiSession.h"
 #include "model/Public_Properties_Module.h"
 #include "ui/SingleWindows.h"
+#include "ui/ToolWindowKeys.h"
 
 using namespace Public_Properties_Module;
 namespace LM = Library_Module;
@@ -264,6 +265,9 @@ MBANK::MBANK(QWidget* parent) : QMainWindow(parent)
     Layout();
     CreateControls();
     AddMenuHandlers();
+    // Typed notes and Space play whichever list has the focus (the lists would search by
+    // the letters); Return presses "Edit"; the category-name field keeps its keys.
+    ToolWindowKeys::install(this);
 }
 
 MBANK::~MBANK() = default;
@@ -744,18 +748,6 @@ void MBANK::changeEvent(QEvent* event)
         LM::BN_Bank_DisplayAll(Cur_SBn);
 }
 
-void MBANK::keyPressEvent(QKeyEvent* event)
-{
-    if (BankManager::PlayNoteON && !event->text().isEmpty())
-        BankManager::PlayNoteON(event->text(), event->key());
-    // "Edit" is the default button; a main window has no dialog to press it for us.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        PushButton1()->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
-}
-
 void MBANK::enablePaste()
 {
     menuItem(QStringLiteral("mnuPaste"))->setEnabled(true);
@@ -842,7 +834,6 @@ void Reset()
 {
     delete Existing();
     SelectInBrowser = {};
-    PlayNoteON = {};
     ActionAvailable = {};
     ShowAbout = {};
     OpenHelp = {};

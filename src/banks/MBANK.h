@@ -88,7 +88,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -120,8 +119,6 @@ MBANK* Existing();
 MBANK* Open();
 // Picks a program in the main window's sound-bank browser (set by the application).
 inline std::function<void(int bank, int prog)> SelectInBrowser;
-// Plays a computer key as a note (set by the application).
-inline std::function<void(const QString& key, int qtKey)> PlayNoteON;
 // The main window's About window and on-line help (set by the application; unset, the
 // Help items are greyed out).
 inline std::function<void()> ShowAbout;

@@ -92,7 +92,6 @@ TEST_F(WiringHooksTest, StartUpSetsEveryHookTheWindowsAndCommandsNeed)
         {"BankBrowsers::EditSound", bool(BankBrowsers::EditSound)},
         {"BankBrowsers::EditMulti", bool(BankBrowsers::EditMulti)},
         {"BankManager::SelectInBrowser", bool(BankManager::SelectInBrowser)},
-        {"BankManager::PlayNoteON", bool(BankManager::PlayNoteON)},
         {"BankManager::ActionAvailable", bool(BankManager::ActionAvailable)},
         {"BankManager::ShowAbout", bool(BankManager::ShowAbout)},
         {"BankManager::OpenHelp", bool(BankManager::OpenHelp)},

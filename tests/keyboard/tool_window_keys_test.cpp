@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "app/Menu_Module.h"
+#include "banks/BankManagerModels.h"
+#include "banks/MBANK.h"
 #include "banks/PhanMlt.h"
 #include "banks/PhanSnd.h"
 #include "banks/PrgSel.h"
@@ -52,6 +54,11 @@ protected:
             for (const QModelIndex& i : v->selectionModel()->selectedIndexes())
                 out << QStringLiteral("selected %1").arg(i.row());
         return out;
+    }
+    static void clickRow(QAbstractItemView* list, int row)
+    {
+        const QRect r = list->visualRect(list->model()->index(row, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
     QStringList told; // messages are recorded, so none waits for an answer
 };
@@ -103,6 +110,14 @@ TEST_F(ToolWindowKeysTest, KeysPlayWhateverControlHasTheFocus)
              return static_cast<QWidget*>(&Win::PrgSel());
          },
          [](QWidget* w) -> QWidget* { return static_cast<PrgSel*>(w)->PushButton1(); }, ""},
+        {"bank manager",
+         [] {
+             Menu_Module::EditorAction(120);
+             MBANK* w = BankManager::Existing();
+             clickRow(w->PrGrid(), 7); // a clicked row: the list would search by typed letters
+             return static_cast<QWidget*>(w);
+         },
+         [](QWidget* w) -> QWidget* { return static_cast<MBANK*>(w)->PrGrid(); }, "Edit"},
     };
     QStringList silence;
     for (int ch = 0; ch < 16; ++ch)
@@ -149,6 +164,29 @@ TEST_F(ToolWindowKeysTest, NameFieldsKeepTheirKeys)
     QTest::keyClicks(name, QStringLiteral("zx y"));
     EXPECT_EQ(name->text(), "zx y");
     EXPECT_TRUE(notesReceived().isEmpty());
+}
+
+// The Bank Manager's lists still move by the arrow keys, and a category name being typed
+// keeps its letters and Space.
+TEST_F(ToolWindowKeysTest, BankManagerArrowsMoveAndTheCategoryNameKeepsItsLetters)
+{
+    Menu_Module::EditorAction(120);
+    MBANK* w = BankManager::Existing();
+    ASSERT_NE(w, nullptr);
+    clickRow(w->PrGrid(), 7);
+    QTest::keyClick(w->PrGrid(), Qt::Key_Down);
+    EXPECT_EQ(w->PrGrid()->currentIndex().row(), 8);
+
+    QTest::mouseClick(w->CatN(3), Qt::LeftButton);
+    w->runMenu("mnuRenCat");
+    QLineEdit* name = w->EditCat();
+    ASSERT_TRUE(name->isVisible());
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("zs x"));
+    EXPECT_EQ(name->text(), "zs x");
+    EXPECT_TRUE(notesReceived().isEmpty());
+    w->close();
+    flushClosed();
 }
 
 } // namespace
