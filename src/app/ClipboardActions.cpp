@@ -116,16 +116,17 @@ void PasteSound()
         return;
     }
     // Into the edit buffer: loaded here first, then sent, so the editor holds what the
-    // synth plays (a later whole-multi dump or Write Sound sends the pasted program).
+    // synth plays (a later whole-multi dump or Write Sound sends the pasted program);
+    // without an output the status line says the synth did not get it.
     const int kind = editedKind();
     if (kind == 0 && entry.Type == 0) {
         const QByteArray message = Q_Midi::SoundBufferMessage(entry, CUR_INS);
         if (message.isEmpty())
             return;
         Q_Midi::Sound_Dump(message);
-        A_____Aq::Send_Bfr_Snd(entry, CUR_INS);
+        A_____Aq::SayIfBufferNotSent(A_____Aq::Send_Bfr_Snd(entry, CUR_INS));
     } else if (kind == 1 && entry.Type == 1) {
-        A_____Aq::Send_Bfr_Drm(entry);
+        A_____Aq::SayIfBufferNotSent(A_____Aq::Send_Bfr_Drm(entry));
     }
 }
 
@@ -172,7 +173,7 @@ void PasteMulti()
     if (message.isEmpty())
         return;
     Q_Midi::Multi_Dump(message);
-    A_____Aq::Send_Bfr_Mlt(entry);
+    A_____Aq::SayIfBufferNotSent(A_____Aq::Send_Bfr_Mlt(entry));
 }
 
 void RenameMulti()

@@ -87,8 +87,7 @@ void sendEdited()
             result = A_____Aq::Send_Bfr_Drm(Q_Declar::eQ_DRM);
         }
         // Multi mode's sender says it in its window; sound mode has only the status line.
-        if (result == A_____Aq::Sent::NoOutput)
-            emit SysexViews::views().MainStatus(A_____Aq::NotSentText());
+        A_____Aq::SayIfBufferNotSent(result);
     } else if (QMODE == 1) {
         EditorActions::perform(Actions::SendEditBuffer); // the multi arrangement's sender
     }

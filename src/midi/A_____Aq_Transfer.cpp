@@ -93,6 +93,12 @@ void SayIfMultiNotWritten(Sent result, int bank, int program)
     emit SysexViews::views().MainStatus(NotWrittenText(QStringLiteral("multi ") + letter + aqThreeDigits(program)));
 }
 
+void SayIfBufferNotSent(Sent result)
+{
+    if (result == Sent::NoOutput)
+        emit SysexViews::views().MainStatus(NotSentText());
+}
+
 Sent Send_Bfr_Snd(const mQ_SND& record, int ins)
 {
     return aqSendIfAny(Q_Midi::SoundBufferMessage(record, ins));

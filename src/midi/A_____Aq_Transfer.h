@@ -24,6 +24,9 @@ QString NotWrittenText(const QString& place);
 // 0-5 (drum maps in 4-5) or multi bank 0-1, program 0-99.
 void SayIfSoundNotWritten(Sent result, int row, int program);
 void SayIfMultiNotWritten(Sent result, int bank, int program);
+// Shows NotSentText on the main status line when `result` is NoOutput: an edit-buffer send
+// (Send, a paste into what is being edited) that the synth did not get.
+void SayIfBufferNotSent(Sent result);
 
 // Sends a sound to the edit buffer (sound mode) or to instrument ins (multi mode).
 Sent Send_Bfr_Snd(const mQ_SND& record, int ins);

@@ -18,6 +18,8 @@
 #include "banks/RenWin.h"
 #include "files/UserMessage.h"
 #include "files/ZAV_FileM_Module.h"
+#include "midi/Q_Multi.h"
+#include "midi/Q___FIX.h"
 #include "model/Actions.h"
 #include "model/QLoadStr.h"
 #include "sound/WriteSound.h"
@@ -144,6 +146,35 @@ TEST_F(WritesWithoutOutput, CommandsKeepTheEditorsCopyAndSayTheSynthDidNotGetIt)
          [] { Menu_Module::EditorAction(Actions::PasteMulti); },
          "Not sent: no MIDI output (the synth did not get multi X005)",
          [] { return Q_MLT[1][4].Data == Q_MLT[0][2].Data; }},
+        {"paste a sound into the edit buffer",
+         [&] {
+             soundScreen();
+             select(2, 5);
+             Menu_Module::EditorAction(Actions::CopySound);
+             select(0, 0);
+             Menu_Module::EditorAction(Actions::SoundEditScreen);
+         },
+         [] { Menu_Module::EditorAction(Actions::PasteSound); }, "Not sent: no MIDI output",
+         [&] { return Q___FIX::Collect_SND() == c006; }},
+        {"paste a drum map into the drum-map edit buffer",
+         [&] {
+             soundScreen();
+             select(4, 3);
+             Menu_Module::EditorAction(Actions::CopySound);
+             Menu_Module::EditorAction(Actions::SoundEditScreen);
+         },
+         [] { Menu_Module::EditorAction(Actions::PasteSound); }, "Not sent: no MIDI output",
+         [] { return Q_Declar::eQ_DRM.Data == Q_SND[4][3].Data; }},
+        {"paste a multi into the multi edit buffer",
+         [&] {
+             multiScreen();
+             Cur_MBn = 0;
+             Cur_MPr = 2;
+             Menu_Module::EditorAction(Actions::CopyMulti);
+             Menu_Module::EditorAction(Actions::MultiEditScreen);
+         },
+         [] { Menu_Module::EditorAction(Actions::PasteMulti); }, "Not sent: no MIDI output",
+         [] { return Q_Multi::Collect_MLT() == Q_MLT[0][2].Data; }},
         {"rename multi A001",
          [&] {
              multiScreen();
