@@ -60,9 +60,20 @@ bool saveFiles(bool interactive);
 void sendQueuedMidi();
 // True once saveAndClose has run to the end in this run.
 inline bool ClosedDown = false;
+// True while saveAndClose runs: its boxes and progress dialog run event loops, where a
+// desktop quit may arrive; that quit then runs no step itself (endAskedDuringQuit).
+inline bool QuitUnderWay = false;
+// A desktop quit arrived while a quit was under way: that quit asks nothing more (a failed
+// save is logged, what is left in the MIDI queue after a stop is not reported) and the
+// run ends once it is over.
+inline bool EndAsked = false;
+// What a desktop quit does while one is under way: sets EndAsked and closes the quit's
+// open box, if any.
+void endAskedDuringQuit();
 
 // A quit the desktop asks for (session end, SIGTERM, SIGHUP, SIGINT) runs saveAndClose
-// without questions, once, then ends the event loop. Installed by main; removable for tests.
+// without questions, once, then ends the event loop; while a quit is already under way it
+// lets that quit finish and end the run. Installed by main; removable for tests.
 void installDesktopQuit();
 void removeDesktopQuit();
 // What the desktop's quit does; callable directly.

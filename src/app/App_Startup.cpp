@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QThread>
 
 #include "app/AppServices.h"
@@ -42,14 +44,29 @@ bool step(const QString& name, const std::function<void()>& work)
     return false;
 }
 
-// Asks whether to quit although something could not be saved. True: stay.
+// The quit's own box while it waits for the user; a desktop quit arriving then closes it.
+QPointer<QMessageBox> quitBox;
+
+QMessageBox::StandardButton askDuringQuit(QMessageBox::Icon icon, const QString& text,
+                                          QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape)
+{
+    QMessageBox box(icon, QStringLiteral("QForge"), text, buttons);
+    box.setDefaultButton(escape);
+    box.setEscapeButton(escape);
+    quitBox = &box;
+    const auto answer = QMessageBox::StandardButton(box.exec());
+    quitBox = nullptr;
+    return answer;
+}
+
+// Asks whether to quit although something could not be saved. True: stay. Once the
+// desktop has asked for the end, the quit goes on as the desktop's own quit would.
 bool stayAfterFailure(const QString& what, const QString& why)
 {
-    const auto answer = QMessageBox::warning(
-        nullptr, QStringLiteral("QForge"),
-        QStringLiteral("%1 could not be saved:\n%2\n\nQuit anyway?").arg(what, why),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer != QMessageBox::Yes;
+    const auto answer = askDuringQuit(QMessageBox::Warning,
+                                      QStringLiteral("%1 could not be saved:\n%2\n\nQuit anyway?").arg(what, why),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer != QMessageBox::Yes && !EndAsked;
 }
 
 } // namespace
@@ -120,7 +137,7 @@ bool saveFiles(bool interactive)
     const auto& s = AppServices::services();
     // Interactive: a failure asks whether to quit anyway (true: stay). Otherwise it is logged.
     const auto failed = [interactive](const QString& what, const QString& why) {
-        if (interactive)
+        if (interactive && !EndAsked)
             return stayAfterFailure(what, why);
         qWarning("%s could not be saved: %s", qPrintable(what), qPrintable(why));
         return false;
@@ -145,6 +162,12 @@ bool saveFiles(bool interactive)
 
 bool saveAndClose(bool interactive)
 {
+    // The quit's boxes and progress run event loops: a desktop quit arriving there must not
+    // start the steps a second time (desktopQuit checks this).
+    if (QuitUnderWay)
+        return false;
+    QuitUnderWay = true;
+    const auto over = qScopeGuard([] { QuitUnderWay = false; });
     if (Win::QMainExists())
         Win::QMain().releaseAllNotes();
     if (!saveFiles(interactive))
@@ -180,13 +203,23 @@ void sendQueuedMidi()
     if (left == 0)
         return;
     queue->clear();
-    QMessageBox::information(nullptr, QStringLiteral("QForge"),
-                             QStringLiteral("%1 MIDI message(s) were not sent to the synthesizer.").arg(left));
+    if (!EndAsked)
+        askDuringQuit(QMessageBox::Information,
+                      QStringLiteral("%1 MIDI message(s) were not sent to the synthesizer.").arg(left), QMessageBox::Ok,
+                      QMessageBox::Ok);
+}
+
+void endAskedDuringQuit()
+{
+    EndAsked = true;
+    if (quitBox)
+        quitBox->reject();
 }
 
 void requestQuit()
 {
-    if (QuitApp())
+    // A quit the desktop asked for meanwhile ends the run whatever the answers were.
+    if (QuitApp() && !EndAsked)
         return;
     endRun();
 }
@@ -250,6 +283,8 @@ void ResetState()
 {
     NextModel = 0;
     ClosedDown = false;
+    QuitUnderWay = false;
+    EndAsked = false;
 }
 
 } // namespace App_Module

@@ -35,8 +35,11 @@ void signalArrived()
 {
     char byte = 0;
     [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+    // A quit under way ends the run itself once its steps are over.
+    const bool underWay = QuitUnderWay;
     desktopQuit();
-    endRun();
+    if (!underWay)
+        endRun();
 }
 
 } // namespace
@@ -45,6 +48,10 @@ void desktopQuit()
 {
     if (ClosedDown)
         return;
+    if (QuitUnderWay) {
+        endAskedDuringQuit();
+        return;
+    }
     saveAndClose(false);
 }
 
@@ -58,7 +65,7 @@ void installDesktopQuit()
     // Before ending a session the desktop asks for the data to be saved; the session may
     // still be cancelled, so MIDI stays open until the application really ends.
     connections << QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) {
-        if (!ClosedDown)
+        if (!ClosedDown && !QuitUnderWay)
             saveFiles(false);
     });
 #endif

@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -227,6 +229,90 @@ TEST_F(LifecycleTest, QuitEndsTheRunWhateverToolWindowsAreOpen)
     for (const auto& [name, w] : tools)
         EXPECT_TRUE(w.isNull()) << name;
     EXPECT_FALSE(Win::QMainExists());
+}
+
+// Quit from the menu inside a real event loop, with ten queued messages on a slow output; a
+// SIGTERM is raised while the progress of the last messages is shown or, after Stop, while
+// the box saying what was not sent is open. Either way that quit ends the run once: the
+// loop ends through it, the files are saved once and MIDI is closed once.
+class SignalDuringQuitTest : public LifecycleTest {
+protected:
+    // Returns the texts of the quit's boxes, as they came up.
+    QStringList quitWithASignal(bool stopSending)
+    {
+        EXPECT_TRUE(App_Module::Event_Open());
+        runSplash();
+        EXPECT_TRUE(session->settle());
+        int saves = 0, midiCloses = 0;
+        auto& services = AppServices::services();
+        services.saveEditorData = [save = services.saveEditorData, &saves](QString* why) {
+            ++saves;
+            return save(why);
+        };
+        services.closeMidi = [close = services.closeMidi, &midiCloses] {
+            ++midiCloses;
+            close();
+        };
+        MidiSession::SetOutputRate(stopSending ? 400 : 8000);
+        for (int i = 1; i <= 10; ++i)
+            Midi_Module::Send_sysex(Filler(i));
+
+        QStringList boxes;
+        bool raised = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box && !boxes.contains(box->text()))
+                boxes << box->text();
+            if (box && box->text() == QLatin1String("Are you sure you want to exit?")) {
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+            auto* progress = qobject_cast<QProgressDialog*>(modal);
+            if (progress && stopSending)
+                progress->cancel();
+            else if ((progress || box) && !raised) {
+                raised = true;
+                ::raise(SIGTERM);
+            }
+        });
+        poll.start(5);
+        QApplication::setQuitOnLastWindowClosed(false); // as main sets it
+        App_Module::installDesktopQuit();
+        QMain& main = Win::QMain();
+        QTimer::singleShot(0, &main, [&main] { runMenuCommand(main, "mnuEx"); });
+        QTimer watchdog; // a run that doesn't end
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(15000);
+        const int code = QApplication::exec();
+        watchdog.stop();
+        poll.stop();
+        App_Module::removeDesktopQuit();
+        QApplication::setQuitOnLastWindowClosed(true);
+
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(code, 0) << "the event loop ended through the quit";
+        EXPECT_EQ(saves, 1);
+        EXPECT_EQ(midiCloses, 1);
+        EXPECT_TRUE(App_Module::ClosedDown);
+        EXPECT_FALSE(MidiSession::OutputReady());
+        return boxes;
+    }
+};
+
+TEST_F(SignalDuringQuitTest, WhileTheLastMessagesLeaveThatQuitSendsThemAndEnds)
+{
+    EXPECT_EQ(quitWithASignal(false), QStringList{"Are you sure you want to exit?"});
+    EXPECT_EQ(FillersReceived(*session), 10) << "the quit under way sent what was queued";
+}
+
+TEST_F(SignalDuringQuitTest, WhileTheNotSentBoxIsOpenTheBoxClosesAndTheQuitEnds)
+{
+    const QStringList boxes = quitWithASignal(true);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].endsWith(QStringLiteral("MIDI message(s) were not sent to the synthesizer.")));
 }
 
 } // namespace
