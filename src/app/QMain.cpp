@@ -121,7 +121,9 @@ void QMain::CreateControls()
         l->setFocusPolicy(Qt::NoFocus);
         return l;
     };
-    statA_ = label("StatA", {637, 0, 269, 13}, QColor(0xEF, 0xEF, 0xEF));
+    // Wider than the lines below it, up to the window's edge: the texts of what the synth did
+    // not get and of the messages it sent must show whole.
+    statA_ = label("StatA", {637, 0, 376, 13}, QColor(0xEF, 0xEF, 0xEF));
     statB_ = label("StatB", {637, 14, 285, 13}, QColor(0xE6, 0xE6, 0xE6));
     statC_ = label("StatC", {637, 28, 199, 13}, QColor(0xF0, 0xF0, 0xF0));
 

@@ -9,13 +9,15 @@
 M_Rec::M_Rec(QWidget* parent) : TransferDialog(parent)
 {
     setWindowTitle(QStringLiteral("Receive"));
-    setFixedSize(362, 77);
+    // Two lines of status: what stopped a receive and how much arrived show whole.
+    setFixedSize(362, 99);
     bar_ = TransferDialogs::Bar(this, {16, 10, 334, 12});
-    stat_ = TransferDialogs::Label(this, {26, 26, 315, 18}, QColor(11, 11, 11));
-    readout_ = TransferDialogs::Label(this, {128, 55, 54, 16}, Qt::black);
-    start_ = TransferDialogs::Button(this, {282, 50, 68, 20}, QStringLiteral("Start"));
-    cancel_ = TransferDialogs::Button(this, {202, 50, 68, 20}, QStringLiteral("Cancel"));
-    slider_ = TransferDialogs::Slider(this, {16, 49, 100, 27});
+    stat_ = TransferDialogs::Label(this, {26, 26, 315, 40}, QColor(11, 11, 11));
+    stat_->setWordWrap(true);
+    readout_ = TransferDialogs::Label(this, {122, 74, 76, 20}, Qt::black);
+    start_ = TransferDialogs::Button(this, {282, 72, 68, 20}, QStringLiteral("Start"));
+    cancel_ = TransferDialogs::Button(this, {202, 72, 68, 20}, QStringLiteral("Cancel"));
+    slider_ = TransferDialogs::Slider(this, {16, 71, 100, 27});
 
     ReceiveChain& chain = ReceiveChain::instance();
     connect(start_, &QPushButton::clicked, this, [&chain] { chain.StartCom_Click(); });

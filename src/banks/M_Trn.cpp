@@ -9,13 +9,15 @@
 M_Trn::M_Trn(QWidget* parent) : TransferDialog(parent)
 {
     setWindowTitle(QStringLiteral("Transmit"));
-    setFixedSize(365, 80);
+    // Two lines of status: a program's label and its name, or what was not sent, show whole.
+    setFixedSize(365, 101);
     bar_ = TransferDialogs::Bar(this, {22, 10, 331, 12});
-    stat_ = TransferDialogs::Label(this, {22, 24, 331, 20}, QColor(18, 18, 18));
-    slider_ = TransferDialogs::Slider(this, {22, 53, 100, 27});
-    readout_ = TransferDialogs::Label(this, {123, 56, 59, 16}, Qt::black);
-    stop_ = TransferDialogs::Button(this, {197, 55, 68, 20}, QStringLiteral("Stop"));
-    start_ = TransferDialogs::Button(this, {277, 55, 68, 20}, QStringLiteral("Start"));
+    stat_ = TransferDialogs::Label(this, {22, 24, 331, 40}, QColor(18, 18, 18));
+    stat_->setWordWrap(true);
+    slider_ = TransferDialogs::Slider(this, {22, 74, 100, 27});
+    readout_ = TransferDialogs::Label(this, {123, 76, 73, 20}, Qt::black);
+    stop_ = TransferDialogs::Button(this, {197, 76, 68, 20}, QStringLiteral("Stop"));
+    start_ = TransferDialogs::Button(this, {277, 76, 68, 20}, QStringLiteral("Start"));
 
     TransmitChain& chain = TransmitChain::instance();
     connect(start_, &QPushButton::clicked, this, [&chain] { chain.StartCom_Action(); });

@@ -64,7 +64,7 @@ PatchView::PatchView(QWidget* parent) : QWidget(parent, Qt::Window)
     frame_->setFont(patchViewFont());
 
     // Frame children are placed in window coordinates less the frame's corner.
-    const auto place = [this](QPushButton* b, int left, int top, int width) {
+    const auto place = [](QPushButton* b, int left, int top, int width) {
         b->setGeometry(QRect(QPoint(left, top) - PatchViewFrameAt, QSize(width, 22)));
     };
     const auto& table = PatchExports::bankButtons();

@@ -3,6 +3,7 @@
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
+#include "midi/TransferTexts.h"
 #include "midi/qmidi.h"
 #include "midi/port/OutputWatch.h"
 #include "model/Public_Properties_Module.h"
@@ -11,16 +12,6 @@
 #include <algorithm>
 
 using namespace Public_Properties_Module;
-
-QString ArrangementChain::shownName(const QByteArray& name)
-{
-    return QString::fromLatin1(name).trimmed();
-}
-
-QString ArrangementChain::noConnection()
-{
-    return QStringLiteral("No Midi Connection...");
-}
 
 ArrangementChain& ArrangementChain::instance()
 {
@@ -36,7 +27,7 @@ ArrangementChain::ArrangementChain()
                   timeout_.start();
           },
           [this] { dropped(); }),
-      status_(noConnection())
+      status_(TransferTexts::NoConnection())
 {
     timer_.setInterval(TickMs);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -94,7 +85,7 @@ void ArrangementChain::receiveStopped()
     receiving_ = false;
     expected_ = -1;
     Q_Declar::Rec_Multi_ON = false;
-    setStatus(Transfers::ReceiveStoppedText(received, 1 + Instruments));
+    setStatus(TransferTexts::ReceiveStopped(received, 1 + Instruments));
 }
 
 void ArrangementChain::StartSend()
@@ -140,18 +131,17 @@ void ArrangementChain::timedOut()
 {
     if (!receiving_ || expected_ < 0)
         return;
-    const bool numbered = expected_ > 0;
-    const QString item = numbered ? QStringLiteral("Instrument %1").arg(expected_) : QStringLiteral("Multi");
     if (tries_ < Transfers::Tries) {
         ++tries_;
-        setStatus(Transfers::AskingAgainText(item, tries_));
+        setStatus(TransferTexts::AskingAgain(TransferTexts::ArrangementItem(expected_), tries_, Transfers::Tries));
         ask();
         return;
     }
+    const int unanswered = expected_;
     receiving_ = false;
     expected_ = -1;
     Q_Declar::Rec_Multi_ON = false;
-    setStatus(QStringLiteral("No answer from the synth for ") + (numbered ? item : QStringLiteral("the ") + item));
+    setStatus(TransferTexts::NoAnswerFromSynth(unanswered));
 }
 
 QString ArrangementChain::Missing()
@@ -197,12 +187,11 @@ void ArrangementChain::SendBuffers(int step)
     using namespace Q_Declar;
     A_____Aq::Sent result = A_____Aq::Sent::Refused;
     if (step == 0) {
-        setStatus(QStringLiteral("Sending Multi: ") + shownName(eQ_MLT.Name()) + QStringLiteral("..."));
+        setStatus(TransferTexts::SendingMulti(eQ_MLT.Name()));
         result = A_____Aq::Send_Bfr_Mlt(eQ_MLT);
     } else if (step <= Instruments) {
         const mQ_SND& sound = eQ_SND[step - 1];
-        setStatus(QStringLiteral("Sending Instrument: %1  ").arg(step) + shownName(sound.Name())
-                  + QStringLiteral("..."));
+        setStatus(TransferTexts::SendingInstrument(step, sound.Name()));
         result = A_____Aq::Send_Bfr_Snd(sound, step - 1);
     } else if (step == Instruments + 1) {
         if (eQ_DRM.isValid())
@@ -232,5 +221,5 @@ void ArrangementChain::Close()
     TimerTag = 0;
     LastOne = 0;
     WriteON = false;
-    status_ = noConnection();
+    status_ = TransferTexts::NoConnection();
 }

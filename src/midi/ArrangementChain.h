@@ -57,8 +57,6 @@ private:
     void receiveStopped(); // no MIDI output
     void notSent(int sent, int total);
     void setStatus(const QString& text);
-    static QString shownName(const QByteArray& name); // trimmed, for the status texts
-    static QString noConnection();
 
     QTimer timer_;           // Timer1: the send's ticks
     RequestTimeout timeout_; // the pending request's time-out

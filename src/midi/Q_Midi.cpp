@@ -6,6 +6,7 @@
 #include "midi/Q_Multi.h"
 #include "midi/SysexMessages.h"
 #include "midi/SysexViews.h"
+#include "midi/TransferTexts.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
@@ -96,7 +97,7 @@ void dispatch(const QByteArray& m)
         } else if (location == Sysex::InstrumentBuffer && program < Instruments) {
             Sound_Dump(m, program);
             if (Q_Declar::Rec_Multi_ON) {
-                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received Instrument ") + QString::number(program + 1));
+                emit SysexViews::views().RecMultiStatus(TransferTexts::ReceivedInstrument(program + 1));
                 emit SysexViews::views().RecMultiInstrReq(program + 1);
             }
         }
@@ -114,7 +115,7 @@ void dispatch(const QByteArray& m)
             if (!Q_Declar::Rec_Multi_ON) {
                 qmidi::Dump_reqest(0, Sysex::InstrumentBuffer, CUR_INS);
             } else {
-                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received: ") + QString::fromLatin1(Q_Declar::eQ_MLT.Name()));
+                emit SysexViews::views().RecMultiStatus(TransferTexts::ReceivedMulti(Q_Declar::eQ_MLT.Name()));
                 emit SysexViews::views().RecMultiInstrReq(0);
             }
         }
@@ -133,7 +134,7 @@ void dispatch(const QByteArray& m)
             Drum_Dump(m);
             if (Q_Declar::Rec_Multi_ON) {
                 const int n = SysexViews::RecMultiLastOne ? SysexViews::RecMultiLastOne() : 0;
-                emit SysexViews::views().RecMultiStatus(QStringLiteral("Received Instrument ") + QString::number(n + 1));
+                emit SysexViews::views().RecMultiStatus(TransferTexts::ReceivedInstrument(n + 1));
                 emit SysexViews::views().RecMultiInstrReq(n + 1);
             }
         }

@@ -5,6 +5,7 @@
 #include "midi/Q___FIX.h"
 #include "midi/SysexMessages.h"
 #include "midi/SysexViews.h"
+#include "midi/TransferTexts.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/RecordLayout.h"
@@ -35,15 +36,9 @@ QString letter(int row)
     return row >= 0 && row <= 5 ? BankSName[row] : QString();
 }
 
-QString receiving(int row, const char* kind, int count)
-{
-    return QStringLiteral("Receiving Bank ") + letter(row) + QLatin1String(kind) + QString::number(count);
-}
+QString receiving(int row, const char* kind, int count) { return TransferTexts::Receiving(letter(row), kind, count); }
 
-QString received(int row)
-{
-    return QStringLiteral("Bank ") + letter(row) + QStringLiteral(" Received");
-}
+QString received(int row) { return TransferTexts::BankReceived(letter(row)); }
 
 // Multi banks are A and X, whatever their row.
 QString multiLetter(int row)
@@ -228,7 +223,7 @@ void Sound_RECEIVE(const QByteArray& message, bool lateAnswer)
     if (!(Receive_TYPE >= 1 && Receive_TYPE <= 4) && !all)
         return;
     if (P < 99) {
-        status(receiving(L, " Sound: ", P + 1));
+        status(receiving(L, "Sound", P + 1));
         fire(0, L, P + 1);
         return;
     }
@@ -241,7 +236,7 @@ void Sound_RECEIVE(const QByteArray& message, bool lateAnswer)
     // Receive All Data: the Q reads A, B, C, X; the microQ A, B, C, then drum bank D.
     const int lastSoundBank = Q_Synth == ModelMicroQ ? 2 : 3;
     if (L < lastSoundBank) {
-        status(receiving(L, " Sound: ", P + 1));
+        status(receiving(L, "Sound", P + 1));
         fire(0, L + 1, 0);
     } else if (Q_Synth == ModelMicroQ) {
         fire(2, 0, 0);
@@ -275,7 +270,7 @@ void Drum_RECEIVE(const QByteArray& message, bool lateAnswer)
     if (Receive_TYPE != 5 && Receive_TYPE != 6 && !all)
         return;
     if (P < DrumPrograms - 1) {
-        status(receiving(L, " Drum Map: ", P + 1));
+        status(receiving(L, "Drum Map", P + 1));
         fire(2, L - DrumRowFirst, P + 1);
         return;
     }
@@ -284,7 +279,7 @@ void Drum_RECEIVE(const QByteArray& message, bool lateAnswer)
         status(received(L));
         closeDialog();
     } else if (Q_Synth != ModelMicroQ && L == DrumRowFirst) {
-        status(receiving(L + 1, " Drum Map: ", P + 1));
+        status(receiving(L + 1, "Drum Map", P + 1));
         fire(2, 1, 0);
     } else {
         closeDialog();
@@ -313,10 +308,10 @@ void Multi_RECEIVE(const QByteArray& message, bool lateAnswer)
     if (Receive_TYPE != 7 && Receive_TYPE != 8)
         return;
     if (P < 99) {
-        status(QStringLiteral("Receiving Bank ") + multiLetter(L) + QStringLiteral(" Multi: ") + QString::number(P + 1));
+        status(TransferTexts::Receiving(multiLetter(L), "Multi", P + 1));
         fire(1, L, P + 1);
     } else {
-        status(QStringLiteral("Bank ") + multiLetter(L) + QStringLiteral(" Received"));
+        status(TransferTexts::BankReceived(multiLetter(L)));
         closeDialog();
     }
 }
@@ -334,7 +329,7 @@ void Pattern_RECEIVE(const QByteArray& message)
         return;
     emit SysexViews::views().ReceiveProgress(P + 1);
     if (P < 99) {
-        status(receiving(L, " Pattern: ", P + 1));
+        status(receiving(L, "Pattern", P + 1));
     } else if (L == 0) {
         emit SysexViews::views().ReceiveProgress(0);
         status(QString());

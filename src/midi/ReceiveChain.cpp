@@ -1,23 +1,10 @@
 #include "midi/ReceiveChain.h"
 
+#include "midi/TransferTexts.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;
-
-// "Sound B042", "Drum Map D005", "Multi X007".
-QString ReceiveChain::itemName(int kind, int location, int program)
-{
-    const QString number = QString::number(program + 1).rightJustified(3, QLatin1Char('0'));
-    switch (kind) {
-    case 0:
-        return QStringLiteral("Sound ") + BankSName[std::clamp(location, 0, 3)] + number;
-    case 2:
-        return QStringLiteral("Drum Map ") + BankSName[std::clamp(location, 0, 1) + DrumRowFirst] + number;
-    default:
-        return QStringLiteral("Multi ") + (location == 0 ? QStringLiteral("A") : QStringLiteral("X")) + number;
-    }
-}
 
 ReceiveChain& ReceiveChain::instance()
 {
@@ -58,25 +45,25 @@ void ReceiveChain::Opened()
 void ReceiveChain::StartCom_Click()
 {
     stopTimers();
-    status_ = QStringLiteral("Check MIDI Communication");
+    status_ = TransferTexts::CheckingMidi();
     Receive_ON = true;
     const int kind = Receive_TYPE;
     Request first{};
     if (kind >= 1 && kind <= 4) {
         maximum_ = Programs;
-        status_ = QStringLiteral("Requesting Sound Bank ") + BankSName[kind - 1];
+        status_ = TransferTexts::Requesting(QStringLiteral("Sound Bank ") + BankSName[kind - 1]);
         first = {0, kind - 1, 0};
     } else if (kind == 5 || kind == 6) {
         maximum_ = DrumPrograms;
-        status_ = kind == 5 ? QStringLiteral("Requesting Drum Bank D") : QStringLiteral("Requesting Drum Bank X");
+        status_ = TransferTexts::Requesting(kind == 5 ? QStringLiteral("Drum Bank D") : QStringLiteral("Drum Bank X"));
         first = {2, kind - 5, 0};
     } else if (kind == 7 || kind == 8) {
         maximum_ = Programs;
-        status_ = QStringLiteral("Requesting Multi Bank ");
+        status_ = TransferTexts::Requesting(QStringLiteral("Multi Bank "));
         first = {1, kind - 7, 0};
     } else if (kind == 11) {
         maximum_ = Programs;
-        status_ = QStringLiteral("Requesting All Sound Banks ");
+        status_ = TransferTexts::Requesting(QStringLiteral("All Sound Banks "));
         first = {0, 0, 0};
     } else {
         // No transfer to start: leave nothing switched on that would stall a later one.
@@ -207,22 +194,21 @@ void ReceiveChain::timedOut()
     const Request r = *pending_;
     if (tries_ < Transfers::Tries) {
         ++tries_;
-        status_ = Transfers::AskingAgainText(itemName(r.kind, r.location, r.program), tries_);
+        status_ = TransferTexts::AskingAgain(TransferTexts::ItemName(r.kind, r.location, r.program), tries_, Transfers::Tries);
         emit changed();
         ask(r);
         return;
     }
     end();
     const int items = r.kind == 2 ? DrumPrograms : Programs;
-    status_ = QStringLiteral("No answer for ") + itemName(r.kind, r.location, r.program)
-        + QStringLiteral(": %1 of %2 received").arg(r.program).arg(items);
+    status_ = TransferTexts::NoAnswer(TransferTexts::ItemName(r.kind, r.location, r.program), r.program, items);
     emit changed();
 }
 
 void ReceiveChain::stopped(Request r)
 {
     end();
-    status_ = Transfers::ReceiveStoppedText(receivedBefore(r), totalItems(kind_));
+    status_ = TransferTexts::ReceiveStopped(receivedBefore(r), totalItems(kind_));
     emit changed();
 }
 
@@ -269,6 +255,6 @@ void ReceiveChain::HScroll1_Change(int slider)
         TimeIntM = slider;
         v = slider;
     }
-    intervalText_ = QString::number(v * 10) + QStringLiteral(" mS");
+    intervalText_ = TransferTexts::Interval(v * 10);
     timer_.setInterval(v * 10 + 1);
 }

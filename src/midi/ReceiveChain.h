@@ -76,7 +76,6 @@ private:
     void dropped();
     void stopped(Request r); // no MIDI output
     void end();              // the chain stops, whatever the reason
-    static QString itemName(int kind, int location, int program);
     // Items of the receive that arrived before request r, and all it fetches.
     int receivedBefore(Request r) const;
     static int totalItems(int kind);

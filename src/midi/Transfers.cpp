@@ -59,16 +59,6 @@ bool ExpireTimeouts()
     return reported;
 }
 
-QString AskingAgainText(const QString& item, int attempt)
-{
-    return item + QStringLiteral(": asking again (%1 of %2)").arg(attempt).arg(Tries);
-}
-
-QString ReceiveStoppedText(int received, int total)
-{
-    return QStringLiteral("Receive stopped: no MIDI output (%1 of %2 received)").arg(received).arg(total);
-}
-
 int KindOfAction(qint64 n)
 {
     if (n >= 130 && n <= 131)

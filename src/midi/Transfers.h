@@ -23,11 +23,6 @@ bool KindExists(int kind);
 // then, and one lost message must not end a long transfer.
 inline int TimeoutMs = 3000;
 inline constexpr int Tries = 3;
-// The status of a request sent again: "Sound B018: asking again (2 of 3)".
-QString AskingAgainText(const QString& item, int attempt);
-// The status of a receive stopped because no MIDI output takes its requests:
-// "Receive stopped: no MIDI output (30 of 100 received)".
-QString ReceiveStoppedText(int received, int total);
 
 // Tests: with the manual clock on, request time-outs run out only when ExpireTimeouts()
 // is called, never on their own.

@@ -2,6 +2,7 @@
 
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/Q_Midi.h"
+#include "midi/TransferTexts.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;
@@ -80,16 +81,16 @@ A_____Aq::Sent TransmitChain::sendItem()
 {
     const int b = int(BNKi), p = int(PRGi);
     if (TRNTYPE >= 1 && TRNTYPE <= 4) {
-        status_ = QStringLiteral("Sending Sound: ") + Q_Midi::SoundFormat(b, p);
+        status_ = TransferTexts::Sending("Sound", Q_Midi::SoundFormat(b, p));
         return A_____Aq::Send_Wrt_Snd(Q_SND[b][p], b, p, false);
     }
     if (TRNTYPE == 5 || TRNTYPE == 6) {
-        status_ = QStringLiteral("Sending Drum Map: ") + Q_Midi::SoundFormat(b, p);
+        status_ = TransferTexts::Sending("Drum Map", Q_Midi::SoundFormat(b, p));
         return A_____Aq::Send_Wrt_Drm(Q_SND[b][p], b - DrumRowFirst, p, false);
     }
     const mQ_MLT& record = Q_MLT[b][p];
-    status_ = QStringLiteral("Sending Multi: ") + QString::number(p + 1).rightJustified(3, QLatin1Char('0'))
-        + QStringLiteral("  ") + QString::fromLatin1(record.Name());
+    status_ = TransferTexts::Sending("Multi", QString::number(p + 1).rightJustified(3, QLatin1Char('0'))
+                                                  + QStringLiteral("  ") + QString::fromLatin1(record.Name()));
     return A_____Aq::Send_Wrt_Mlt(record, b, p, false);
 }
 
@@ -142,7 +143,7 @@ void TransmitChain::bankDone()
 {
     send_.stop();
     if (Receive_TYPE == 11) {
-        status_ = QStringLiteral("Wait...");
+        status_ = TransferTexts::Waiting();
         state_ = State::Pausing;
         pause_.start(AllDataPauseMs);
         emit changed();
@@ -179,10 +180,7 @@ void TransmitChain::finish()
     state_ = State::Idle;
     if (skipped_ > 0) {
         // Say so instead of closing as if everything went.
-        status_ = QStringLiteral("Sent %1 of %2 items: %3 skipped")
-                      .arg(processed_ - skipped_)
-                      .arg(processed_)
-                      .arg(skipped_);
+        status_ = TransferTexts::SentWithSkips(processed_ - skipped_, processed_, skipped_);
         stopCaption_ = QStringLiteral("Cancel");
         emit changed();
         return;
@@ -242,5 +240,5 @@ void TransmitChain::HScroll1_Change(int slider)
         v = slider;
     }
     interval_ = v;
-    intervalText_ = QString::number(v * 10) + QStringLiteral(" mS");
+    intervalText_ = TransferTexts::Interval(v * 10);
 }

@@ -53,7 +53,7 @@ MIDI_IO::MIDI_IO(QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Midi Setup"));
-    setFixedSize(Width, Height);
+    setFixedSize(Width, Height + StatusRoom);
     CreateControls();
     for (const Member& m : Members())
         if (m.open)
@@ -92,7 +92,7 @@ QWidget* MIDI_IO::build(const Member& m)
 {
     if (m.kind == Kind::TabPanel) {
         auto* panel = new QWidget(this);
-        panel->setGeometry(m.geometry);
+        panel->setGeometry(m.geometry.translated(0, StatusRoom));
         bar_ = new QTabBar(panel);
         for (const char* name : PageNames)
             bar_->addTab(QString::fromLatin1(name));
@@ -183,7 +183,8 @@ QWidget* MIDI_IO::build(const Member& m)
         break;
     }
     // Window coordinates, also for what lies on a page.
-    w->setGeometry(m.geometry.translated(parent == this ? QPoint() : -parent->mapTo(this, QPoint())));
+    const QPoint below(0, m.statusRow ? 0 : StatusRoom);
+    w->setGeometry(m.geometry.translated(parent == this ? below : below - parent->mapTo(this, QPoint())));
     // The table's sizes were set for a narrow system font: a condensed face keeps the
     // captions inside their boxes.
     QFont font = w->font();
@@ -380,7 +381,7 @@ void MIDI_IO::ShowWarnings(const Global_Module::WarningRows& rows)
         WarTime()->start();
     else
         WarTime()->stop();
-    setFixedSize(Width, rows.windowHeight());
+    setFixedSize(Width, rows.windowHeight() + StatusRoom);
 }
 
 // Handlers.

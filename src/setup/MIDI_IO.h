@@ -54,11 +54,17 @@ public:
         int columnWidth = 0;
         const char* heading = nullptr;
         int rowHeight = -1;
+        // In the status row at the top: everything else sits StatusRoom lower than its
+        // geometry says.
+        bool statusRow = false;
     };
     static const std::vector<Member>& Members();
 
     static constexpr int Width = 553;
+    // The designed height; the window is StatusRoom taller, for a second status line (a
+    // port's long name in a failure shows whole).
     static constexpr int Height = 392;
+    static constexpr int StatusRoom = 14;
 
     explicit MIDI_IO(QWidget* parent = nullptr);
     ~MIDI_IO() override;

@@ -122,8 +122,10 @@ const std::vector<MIDI_IO::Member>& MIDI_IO::Members()
          .centred = true},
         {.name = "Welcl", .kind = K::PushButton, .geometry = {464, 358, 83, 22}, .tab = 1, .text = "Done", .fontSize = 12,
          .change = &M::Welcl_Action, .defaultButton = true},
-        // Lower than designed, so the text is not cut at the top.
-        {.name = "Stat", .geometry = {5, 1, 518, 16}, .tab = 2, .text = "-", .open = &M::Stat_Open, .centred = true},
+        // Lower than designed, so the text is not cut at the top; two lines, so a long port
+        // name in a failure shows whole.
+        {.name = "Stat", .geometry = {5, 1, 518, 16 + MIDI_IO::StatusRoom}, .tab = 2, .text = "-", .open = &M::Stat_Open,
+         .centred = true, .multiLine = true, .statusRow = true},
         {.name = "CheckMS", .kind = K::CheckBox, .geometry = {20, 361, 230, 19}, .tab = 3, .text = "Activate CC Mapping",
          .change = &M::Box_Action},
         // On the "MIDI PORTS" page: elsewhere it would cover the controller list.

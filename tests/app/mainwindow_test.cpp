@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, OpensHiddenWithOnlyTheTopStripShown)
         EXPECT_EQ(l->text(), QStringLiteral("---"));
         EXPECT_FALSE(l->isHidden());
     }
-    EXPECT_EQ(w.StatA()->geometry(), QRect(637, 0, 269, 13));
+    EXPECT_EQ(w.StatA()->geometry(), QRect(637, 0, 376, 13)); // to the window's edge: long texts show whole
     EXPECT_EQ(w.ToolBarX()->geometry(), QRect(4, 2, 630, 45));
     for (QTimer* t : {w.MltParTmr(), w.SndParTmr(), w.GlbParTmr(), w.TimerNote()})
         EXPECT_FALSE(t->isActive());

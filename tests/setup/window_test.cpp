@@ -19,7 +19,7 @@ TEST_F(WindowTest, BuiltHiddenFromItsTableOncePerLife)
     MIDI_IO& w = Win::MIDI_IO();
     EXPECT_EQ(&Win::MIDI_IO(), &w) << "the second call builds nothing";
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.size(), QSize(553, 392));
+    EXPECT_EQ(w.size(), QSize(553, 392 + MIDI_IO::StatusRoom));
     EXPECT_EQ(w.TabPanel1()->count(), 4);
     EXPECT_EQ(w.TabPanel1()->tabText(3), "SETTINGS");
     for (const MIDI_IO::Member& m : MIDI_IO::Members())
@@ -35,7 +35,8 @@ TEST_F(WindowTest, BuiltHiddenFromItsTableOncePerLife)
     EXPECT_EQ(w.qGp(14)->text(), "OFF");
     EXPECT_EQ(w.MidiBox()->count(), 16);
     EXPECT_EQ(w.MidiBox()->itemText(15), "Channel 16");
-    EXPECT_EQ(w.mapFromGlobal(w.cbi()->mapToGlobal(QPoint())), QPoint(15, 52)) << "window coordinates on a page";
+    EXPECT_EQ(w.mapFromGlobal(w.cbi()->mapToGlobal(QPoint())), QPoint(15, 52 + MIDI_IO::StatusRoom))
+        << "window coordinates on a page, under the status lines";
     EXPECT_TRUE(w.ResBut()->isHidden());
     EXPECT_FALSE(w.WarTime()->isActive());
     EXPECT_EQ(polls(), 0) << "building sends nothing";
@@ -163,7 +164,7 @@ TEST_P(SettingsRows, ADumpShowsTheRowsAndACorrectionIsSentOnce)
     settle();
     ASSERT_TRUE(Win::MIDI_IOExists()) << "the dump built the window, hidden";
     MIDI_IO& w = open();
-    EXPECT_EQ(w.height(), 500);
+    EXPECT_EQ(w.height(), 500 + MIDI_IO::StatusRoom);
     EXPECT_TRUE(w.WarTime()->isActive());
     EXPECT_EQ(w.qGp(14)->text(), c.text14);
     EXPECT_EQ(w.qGp(21)->text(), "NUMBER");
@@ -185,19 +186,19 @@ TEST_P(SettingsRows, ADumpShowsTheRowsAndACorrectionIsSentOnce)
     w.qGk(15)->click();
     w.qGv(21)->setValue(2);
     EXPECT_EQ(received().size(), 2);
-    EXPECT_EQ(w.height(), 392) << "no row: the designed height, with \"Done\" inside";
+    EXPECT_EQ(w.height(), 392 + MIDI_IO::StatusRoom) << "no row: the designed height, with \"Done\" inside";
     EXPECT_FALSE(w.WarTime()->isActive());
     EXPECT_FALSE(w.LabWarning()->isVisibleTo(w.page(4)));
 
     // Values set by the routing itself send nothing more.
     Global_Module::Global_Any(c.controlSend, 1);
     EXPECT_TRUE(received().isEmpty());
-    EXPECT_EQ(w.height(), 500);
+    EXPECT_EQ(w.height(), 500 + MIDI_IO::StatusRoom);
 
     QTest::mouseClick(w.Welcl(), Qt::LeftButton);
     EXPECT_FALSE(Win::MIDI_IOExists());
     MIDI_IO& again = Win::MIDI_IO();
-    EXPECT_EQ(again.height(), 500) << "a new window shows the rows known in this run";
+    EXPECT_EQ(again.height(), 500 + MIDI_IO::StatusRoom) << "a new window shows the rows known in this run";
     EXPECT_TRUE(again.qGw(14)->isVisibleTo(again.page(4)));
     EXPECT_FALSE(again.qGw(21)->isVisibleTo(again.page(4)));
 }
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Models, SettingsRows,
 TEST_F(WindowTest, BeforeAnyGlobalNoRowIsShown)
 {
     MIDI_IO& w = open();
-    EXPECT_EQ(w.height(), 392);
+    EXPECT_EQ(w.height(), 392 + MIDI_IO::StatusRoom);
     EXPECT_FALSE(w.qGw(15)->isVisibleTo(w.page(4)));
     QTest::keyClick(&w, Qt::Key_Return);
     EXPECT_FALSE(Win::MIDI_IOExists()) << "Return presses \"Done\"";

@@ -14,6 +14,10 @@ QString failure;
 
 const char* const NoAlsa = "No ALSA sequencer (/dev/snd/seq) could be opened";
 const char* const NoJack = "no JACK server is running";
+const char* const NoJackAlone = "No JACK server is running.";
+const char* const SwitchedOff = "MIDI is switched off (QFORGE_MIDI_BACKEND=none).";
+
+QString backendNoService() { return QString::fromLatin1(NoAlsa) + QStringLiteral(" and ") + QString::fromLatin1(NoJack) + QLatin1Char('.'); }
 
 template <typename Made>
 std::unique_ptr<Backend> Checked(Made made, const QString& reason)
@@ -46,18 +50,16 @@ BackendChoice SelectedBackend()
 
 std::unique_ptr<Backend> CreateBackend()
 {
-    const QString noAlsa = QString::fromLatin1(NoAlsa);
-    const QString noJack = QString::fromLatin1(NoJack);
     switch (SelectedBackend()) {
     case BackendChoice::Alsa:
-        return Checked(RtMidiBackend::CreateAlsa(), noAlsa + QLatin1Char('.'));
+        return Checked(RtMidiBackend::CreateAlsa(), QString::fromLatin1(NoAlsa) + QLatin1Char('.'));
     case BackendChoice::Jack:
-        return Checked(JackBackend::Create(), QStringLiteral("No JACK server is running."));
+        return Checked(JackBackend::Create(), QString::fromLatin1(NoJackAlone));
     case BackendChoice::Loopback:
         failure.clear();
         return std::make_unique<LoopbackBackend>();
     case BackendChoice::None:
-        failure = QStringLiteral("MIDI is switched off (QFORGE_MIDI_BACKEND=none).");
+        failure = QString::fromLatin1(SwitchedOff);
         return nullptr;
     case BackendChoice::Auto:
         break;
@@ -67,12 +69,18 @@ std::unique_ptr<Backend> CreateBackend()
         failure.clear();
         return alsa;
     }
-    return Checked(JackBackend::Create(), noAlsa + QStringLiteral(" and ") + noJack + QLatin1Char('.'));
+    return Checked(JackBackend::Create(), backendNoService());
 }
 
 QString NoBackendReason()
 {
     return failure;
+}
+
+QStringList NoBackendReasons()
+{
+    return {QString::fromLatin1(NoAlsa) + QLatin1Char('.'), QString::fromLatin1(NoJackAlone), QString::fromLatin1(SwitchedOff),
+            backendNoService()};
 }
 
 } // namespace MidiPort

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -61,5 +62,7 @@ BackendChoice SelectedBackend();
 std::unique_ptr<Backend> CreateBackend();
 // In plain words, why the last CreateBackend gave no backend.
 QString NoBackendReason();
+// Every reason NoBackendReason can give.
+QStringList NoBackendReasons();
 
 } // namespace MidiPort

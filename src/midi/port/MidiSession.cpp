@@ -164,6 +164,11 @@ void MIDI_KBD_OSX_DEACTIVATE()
         client->closeInput(MidiPort::KeyboardInput);
 }
 
+QString PortFailureText(const char* what, const QByteArray& name)
+{
+    return QStringLiteral("Couldn't open %1 port \"%2\"").arg(QLatin1String(what), QString::fromUtf8(name));
+}
+
 namespace {
 
 int PositionIn(const QList<MidiPort::Endpoint>& listed, const std::optional<MidiPort::Endpoint>& endpoint)
@@ -198,8 +203,7 @@ bool OpenPort(int& number, const QList<MidiPort::Endpoint>& listed, const QList<
         return true;
     }
     const MidiPort::Endpoint failed = *current;
-    ReportPortFailure(QLatin1String(what), QStringLiteral("Couldn't open %1 port \"%2\"")
-                                               .arg(QLatin1String(what), QString::fromUtf8(failed.name)));
+    ReportPortFailure(QLatin1String(what), PortFailureText(what, failed.name));
     current.reset();
     number = -1;
     const int back = PositionIn(listed, before);

@@ -51,6 +51,9 @@ void MSBSetupSources();
 // was open before is opened again, and the number names the port in use (-1 for none);
 // the saved name stays that of the port before.
 bool MIDI_OUT_OSX_ACTIVATE();
+// The status line's text for a port that won't open: `what` is "MIDI OUT", "MIDI IN" or
+// "MIDI controller", `name` the port's "client:port" name.
+QString PortFailureText(const char* what, const QByteArray& name);
 bool MIDI_IN_OSX_ACTIVATE();
 bool MIDI_KBD_OSX_ACTIVATE();
 void MIDI_OUT_OSX_DEACTIVATE();
