@@ -5,6 +5,7 @@
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
 #include "midi/SysexViews.h"
+#include "midi/TransferTexts.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/RecordLayout.h"
@@ -46,11 +47,6 @@ Sent aqSendIfAny(const QByteArray& message)
     return message.isEmpty() ? Sent::Refused : aqSent(Q_Midi::Send(message));
 }
 
-QString aqThreeDigits(int program)
-{
-    return QString::number(program + 1).rightJustified(3, QLatin1Char('0'));
-}
-
 bool writeFile(const QString& path, const QByteArray& contents, bool leadingZero)
 {
     QSaveFile file(path);
@@ -80,17 +76,14 @@ void SayIfSoundNotWritten(Sent result, int row, int program)
 {
     if (result != Sent::NoOutput)
         return;
-    const QString letter = row >= 0 && row < SoundRows ? BankSName[row] : QString();
-    emit SysexViews::views().MainStatus(NotWrittenText(letter + aqThreeDigits(program)));
+    emit SysexViews::views().MainStatus(NotWrittenText(TransferTexts::SoundPlace(row, program)));
 }
 
 void SayIfMultiNotWritten(Sent result, int bank, int program)
 {
     if (result != Sent::NoOutput)
         return;
-    // The multi banks are A and X, whatever their row.
-    const QString letter = bank == 0 ? QStringLiteral("A") : QStringLiteral("X");
-    emit SysexViews::views().MainStatus(NotWrittenText(QStringLiteral("multi ") + letter + aqThreeDigits(program)));
+    emit SysexViews::views().MainStatus(NotWrittenText(QStringLiteral("multi ") + TransferTexts::MultiPlace(bank, program)));
 }
 
 void SayIfBufferNotSent(Sent result)

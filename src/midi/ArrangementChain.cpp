@@ -79,13 +79,18 @@ void ArrangementChain::dropped()
         Qt::QueuedConnection);
 }
 
-void ArrangementChain::receiveStopped()
+int ArrangementChain::endReceive()
 {
     const int received = expected_;
     receiving_ = false;
     expected_ = -1;
     Q_Declar::Rec_Multi_ON = false;
-    setStatus(TransferTexts::ReceiveStopped(received, 1 + Instruments));
+    return received;
+}
+
+void ArrangementChain::receiveStopped()
+{
+    setStatus(TransferTexts::ReceiveStopped(endReceive(), 1 + Instruments));
 }
 
 void ArrangementChain::StartSend()
@@ -133,15 +138,11 @@ void ArrangementChain::timedOut()
         return;
     if (tries_ < Transfers::Tries) {
         ++tries_;
-        setStatus(TransferTexts::AskingAgain(TransferTexts::ArrangementItem(expected_), tries_, Transfers::Tries));
+        setStatus(TransferTexts::AskingAgain(TransferTexts::ArrangementItem(expected_), tries_));
         ask();
         return;
     }
-    const int unanswered = expected_;
-    receiving_ = false;
-    expected_ = -1;
-    Q_Declar::Rec_Multi_ON = false;
-    setStatus(TransferTexts::NoAnswerFromSynth(unanswered));
+    setStatus(TransferTexts::NoAnswerFromSynth(endReceive()));
 }
 
 QString ArrangementChain::Missing()

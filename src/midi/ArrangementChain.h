@@ -55,6 +55,7 @@ private:
     void timedOut();
     void dropped();
     void receiveStopped(); // no MIDI output
+    int endReceive();      // the receive stops; returns the items that arrived before it
     void notSent(int sent, int total);
     void setStatus(const QString& text);
 

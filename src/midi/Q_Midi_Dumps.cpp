@@ -40,12 +40,6 @@ QString receiving(int row, const char* kind, int count) { return TransferTexts::
 
 QString received(int row) { return TransferTexts::BankReceived(letter(row)); }
 
-// Multi banks are A and X, whatever their row.
-QString multiLetter(int row)
-{
-    return row == 0 ? QStringLiteral("A") : QStringLiteral("X");
-}
-
 // Only the dump a running bank receive asked for moves it on; others are just stored.
 bool answers(int kind, int location, int program)
 {
@@ -56,11 +50,6 @@ void status(const QString& text) { emit SysexViews::views().ReceiveStatus(text);
 void fire(int kind, int location, int program) { emit SysexViews::views().ReceiveFireReq(kind, location, program); }
 void closeDialog() { emit SysexViews::views().ReceiveClose(); }
 void repaint(int kind, int row) { emit SysexViews::views().RepaintGrid(kind, row); }
-
-QString gridLabel(int row, int program)
-{
-    return letter(row) + QString::number(program + 1).rightJustified(3, QLatin1Char('0'));
-}
 
 int instrumentBank(int i) { return Par_MLT[MultiRecord::bankByte(i)]; }
 int instrumentProgram(int i) { return Par_MLT[MultiRecord::programByte(i)]; }
@@ -78,7 +67,7 @@ QByteArray UnpackQMicro(const QByteArray& window)
 
 QString ProgramLabel(int bank, int program, const QByteArray& name)
 {
-    return gridLabel(bank, program) + QStringLiteral("  ") + QString::fromLatin1(name);
+    return TransferTexts::SoundPlace(bank, program) + QStringLiteral("  ") + QString::fromLatin1(name);
 }
 
 QString SoundFormat(int bank, int program)
@@ -212,7 +201,7 @@ void Sound_RECEIVE(const QByteArray& message, bool lateAnswer)
     if (lateAnswer)
         return;
     if (!Receive_ON) {
-        emit SysexViews::views().SetSoundBarLabel(gridLabel(L, P));
+        emit SysexViews::views().SetSoundBarLabel(TransferTexts::SoundPlace(L, P));
         emit SysexViews::views().SetSoundBarName(record.Name());
         return;
     }
@@ -308,10 +297,10 @@ void Multi_RECEIVE(const QByteArray& message, bool lateAnswer)
     if (Receive_TYPE != 7 && Receive_TYPE != 8)
         return;
     if (P < 99) {
-        status(TransferTexts::Receiving(multiLetter(L), "Multi", P + 1));
+        status(TransferTexts::Receiving(TransferTexts::MultiLetter(L), "Multi", P + 1));
         fire(1, L, P + 1);
     } else {
-        status(TransferTexts::BankReceived(multiLetter(L)));
+        status(TransferTexts::BankReceived(TransferTexts::MultiLetter(L)));
         closeDialog();
     }
 }

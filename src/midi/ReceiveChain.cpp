@@ -194,7 +194,7 @@ void ReceiveChain::timedOut()
     const Request r = *pending_;
     if (tries_ < Transfers::Tries) {
         ++tries_;
-        status_ = TransferTexts::AskingAgain(TransferTexts::ItemName(r.kind, r.location, r.program), tries_, Transfers::Tries);
+        status_ = TransferTexts::AskingAgain(TransferTexts::ItemName(r.kind, r.location, r.program), tries_);
         emit changed();
         ask(r);
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
 
 using namespace Public_Properties_Module;
@@ -13,21 +14,30 @@ QString textThreeDigits(int program) { return QString::number(program + 1).right
 QString textShownName(const QByteArray& name) { return QString::fromLatin1(name).trimmed(); }
 } // namespace
 
+QString SoundPlace(int row, int program)
+{
+    return (row >= 0 && row < SoundRows ? BankSName[row] : QString()) + textThreeDigits(program);
+}
+
+QString MultiLetter(int bank) { return bank == 0 ? QStringLiteral("A") : QStringLiteral("X"); }
+
+QString MultiPlace(int bank, int program) { return MultiLetter(bank) + textThreeDigits(program); }
+
 QString ItemName(int kind, int location, int program)
 {
     switch (kind) {
     case 0:
-        return QStringLiteral("Sound ") + BankSName[std::clamp(location, 0, 3)] + textThreeDigits(program);
+        return QStringLiteral("Sound ") + SoundPlace(std::clamp(location, 0, 3), program);
     case 2:
-        return QStringLiteral("Drum Map ") + BankSName[std::clamp(location, 0, 1) + DrumRowFirst] + textThreeDigits(program);
+        return QStringLiteral("Drum Map ") + SoundPlace(std::clamp(location, 0, 1) + DrumRowFirst, program);
     default:
-        return QStringLiteral("Multi ") + (location == 0 ? QStringLiteral("A") : QStringLiteral("X")) + textThreeDigits(program);
+        return QStringLiteral("Multi ") + MultiPlace(location, program);
     }
 }
 
-QString AskingAgain(const QString& item, int attempt, int tries)
+QString AskingAgain(const QString& item, int attempt)
 {
-    return item + QStringLiteral(": asking again (%1 of %2)").arg(attempt).arg(tries);
+    return item + QStringLiteral(": asking again (%1 of %2)").arg(attempt).arg(Transfers::Tries);
 }
 
 QString NoAnswer(const QString& item, int received, int total)

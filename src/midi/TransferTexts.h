@@ -7,11 +7,16 @@
 
 namespace TransferTexts {
 
+// A program's place as the grids show it (program 0-based): a sound store row 0-5 (drum
+// maps in 4-5) by its letter, "B008"; a multi bank, A for bank 0 and X for any other, "X005".
+QString SoundPlace(int row, int program);
+QString MultiLetter(int bank);
+QString MultiPlace(int bank, int program);
 // One item of a bank receive: "Sound B042", "Drum Map D005", "Multi X007" (kind 0 sound,
 // 2 drum map, else multi; location is the bank, program 0-based).
 QString ItemName(int kind, int location, int program);
-// A request sent again: "Sound B018: asking again (2 of 3)".
-QString AskingAgain(const QString& item, int attempt, int tries);
+// A request sent again, of Transfers::Tries: "Sound B018: asking again (2 of 3)".
+QString AskingAgain(const QString& item, int attempt);
 // A request that was never answered: "No answer for Sound B018: 17 of 100 received".
 QString NoAnswer(const QString& item, int received, int total);
 // A receive stopped because no MIDI output takes its requests:

@@ -134,7 +134,7 @@ TEST_F(TextsFitTest, BankReceiveDialog)
     for (int kind : {0, 1, 2})
         for (int location : {0, 1, 3}) {
             const QString item = TransferTexts::ItemName(kind, location, Programs - 1);
-            texts << TransferTexts::AskingAgain(item, Transfers::Tries, Transfers::Tries)
+            texts << TransferTexts::AskingAgain(item, Transfers::Tries)
                   << TransferTexts::NoAnswer(item, 4 * Programs, 4 * Programs);
         }
     texts << TransferTexts::ReceiveStopped(4 * Programs, 4 * Programs);
@@ -172,7 +172,7 @@ TEST_F(TextsFitTest, MultiArrangementWindow)
                       TransferTexts::ReceiveStopped(items, items), A_____Aq::NotSentText(items, items + 1),
                       TransferTexts::SendingMulti(name)};
     for (int number : {0, Instruments}) {
-        texts << TransferTexts::AskingAgain(TransferTexts::ArrangementItem(number), Transfers::Tries, Transfers::Tries)
+        texts << TransferTexts::AskingAgain(TransferTexts::ArrangementItem(number), Transfers::Tries)
               << TransferTexts::NoAnswerFromSynth(number);
     }
     texts << TransferTexts::ReceivedInstrument(Instruments) << TransferTexts::SendingInstrument(Instruments, name);
@@ -228,7 +228,7 @@ TEST_F(TextsFitTest, TheReadmeQuotesTheTextsAsShown)
     const QString readme = QString::fromUtf8(file.readAll()).simplified(); // quotes break across lines
     const QString b018 = TransferTexts::ItemName(0, 1, 17);
     const QStringList quoted{
-        TransferTexts::AskingAgain(b018, 2, Transfers::Tries),
+        TransferTexts::AskingAgain(b018, 2),
         TransferTexts::NoAnswer(b018, 17, 100),
         A_____Aq::NotSentText(),
         A_____Aq::NotSentText(17, 100).mid(A_____Aq::NotSentText().size() + 1), // "(17 of 100 sent)"
