@@ -1,0 +1,109 @@
+#include "ui/FitText.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+
+namespace FitText {
+
+namespace {
+
+Recorder* recording = nullptr;
+
+int pixelSizeOf(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+// The fonts found for texts already drawn: a map redraws the same values again and again.
+QHash<QString, QFont>& found()
+{
+    static QHash<QString, QFont> cache;
+    return cache;
+}
+
+QString cacheKey(const QFont& base, const QRect& room, int flags, const QString& text)
+{
+    return base.key() + QLatin1Char('|') + QString::number(room.width()) + QLatin1Char('x')
+        + QString::number(room.height()) + QLatin1Char('|') + QString::number(flags) + QLatin1Char('|') + text;
+}
+
+} // namespace
+
+QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text)
+{
+    const QFontMetricsF fm(font);
+    const qreal advance = fm.horizontalAdvance(text);
+    const qreal height = fm.ascent() + fm.descent();
+    qreal x = room.left();
+    if (flags & Qt::AlignRight)
+        x = room.left() + room.width() - advance;
+    else if (flags & Qt::AlignHCenter)
+        x = room.left() + (room.width() - advance) / 2;
+    qreal baseline = room.top() + (room.height() - height) / 2 + fm.ascent();
+    if (flags & Qt::AlignTop)
+        baseline = room.top() + fm.ascent();
+    else if (flags & Qt::AlignBottom)
+        baseline = room.top() + room.height() - fm.descent();
+    return fm.tightBoundingRect(text).translated(x, baseline);
+}
+
+bool fits(const QFont& font, const QRect& room, int flags, const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    // Half a pixel of overhang is the rounding of a layout, not a cut.
+    if (QFontMetricsF(font).horizontalAdvance(text) > room.width() + 0.5)
+        return false;
+    const QRectF ink = inkRect(font, room, flags, text);
+    return QRectF(room).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink);
+}
+
+QFont fitting(const QFont& base, const QRect& room, int flags, const QString& text)
+{
+    if (fits(base, room, flags, text))
+        return base;
+    const QString key = cacheKey(base, room, flags, text);
+    if (const auto it = found().constFind(key); it != found().constEnd())
+        return *it;
+    QFont font = base;
+    const int largest = pixelSizeOf(base);
+    const int smallest = std::min(largest, SmallestPixelSize);
+    bool done = false;
+    for (int size = largest; size >= smallest && !done; --size) {
+        font.setPixelSize(size);
+        for (int stretch = 100; stretch >= NarrowestStretch && !done; stretch -= 10) {
+            font.setStretch(stretch);
+            done = fits(font, room, flags, text);
+        }
+    }
+    if (found().size() > 4096)
+        found().clear();
+    found().insert(key, font);
+    return font;
+}
+
+void draw(QPainter& painter, const QRect& room, int flags, const QString& text)
+{
+    const QFont before = painter.font();
+    const QFont font = fitting(before, room, flags, text);
+    painter.setFont(font);
+    painter.drawText(room, flags | Qt::TextSingleLine, text);
+    painter.setFont(before);
+    if (recording)
+        recording->drawn.append({painter.device(), text, font, room, flags});
+}
+
+Recorder::Recorder()
+{
+    recording = this;
+}
+
+Recorder::~Recorder()
+{
+    if (recording == this)
+        recording = nullptr;
+}
+
+} // namespace FitText

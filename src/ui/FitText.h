@@ -1,0 +1,54 @@
+#pragma once
+// Text drawn into a room of fixed size shows whole. A text that does not fit in the font
+// it is given is drawn in a narrower face of that font (the condensed face, then squeezed),
+// then smaller, down to a size that still reads; it is never cut and never shortened.
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+namespace FitText {
+
+// The floor of fitting: no face narrower than this percentage of the normal width, no
+// font smaller than this many pixels.
+constexpr int NarrowestStretch = 70;
+constexpr int SmallestPixelSize = 8;
+
+// Where the ink of `text`, drawn on one line in `font` into `room` with `flags`
+// (Qt::Alignment bits), lands.
+QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text);
+
+// Whether `text` drawn so shows whole inside `room`: its ink and its advance.
+bool fits(const QFont& font, const QRect& room, int flags, const QString& text);
+
+// The font in which `text` fits `room`, made from `base`: `base` itself when it fits, else
+// the first of its narrower faces, then of its smaller sizes, that fits; the narrowest and
+// smallest when none does.
+QFont fitting(const QFont& base, const QRect& room, int flags, const QString& text);
+
+// Draws `text` on one line inside `room`, aligned by `flags`, in the painter's font or the
+// fitting one; the painter's font is left as it was.
+void draw(QPainter& painter, const QRect& room, int flags, const QString& text);
+
+// What draw() drew while a Recorder lived: tests measure it against its room.
+struct Drawn {
+    const QPaintDevice* device;
+    QString text;
+    QFont font;
+    QRect room;
+    int flags;
+};
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+    QList<Drawn> drawn;
+};
+
+} // namespace FitText

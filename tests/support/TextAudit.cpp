@@ -1,0 +1,366 @@
+#include "support/TextAudit.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+#include <cmath>
+#include <functional>
+
+#include "ui/FitLabel.h"
+#include "ui/FitText.h"
+
+namespace TextAudit {
+
+namespace {
+
+// One text a control shows: where it may go, and in which font it is drawn.
+struct Item {
+    QWidget* widget;
+    QString text;
+    QRect room; // in the widget's coordinates
+    QFont font; // the font it is drawn in
+    int flags;
+    bool wrap;
+};
+
+QString nameOf(const QWidget* w)
+{
+    const QString name = w->objectName();
+    return QString::fromLatin1(w->metaObject()->className()) + (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+}
+
+QString describe(const Item& item)
+{
+    return nameOf(item.widget) + QStringLiteral(" \"") + item.text + QLatin1Char('"');
+}
+
+// The text as shown: "&&" shows "&", any other "&" marks a shortcut and is not shown.
+QString shownText(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+bool isRichText(const QLabel& label)
+{
+    return label.textFormat() == Qt::RichText
+        || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+}
+
+QList<Item> itemsOf(QWidget& window)
+{
+    QList<Item> items;
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* w : std::as_const(widgets)) {
+        if (w->window() != &window || !w->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            QString text = label->text();
+            if (isRichText(*label)) {
+                QTextDocument doc;
+                doc.setHtml(text);
+                text = doc.toPlainText();
+            }
+            const int m = label->margin();
+            QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+            int indent = label->indent();
+            if (indent < 0 && label->frameWidth() > 0)
+                indent = int(QFontMetricsF(label->font()).horizontalAdvance(QLatin1Char('x')) / 2);
+            if (indent > 0) {
+                if (label->alignment() & Qt::AlignLeft)
+                    room.adjust(indent, 0, 0, 0);
+                else if (label->alignment() & Qt::AlignRight)
+                    room.adjust(0, 0, -indent, 0);
+            }
+            const int flags = int(label->alignment());
+            QFont font = label->font();
+            const bool fitted = dynamic_cast<FitLabel*>(label) && !label->wordWrap() && !isRichText(*label);
+            if (fitted)
+                font = FitText::fitting(font, room, flags, text);
+            items.append({label, text, room, font, flags, label->wordWrap()});
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const QString text = shownText(button->text());
+            if (text.isEmpty())
+                continue;
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = button->text();
+            opt.icon = button->icon();
+            opt.iconSize = button->iconSize();
+            QRect room;
+            int flags = Qt::AlignLeft | Qt::AlignVCenter;
+            if (qobject_cast<QCheckBox*>(button)) {
+                room = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, button);
+            } else if (qobject_cast<QRadioButton*>(button)) {
+                room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, button);
+            } else if (auto* push = qobject_cast<QPushButton*>(button)) {
+                if (push->isFlat())
+                    opt.features |= QStyleOptionButton::Flat;
+                room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+                if (!button->icon().isNull())
+                    room.adjust(button->iconSize().width() + 4, 0, 0, 0);
+                flags = Qt::AlignCenter;
+            } else {
+                room = button->contentsRect();
+                flags = Qt::AlignCenter;
+            }
+            items.append({button, text, room, button->font(), flags, false});
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (group->title().isEmpty())
+                continue;
+            QStyleOptionGroupBox opt;
+            opt.initFrom(group);
+            opt.text = group->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            if (group->isCheckable())
+                opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+            const QRect room = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+            items.append({group, shownText(group->title()), room, group->font(), Qt::AlignLeft | Qt::AlignVCenter,
+                          false});
+        }
+    }
+    return items;
+}
+
+// Where the item's ink lands, in its widget's coordinates.
+bool manyLines(const Item& item)
+{
+    return item.wrap || item.text.contains(QLatin1Char('\n'));
+}
+
+QRectF inkOf(const Item& item)
+{
+    if (!manyLines(item))
+        return FitText::inkRect(item.font, item.room, item.flags, item.text);
+    const QRect big(item.room.topLeft(), QSize(item.room.width(), 100000));
+    const int flags = (item.flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | (item.wrap ? Qt::TextWordWrap : 0);
+    return QFontMetricsF(item.font).boundingRect(big, flags, item.text);
+}
+
+QString cutByItself(const Item& item)
+{
+    if (manyLines(item)) {
+        const QRectF need = inkOf(item);
+        if (need.width() <= item.room.width() && need.height() <= item.room.height())
+            return {};
+        return QStringLiteral("needs %1x%2, has %3x%4")
+            .arg(std::ceil(need.width()))
+            .arg(std::ceil(need.height()))
+            .arg(item.room.width())
+            .arg(item.room.height());
+    }
+    if (FitText::fits(item.font, item.room, item.flags, item.text))
+        return {};
+    const QRectF ink = inkOf(item);
+    const QFontMetricsF fm(item.font);
+    return QStringLiteral("needs %1x%2 (ink %3..%4 x %5..%6), has %7x%8 at %9,%10")
+        .arg(std::ceil(fm.horizontalAdvance(item.text)))
+        .arg(std::ceil(fm.ascent() + fm.descent()))
+        .arg(ink.left(), 0, 'f', 1)
+        .arg(ink.right(), 0, 'f', 1)
+        .arg(ink.top(), 0, 'f', 1)
+        .arg(ink.bottom(), 0, 'f', 1)
+        .arg(item.room.width())
+        .arg(item.room.height())
+        .arg(item.room.x())
+        .arg(item.room.y());
+}
+
+bool isScrolledViewport(const QWidget* w)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+    return area && area->viewport() == w;
+}
+
+// The first parent (up to the window) that cuts the item's ink, or null.
+QWidget* cuttingParent(const Item& item, QWidget& window)
+{
+    const QRectF ink = inkOf(item).intersected(QRectF(item.widget->rect()));
+    if (ink.isEmpty())
+        return nullptr;
+    for (QWidget* p = item.widget->parentWidget(); p; p = p->parentWidget()) {
+        if (isScrolledViewport(p))
+            return nullptr;
+        const QRectF there = ink.translated(item.widget->mapTo(p, QPoint(0, 0)));
+        if (!QRectF(p->rect()).adjusted(-0.01, -0.01, 0.01, 0.01).contains(there))
+            return p;
+        if (p == &window)
+            break;
+    }
+    return nullptr;
+}
+
+bool isControl(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
+        || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractScrollArea*>(w)
+        || w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool related(const QWidget* a, const QWidget* b)
+{
+    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+}
+
+// Whether `above` is painted after (over) `below`: compares the stacking order of their
+// branches under the nearest parent both share.
+bool paintedOver(const QWidget* above, const QWidget* below)
+{
+    QList<const QWidget*> chainBelow;
+    for (const QWidget* w = below; w; w = w->parentWidget())
+        chainBelow.prepend(w);
+    QList<const QWidget*> chainAbove;
+    for (const QWidget* w = above; w; w = w->parentWidget())
+        chainAbove.prepend(w);
+    int i = 0;
+    while (i < chainBelow.size() && i < chainAbove.size() && chainBelow[i] == chainAbove[i])
+        ++i;
+    if (i == 0 || i >= chainBelow.size() || i >= chainAbove.size())
+        return false;
+    const QObjectList& siblings = chainBelow[i - 1]->children();
+    return siblings.indexOf(const_cast<QWidget*>(chainAbove[i])) > siblings.indexOf(const_cast<QWidget*>(chainBelow[i]));
+}
+
+double luminance(QColor c)
+{
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text drawn in `area` of the picture: the commonest colour there is
+// what lies behind the text, the colour furthest from it the text's own.
+double contrastIn(const QImage& picture, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = area.intersected(picture.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[picture.pixel(x, y) | 0xFF000000];
+    if (counts.isEmpty())
+        return 21;
+    QRgb back = counts.constBegin().key();
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > counts.value(back))
+            back = it.key();
+    const double lb = luminance(QColor(back));
+    QRgb text = back;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (std::abs(luminance(QColor(it.key())) - lb) > std::abs(luminance(QColor(text)) - lb))
+            text = it.key();
+    return contrast(QColor(back), QColor(text));
+}
+
+QString drawnProblem(const FitText::Drawn& d)
+{
+    if (FitText::fits(d.font, d.room, d.flags, d.text))
+        return {};
+    const QFontMetricsF fm(d.font);
+    return QStringLiteral("drawn \"%1\" needs %2x%3, has %4x%5")
+        .arg(d.text)
+        .arg(std::ceil(fm.horizontalAdvance(d.text)))
+        .arg(std::ceil(fm.ascent() + fm.descent()))
+        .arg(d.room.width())
+        .arg(d.room.height());
+}
+
+} // namespace
+
+QByteArray widestName(const QFont& font)
+{
+    const QFontMetricsF fm(font);
+    char widest = ' ';
+    for (char c = 0x20; c < 0x7F; ++c)
+        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(QLatin1Char(widest)))
+            widest = c;
+    return QByteArray(16, widest);
+}
+
+QStringList drawnProblems(const std::function<void()>& paint)
+{
+    FitText::Recorder recorder;
+    paint();
+    QStringList found;
+    for (const FitText::Drawn& d : std::as_const(recorder.drawn))
+        if (const QString p = drawnProblem(d); !p.isEmpty() && !found.contains(p))
+            found << p;
+    return found;
+}
+
+QStringList problems(QWidget& window)
+{
+    QStringList found;
+    QImage picture;
+    found << drawnProblems([&] { picture = window.grab().toImage(); });
+    const QString where = window.windowTitle().isEmpty() ? nameOf(&window) : window.windowTitle();
+    for (QString& p : found)
+        p = where + QStringLiteral(": ") + p;
+
+    const QList<Item> items = itemsOf(window);
+    QList<QRectF> inks;
+    for (const Item& item : items)
+        inks << inkOf(item).translated(item.widget->mapTo(&window, QPoint(0, 0)));
+
+    QList<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w->window() == &window && w->isVisible() && isControl(w))
+            controls << w;
+
+    for (int i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        const QString what = where + QStringLiteral(": ") + describe(item);
+        if (const QString cut = cutByItself(item); !cut.isEmpty())
+            found << what + QStringLiteral(" cut: ") + cut;
+        else if (QWidget* p = cuttingParent(item, window))
+            found << what + QStringLiteral(" cut by ") + nameOf(p);
+        for (int j = i + 1; j < items.size(); ++j)
+            if (!related(item.widget, items[j].widget) && inks[i].intersects(inks[j]))
+                found << what + QStringLiteral(" runs into ") + describe(items[j]);
+        for (QWidget* c : std::as_const(controls)) {
+            if (related(c, item.widget) || !paintedOver(c, item.widget))
+                continue;
+            const QRectF cover(c->mapTo(&window, QPoint(0, 0)), c->size());
+            if (cover.intersects(inks[i]))
+                found << what + QStringLiteral(" covered by ") + nameOf(c);
+        }
+        if (item.widget->isEnabled() && !qobject_cast<QPushButton*>(item.widget)) {
+            const double ratio = contrastIn(picture, inks[i].toAlignedRect());
+            if (ratio < LeastContrast)
+                found << what + QStringLiteral(" hard to read: contrast %1").arg(ratio, 0, 'f', 2);
+        }
+    }
+    return found;
+}
+
+} // namespace TextAudit
