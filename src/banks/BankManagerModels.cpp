@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "banks/Librarian.h"
+#include "ui/FitDelegate.h"
 
 using namespace Public_Properties_Module;
 namespace LM = Library_Module;
@@ -135,6 +136,7 @@ PanelList::PanelList(QWidget* parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(16);
     horizontalHeader()->setFixedHeight(18);
     horizontalHeader()->setHighlightSections(false);
+    setItemDelegate(new FitDelegate(this)); // a long name shows whole, drawn narrower
     // Cyan on black; the selected rows stay readable in dark blue on light cyan.
     setStyleSheet(QStringLiteral("QTableView { background: #000000; color: #00FFFF; selection-background-color: "
                                  "#9CF0FF; selection-color: #000080; }"));

@@ -71,10 +71,10 @@ constexpr BankManagerControlSpec BankManagerControls[] = {
     {"SSCommand1", 1, ControlKind::Tool, 317, 300, 28, 141, ""},
     {"SSCommand1", 2, ControlKind::Tool, 571, 156, 30, 14, ""},
     {"EditCat", -1, ControlKind::Line, 564, 462, 80, 22, ""},
-    {"AutoAL", -1, ControlKind::Label, 27, 26, 88, 12, "Use loaded data"},
-    {"AutoLL", -1, ControlKind::Label, 27, 45, 88, 12, "Auto Dump"},
-    {"RadioButton1L", 0, ControlKind::Label, 144, 27, 88, 12, "Drag and Drop"},
-    {"RadioButton1L", 1, ControlKind::Label, 144, 45, 88, 12, "Multi Select"},
+    {"AutoAL", -1, ControlKind::Label, 27, 24, 94, 16, "Use loaded data"},
+    {"AutoLL", -1, ControlKind::Label, 27, 44, 94, 16, "Auto Dump"},
+    {"RadioButton1L", 0, ControlKind::Label, 144, 25, 94, 16, "Drag and Drop"},
+    {"RadioButton1L", 1, ControlKind::Label, 144, 44, 94, 16, "Multi Select"},
     {"RadioB", 0, ControlKind::Check, 127, 25, 14, 14, ""},
     {"RadioB", 1, ControlKind::Check, 127, 45, 14, 14, ""},
 };
@@ -209,7 +209,7 @@ qint64 soundWriteSize()
 
 // ---- category labels
 
-CatLabel::CatLabel(int index, bool dropTarget, QWidget* parent) : QLabel(parent), Index(index)
+CatLabel::CatLabel(int index, bool dropTarget, QWidget* parent) : FitLabel(parent), Index(index)
 {
     setAcceptDrops(dropTarget);
 }
@@ -218,14 +218,14 @@ void CatLabel::enterEvent(QEnterEvent* event)
 {
     if (acceptDrops())
         setStyleSheet(QStringLiteral("color: #000080"));
-    QLabel::enterEvent(event);
+    FitLabel::enterEvent(event);
 }
 
 void CatLabel::leaveEvent(QEvent* event)
 {
     if (acceptDrops())
         setStyleSheet(QStringLiteral("color: #000000"));
-    QLabel::leaveEvent(event);
+    FitLabel::leaveEvent(event);
 }
 
 void CatLabel::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "ui/FitLabel.h"
+
 class BankListModel;
 class LibraryListModel;
 class PanelList;
@@ -17,7 +19,7 @@ class QPushButton;
 class QToolButton;
 
 // A category name or counter: takes our drops (names), reports presses and hover.
-class CatLabel : public QLabel {
+class CatLabel : public FitLabel {
     Q_OBJECT
 public:
     CatLabel(int index, bool dropTarget, QWidget* parent);

@@ -27,8 +27,8 @@ struct PatchViewPlace {
     int left, top, width;
 };
 constexpr PatchViewPlace PatchViewBankPlaces[] = {
-    {38, 30, 124},  {38, 58, 124},  {38, 85, 124},  {38, 112, 124}, {29, 144, 145},
-    {29, 174, 145}, {38, 208, 124}, {38, 239, 124}, {32, 275, 145}, {32, 303, 145},
+    {38, 30, 124},  {38, 58, 124},  {38, 85, 124},  {38, 112, 124}, {27, 144, 149},
+    {27, 174, 149}, {38, 208, 124}, {38, 239, 124}, {32, 275, 145}, {32, 303, 145},
 };
 static_assert(std::size(PatchViewBankPlaces)
               == std::tuple_size_v<std::remove_cvref_t<decltype(PatchExports::bankButtons())>>);
@@ -85,8 +85,8 @@ PatchView::PatchView(QWidget* parent) : QWidget(parent, Qt::Window)
         b->setFont(QFont());
         b->setAutoDefault(false);
     }
-    place(cubase_, 12, 339, 176);
-    place(cakewalk_, 12, 367, 176);
+    place(cubase_, 11, 339, 178);
+    place(cakewalk_, 11, 367, 178);
     connect(cubase_, &QPushButton::clicked, this, &PatchView::PushButton3_Action);
     connect(cakewalk_, &QPushButton::clicked, this, &PatchView::PushButton4_Action);
 

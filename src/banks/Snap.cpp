@@ -17,6 +17,7 @@
 #include "midi/A_____Aq_Transfer.h"
 #include "model/Public_Properties_Module.h"
 #include "model/QSnapShots.h"
+#include "ui/FitDelegate.h"
 #include "ui/ToolWindowKeys.h"
 #include "ui/SingleWindows.h"
 
@@ -45,7 +46,7 @@ Snap::Snap(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::WindowStaysOn
     auto_ = new QCheckBox(body);
     auto_->setGeometry(13, 11, 14, 14);
     autoLabel_ = new QLabel(QStringLiteral("Auto Dump"), body);
-    autoLabel_->setGeometry(32, 12, 88, 12);
+    autoLabel_->setGeometry(32, 10, 88, 16); // tall enough for the descender
     autoLabel_->setFont(small);
     edit_ = new QPushButton(QStringLiteral("Edit"), body);
     edit_->setGeometry(143, 7, 60, 20);
@@ -65,6 +66,7 @@ Snap::Snap(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::WindowStaysOn
     list_->setAcceptDrops(false);
     list_->setStyleSheet(QStringLiteral("QTableWidget { background: black; color: cyan; }"
                                         "QTableWidget::item:selected { color: black; }"));
+    list_->setItemDelegate(new FitDelegate(list_)); // a long name shows whole, drawn narrower
     list_->setColumnWidth(0, 60);
     list_->setColumnWidth(1, 130);
     list_->setColumnHidden(2, true);

@@ -30,6 +30,7 @@
 #include "model/A_____Aq.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/writesnd.h"
+#include "ui/FitDelegate.h"
 #include "ui/SingleWindows.h"
 #include "ui/pictures/Pictures.h"
 
@@ -145,6 +146,7 @@ void SndMut::buildControls(QWidget* area)
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setWordWrap(false);
         list->setTextElideMode(Qt::ElideNone);
+        list->setItemDelegate(new FitDelegate(list)); // a long name shows whole, drawn narrower
         // Cyan on black; the selected row shows black text on the highlight.
         list->setStyleSheet(QStringLiteral("QTableWidget { background: #000000; color: #00FFFF; gridline-color: "
                                            "#505050; selection-background-color: #9CF0FF; selection-color: #000000; }"));

@@ -62,8 +62,9 @@ GrandPiano_Con::GrandPiano_Con(QWidget* parent)
     grandP_->setGeometry(68, 5, 676, 48);
     grandP_->DragMe = true;
     piLab_ = stripLabel(this, QStringLiteral("Key"), {756, 13, 93, 15}, QStringLiteral("Play Mode"));
-    midP_ = stripLabel(this, QStringLiteral("Ch. 1"), {756, 37, 45, 12}, QStringLiteral("MIDI Channel"));
-    volP_ = stripLabel(this, QStringLiteral("-----"), {811, 37, 44, 12}, QStringLiteral("Note Velocity"));
+    // Room for "Ch. 16" and "Vol. 127" with their descenders.
+    midP_ = stripLabel(this, QStringLiteral("Ch. 1"), {756, 36, 45, 14}, QStringLiteral("MIDI Channel"));
+    volP_ = stripLabel(this, QStringLiteral("-----"), {811, 36, 48, 14}, QStringLiteral("Note Velocity"));
     suvak1_ = stripSlider(this, 861, Suvak::Vertical, 0, QStringLiteral("Note  Velocity"));
     pitchV_ = stripSlider(this, 14, Suvak::Reset, 64, QStringLiteral("Pitch"));
     modWhV_ = stripSlider(this, 38, Suvak::Reset, 0, QStringLiteral("Modulation Wheel"));

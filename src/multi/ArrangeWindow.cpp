@@ -98,14 +98,14 @@ void ArrangeLabel::mousePressEvent(QMouseEvent* event)
 {
     if (MouseDown)
         MouseDown(Index);
-    QLabel::mousePressEvent(event);
+    FitLabel::mousePressEvent(event);
 }
 
 void ArrangeLabel::enterEvent(QEnterEvent* event)
 {
     if (MouseEnter)
         MouseEnter(Index);
-    QLabel::enterEvent(event);
+    FitLabel::enterEvent(event);
 }
 
 void ArrangeField::mousePressEvent(QMouseEvent* event)
@@ -532,7 +532,7 @@ namespace Arrange {
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& at, const QColor& colour, bool bold)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new FitLabel(text, parent);
     l->setGeometry(at);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);

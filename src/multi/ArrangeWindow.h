@@ -14,13 +14,14 @@
 
 #include "files/ArrangementFile.h"
 #include "multi/ArrangeCommands.h"
+#include "ui/FitLabel.h"
 
 struct ArrangeTable;
 
 // A row label that reports presses and the pointer entering it.
-class ArrangeLabel : public QLabel {
+class ArrangeLabel : public FitLabel {
 public:
-    ArrangeLabel(int index, QWidget* parent) : QLabel(parent), Index(index) {}
+    ArrangeLabel(int index, QWidget* parent) : FitLabel(parent), Index(index) {}
     const int Index;
     std::function<void(int)> MouseDown;
     std::function<void(int)> MouseEnter;

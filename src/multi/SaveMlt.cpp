@@ -23,7 +23,9 @@ using namespace Public_Properties_Module;
 namespace {
 
 QPointer<SaveMlt> saveMltInstance;
-const QColor SaveMltPaint(0xF2, 0xF2, 0xF2);
+// The name fields are dark, as in the other arrangement windows, so their cyan and green
+// names read; the row numbers are dark on the window's gold.
+const QColor SaveMltPaint(0x11, 0x11, 0x11);
 
 } // namespace
 

@@ -31,7 +31,7 @@ QString cacheKey(const QFont& base, const QRect& room, int flags, const QString&
 
 } // namespace
 
-QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text)
+QRectF lineRect(const QFont& font, const QRect& room, int flags, const QString& text)
 {
     const QFontMetricsF fm(font);
     const qreal advance = fm.horizontalAdvance(text);
@@ -41,12 +41,19 @@ QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& t
         x = room.left() + room.width() - advance;
     else if (flags & Qt::AlignHCenter)
         x = room.left() + (room.width() - advance) / 2;
-    qreal baseline = room.top() + (room.height() - height) / 2 + fm.ascent();
+    qreal top = room.top() + (room.height() - height) / 2;
     if (flags & Qt::AlignTop)
-        baseline = room.top() + fm.ascent();
+        top = room.top();
     else if (flags & Qt::AlignBottom)
-        baseline = room.top() + room.height() - fm.descent();
-    return fm.tightBoundingRect(text).translated(x, baseline);
+        top = room.top() + room.height() - height;
+    return {x, top, advance, height};
+}
+
+QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text)
+{
+    const QRectF line = lineRect(font, room, flags, text);
+    const QFontMetricsF fm(font);
+    return fm.tightBoundingRect(text).translated(line.left(), line.top() + fm.ascent());
 }
 
 bool fits(const QFont& font, const QRect& room, int flags, const QString& text)
@@ -57,7 +64,7 @@ bool fits(const QFont& font, const QRect& room, int flags, const QString& text)
     if (QFontMetricsF(font).horizontalAdvance(text) > room.width() + 0.5)
         return false;
     const QRectF ink = inkRect(font, room, flags, text);
-    return QRectF(room).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink);
+    return ink.isEmpty() || QRectF(room).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink);
 }
 
 QFont fitting(const QFont& base, const QRect& room, int flags, const QString& text)
@@ -91,6 +98,11 @@ void draw(QPainter& painter, const QRect& room, int flags, const QString& text)
     painter.setFont(font);
     painter.drawText(room, flags | Qt::TextSingleLine, text);
     painter.setFont(before);
+    note(painter, room, flags, text, font);
+}
+
+void note(const QPainter& painter, const QRect& room, int flags, const QString& text, const QFont& font)
+{
     if (recording)
         recording->drawn.append({painter.device(), text, font, room, flags});
 }

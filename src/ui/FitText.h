@@ -18,6 +18,10 @@ namespace FitText {
 constexpr int NarrowestStretch = 70;
 constexpr int SmallestPixelSize = 8;
 
+// The line `text` takes, drawn on one line in `font` into `room` with `flags`
+// (Qt::Alignment bits): its advance by the font's ascent and descent.
+QRectF lineRect(const QFont& font, const QRect& room, int flags, const QString& text);
+
 // Where the ink of `text`, drawn on one line in `font` into `room` with `flags`
 // (Qt::Alignment bits), lands.
 QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text);
@@ -33,6 +37,9 @@ QFont fitting(const QFont& base, const QRect& room, int flags, const QString& te
 // Draws `text` on one line inside `room`, aligned by `flags`, in the painter's font or the
 // fitting one; the painter's font is left as it was.
 void draw(QPainter& painter, const QRect& room, int flags, const QString& text);
+
+// Tells a living Recorder of a text drawn by other means (a style) in a font from fitting().
+void note(const QPainter& painter, const QRect& room, int flags, const QString& text, const QFont& font);
 
 // What draw() drew while a Recorder lived: tests measure it against its room.
 struct Drawn {

@@ -1,5 +1,6 @@
 #include "support/TextAudit.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -7,11 +8,13 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -19,6 +22,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ui/FitDelegate.h"
 #include "ui/FitLabel.h"
 #include "ui/FitText.h"
 
@@ -74,7 +78,7 @@ QList<Item> itemsOf(QWidget& window)
         if (w->window() != &window || !w->isVisible())
             continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->text().isEmpty() || !label->pixmap().isNull())
+            if (label->text().trimmed().isEmpty() || !label->pixmap().isNull())
                 continue;
             QString text = label->text();
             if (isRichText(*label)) {
@@ -126,6 +130,55 @@ QList<Item> itemsOf(QWidget& window)
                 flags = Qt::AlignCenter;
             }
             items.append({button, text, room, button->font(), flags, false});
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            if (!header->model())
+                continue;
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const bool across = header->orientation() == Qt::Horizontal;
+            for (int i = 0; i < header->count(); ++i) {
+                const QString text = header->model()->headerData(i, header->orientation()).toString();
+                if (header->isSectionHidden(i) || text.trimmed().isEmpty())
+                    continue;
+                const int at = header->sectionViewportPosition(i);
+                const QRect section = across ? QRect(at, 0, header->sectionSize(i), header->height())
+                                             : QRect(0, at, header->width(), header->sectionSize(i));
+                if (!section.intersects(header->viewport()->rect()))
+                    continue;
+                const QVariant a = header->model()->headerData(i, header->orientation(), Qt::TextAlignmentRole);
+                const int flags = a.isValid() ? a.toInt() : int(header->defaultAlignment());
+                items.append({header->viewport(), text, section.adjusted(margin, 0, -margin, 0), header->font(), flags,
+                              false});
+            }
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            // A cell of a view whose delegate fits its texts is measured where it is drawn.
+            if (!view->model() || dynamic_cast<FitDelegate*>(view->itemDelegate()))
+                continue;
+            QWidget* port = view->viewport();
+            const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                    const QModelIndex index = model->index(row, column, view->rootIndex());
+                    // A row the view shows only in part is scrolled, not cut; a column
+                    // past the view's right edge is cut unless the view scrolls sideways.
+                    QRect cell = view->visualRect(index);
+                    if (!cell.isValid() || cell.top() < 0 || cell.bottom() > port->height() - 1
+                        || cell.left() >= port->width())
+                        continue;
+                    if (!view->horizontalScrollBar()->isVisible())
+                        cell.setRight(std::min(cell.right(), port->width() - 1));
+                    const QString text = index.data(Qt::DisplayRole).toString();
+                    if (text.trimmed().isEmpty())
+                        continue;
+                    const QVariant f = index.data(Qt::FontRole);
+                    const QFont font = f.isValid() ? f.value<QFont>() : view->font();
+                    const QVariant a = index.data(Qt::TextAlignmentRole);
+                    const int flags = a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+                    QRect room = cell.adjusted(margin, 0, -margin, 0);
+                    if (!index.data(Qt::DecorationRole).isNull())
+                        room.adjust(view->iconSize().width() + margin, 0, 0, 0);
+                    items.append({port, text, room, font, flags, false});
+                }
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             if (group->title().isEmpty())
                 continue;
@@ -155,7 +208,22 @@ QRectF inkOf(const Item& item)
         return FitText::inkRect(item.font, item.room, item.flags, item.text);
     const QRect big(item.room.topLeft(), QSize(item.room.width(), 100000));
     const int flags = (item.flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | (item.wrap ? Qt::TextWordWrap : 0);
-    return QFontMetricsF(item.font).boundingRect(big, flags, item.text);
+    QRectF need = QFontMetricsF(item.font).boundingRect(big, flags, item.text);
+    // The lines stand in the room as its vertical alignment puts them.
+    if (item.flags & Qt::AlignBottom)
+        need.moveBottom(item.room.top() + item.room.height());
+    else if (!(item.flags & Qt::AlignTop))
+        need.moveTop(item.room.top() + (item.room.height() - need.height()) / 2);
+    return need;
+}
+
+// The box of the text's line (advance by ascent and descent) inside its room: where its
+// ink and what is behind it are.
+QRect lineBoxOf(const Item& item)
+{
+    if (manyLines(item))
+        return inkOf(item).toAlignedRect();
+    return FitText::lineRect(item.font, item.room, item.flags, item.text).toAlignedRect().intersected(item.room);
 }
 
 QString cutByItself(const Item& item)
@@ -203,7 +271,10 @@ QWidget* cuttingParent(const Item& item, QWidget& window)
         if (isScrolledViewport(p))
             return nullptr;
         const QRectF there = ink.translated(item.widget->mapTo(p, QPoint(0, 0)));
-        if (!QRectF(p->rect()).adjusted(-0.01, -0.01, 0.01, 0.01).contains(there))
+        // A text wholly outside a parent is out of sight (a page scrolled past), not cut.
+        if (!there.intersects(QRectF(p->rect())))
+            return nullptr;
+        if (!QRectF(p->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(there))
             return p;
         if (p == &window)
             break;
@@ -355,7 +426,7 @@ QStringList problems(QWidget& window)
                 found << what + QStringLiteral(" covered by ") + nameOf(c);
         }
         if (item.widget->isEnabled() && !qobject_cast<QPushButton*>(item.widget)) {
-            const double ratio = contrastIn(picture, inks[i].toAlignedRect());
+            const double ratio = contrastIn(picture, lineBoxOf(item).translated(item.widget->mapTo(&window, QPoint(0, 0))));
             if (ratio < LeastContrast)
                 found << what + QStringLiteral(" hard to read: contrast %1").arg(ratio, 0, 'f', 2);
         }
