@@ -21,6 +21,9 @@ constexpr std::array<Note, 12> Notes{{
 }};
 constexpr std::array<int, 5> BlackNotes{1, 3, 6, 8, 10};
 constexpr std::array<int, 7> WhiteNotes{0, 2, 4, 5, 7, 9, 11};
+constexpr int PianoTopKey = 127;
+// The top key, a G, has no black key on its right: its neck is as wide as a B's.
+constexpr Note PianoTopNote{3, 36, 36, 45};
 
 const QString HighlightNames[4] = {
     QStringLiteral("keyGC.bmp"), QStringLiteral("keyGS.bmp"),
@@ -46,7 +49,7 @@ PianoSelect_Class::Hit PianoSelect_Class::keyPlace(int key)
     h.key = key;
     if (key < 0)
         return h;
-    const Note& n = Notes[size_t(key % 12)];
+    const Note& n = key == PianoTopKey ? PianoTopNote : Notes[size_t(key % 12)];
     h.left = OctaveWidth * (key / 12) + n.left;
     h.kind = n.kind;
     return h;
@@ -54,13 +57,15 @@ PianoSelect_Class::Hit PianoSelect_Class::keyPlace(int key)
 
 PianoSelect_Class::Hit PianoSelect_Class::PianoZone(int x, int y)
 {
-    if (x < 0 || x > KeyboardWidth)
+    if (x < 0 || x >= KeyboardWidth)
         return {};
     const int octave = x / OctaveWidth;
     const int column = x - OctaveWidth * octave;
     int note = -1;
     if (y < BandRows) {
         for (int b : BlackNotes) {
+            if (12 * octave + b > PianoTopKey)
+                break;
             if (column >= Notes[size_t(b)].from && column <= Notes[size_t(b)].to) {
                 note = b;
                 break;
@@ -75,7 +80,22 @@ PianoSelect_Class::Hit PianoSelect_Class::PianoZone(int x, int y)
             }
         }
     }
-    return keyPlace(12 * octave + note);
+    const int key = 12 * octave + note;
+    return key >= 0 && key <= PianoTopKey ? keyPlace(key) : Hit{};
+}
+
+void PianoSelect_Class::drawKeyboard(QPainter& p, QSize size)
+{
+    p.drawPixmap(0, 0, Pictures::get(QStringLiteral("OctaveLG127.bmp"), QSize(KeyboardWidth, size.height())));
+}
+
+void PianoSelect_Class::drawHighlight(QPainter& p, int left, int kind, int height)
+{
+    // Key pictures start a row above the keyboard; a white key's reaches its front edge.
+    const QString name = highlightName(kind);
+    const QPixmap key = Pictures::get(name);
+    const int keyHeight = kind == 1 ? key.height() : height + 1;
+    p.drawPixmap(left, -1, Pictures::get(name, QSize(key.width(), keyHeight)));
 }
 
 void PianoSelect_Class::SetValue(int key, bool redraw)
@@ -92,7 +112,7 @@ void PianoSelect_Class::PaintKey(int, bool redraw)
 {
     init_BUFF();
     QPainter p(&BUFF);
-    p.drawPixmap(CurX, -1, Pictures::get(HighlightNames[CurK & 3]));
+    drawHighlight(p, CurX, CurK, height());
     p.end();
     if (redraw)
         update();
@@ -104,7 +124,7 @@ void PianoSelect_Class::RePaint(bool redraw)
     BUFF.fill(Qt::black);
     {
         QPainter p(&BUFF);
-        p.drawPixmap(0, 0, Pictures::get(QStringLiteral("OctaveLG127.bmp")));
+        drawKeyboard(p, size());
     }
     if (Value >= 0)
         PaintKey(Value, false);

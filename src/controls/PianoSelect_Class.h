@@ -1,6 +1,9 @@
 #pragma once
 // One-row piano keyboard of 128 keys on which the user picks one key with the mouse.
+// The keyboard ends at its last key, G8 (127); it is drawn at the control's height.
 #include "ui/BufferedCanvas.h"
+
+class QPainter;
 
 class PianoSelect_Class : public BufferedCanvas {
     Q_OBJECT
@@ -10,7 +13,7 @@ public:
     static constexpr int KeyboardWidth = 676;
 
     struct Hit {
-        int key = -1;   // -1 outside the keyboard; above 127 right of the last key
+        int key = -1;   // -1 where no key lies
         int left = 0;   // left x of the key's highlight
         int kind = 0;   // 0 C/F, 1 black, 2 D/G/A, 3 E/B
     };
@@ -26,6 +29,9 @@ public:
     static Hit keyPlace(int key);
     // The picture of a key of a kind shown down ("keyGC.bmp" ...).
     static QString highlightName(int kind);
+    // The keyboard picture at a control's size, and a key of a kind shown down over it.
+    static void drawKeyboard(QPainter& p, QSize size);
+    static void drawHighlight(QPainter& p, int left, int kind, int height);
 
     int xqx = 0;
     int Value = -1;

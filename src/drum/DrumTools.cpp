@@ -94,7 +94,7 @@ PianoSel::PianoSel(QWidget* parent) : QWidget(parent, Qt::Tool)
     setFixedSize(676, 48);
     keys_ = new PianoSelect_Class(this);
     keys_->setObjectName(QStringLiteral("PianoSelect_Class1"));
-    keys_->setGeometry(0, 0, 676, 50);
+    keys_->setGeometry(0, 0, 676, 48); // the window's height: the keys' front edge shows
     keys_->setFocusPolicy(Qt::NoFocus);
     connect(keys_, &PianoSelect_Class::KeyON, this, [this](int key) {
         Drum_Module::SendDrmPar(DrumRecord::Key, Tag, key);

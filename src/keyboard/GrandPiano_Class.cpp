@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "controls/PianoSelect_Class.h"
-#include "ui/pictures/Pictures.h"
 
 GrandPiano_Class::GrandPiano_Class(QWidget* parent)
     : BufferedCanvas(parent)
@@ -37,18 +36,14 @@ void GrandPiano_Class::SetValue(int key)
 
 void GrandPiano_Class::beforeCopy(bool)
 {
-    // The keyboard with every held key shown down; key pictures start a row above the
-    // canvas, like the key picker's.
+    // The keyboard with every held key shown down.
     QPainter p(&BUFF);
-    p.drawPixmap(0, 0, Pictures::get(QStringLiteral("OctaveLG127.bmp"), QSize(PianoSelect_Class::KeyboardWidth, height())));
+    PianoSelect_Class::drawKeyboard(p, size());
     for (int k = 0; k < int(KON.size()); ++k) {
         if (!KON[size_t(k)])
             continue;
         const PianoSelect_Class::Hit h = PianoSelect_Class::keyPlace(k);
-        const QString name = PianoSelect_Class::highlightName(h.kind);
-        const QPixmap key = Pictures::get(name);
-        const int keyHeight = h.kind == 1 ? key.height() : height() + 1;
-        p.drawPixmap(h.left, -1, Pictures::get(name, QSize(key.width(), keyHeight)));
+        PianoSelect_Class::drawHighlight(p, h.left, h.kind, height());
     }
 }
 

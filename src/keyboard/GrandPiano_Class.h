@@ -12,9 +12,8 @@ class GrandPiano_Class : public BufferedCanvas {
 public:
     explicit GrandPiano_Class(QWidget* parent = nullptr);
 
-    // The key under a canvas point: -1 left or right of the keyboard, 128 and 129 just
-    // past the top key (callers ignore everything outside 0-127). Records the key's left
-    // x and kind in CurX and CurK.
+    // The key under a canvas point, -1 where no key lies. Records the key's left x and
+    // kind in CurX and CurK.
     int PianoZone(int x, int y);
     // Makes `key` the current key without playing it.
     void SetValue(int key);

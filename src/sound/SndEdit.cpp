@@ -11,11 +11,16 @@
 #include "model/SoundMapLayout.h"
 #include "sound/PanelRegistry.h"
 #include "sound/Q_Sound.h"
+#include "ui/FitText.h"
 #include "ui/pictures/Pictures.h"
 
 using namespace Public_Properties_Module;
 
 namespace {
+// The name plate's place on the page and the room its name is drawn in.
+const QRect MapNamePlate(12, 16, 136, 22);
+const QRect MapNameRoom = MapNamePlate.adjusted(5, 1, -5, -1);
+
 bool isOctave(int p)
 {
     return p == 1 || p == 17 || p == 33;
@@ -126,19 +131,17 @@ void SndEdit::qSp_draw(int p, int v, bool refresh)
         return;
     ValueX[p] = v;
     Caption[p] = p == 44 || p == 45 ? QString() : ParameterValues::shownText(p, std::clamp(v, 0, 1000));
-    QImage box(MapW[p], SoundMapLayout::BoxHeight, QImage::Format_ARGB32_Premultiplied);
-    box.fill(Qt::black);
-    {
-        QPainter b(&box);
-        QFont f;
-        f.setPixelSize(11);
-        b.setFont(f);
-        b.setPen(Qt::white);
-        b.drawText(3, 11, Caption[p]);
-    }
-    QPainter bgh(&BuFF);
-    bgh.drawImage(MapX[p], MapY[p] + 2, box);
-    invalidate(QRect(MapX[p], MapY[p] + 2, box.width(), box.height()), refresh);
+    const QRect box(MapX[p], MapY[p] + 2, MapW[p], SoundMapLayout::BoxHeight);
+    QPainter b(&BuFF);
+    b.fillRect(box, Qt::black);
+    QFont f;
+    f.setPixelSize(11);
+    b.setFont(f);
+    b.setPen(Qt::white);
+    // A long value text is drawn narrower or smaller rather than cut by the box's edge.
+    FitText::draw(b, box.adjusted(3, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, Caption[p]);
+    b.end();
+    invalidate(box, refresh);
 }
 
 void SndEdit::SetName(const QByteArray& name)
@@ -153,14 +156,25 @@ void SndEdit::SetName(const QString& name, bool refresh)
 {
     SndPatchName = name;
     QPainter bgh(&BuFF);
-    bgh.drawPixmap(12, 16, Pictures::get(QStringLiteral("NameImg.bmp")));
+    bgh.drawPixmap(MapNamePlate.topLeft(), Pictures::get(QStringLiteral("NameImg.bmp"), MapNamePlate.size()));
+    bgh.setFont(NameFont());
+    bgh.setPen(Qt::black);
+    // The name stays on its plate, so repainting the plate shows every change of it.
+    FitText::draw(bgh, MapNameRoom, Qt::AlignLeft | Qt::AlignVCenter, SndPatchName);
+    invalidate(MapNamePlate, refresh);
+}
+
+QFont SndEdit::NameFont()
+{
     QFont f;
     f.setPixelSize(16);
     f.setBold(true);
-    bgh.setFont(f);
-    bgh.setPen(Qt::black);
-    bgh.drawText(17, 30, SndPatchName);
-    invalidate(QRect(17, 10, 120, 30), refresh);
+    return f;
+}
+
+QRect SndEdit::NamePlace()
+{
+    return MapNamePlate;
 }
 
 void SndEdit::PaintEnv(int k, bool refresh)

@@ -5,7 +5,9 @@
 // menu (selector boxes) or the wheel; the three header strips open the arpeggiator,
 // modifiers and slot matrix windows. The routing draws every change back into the map.
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
+#include <QRect>
 
 #include "model/Bounds.h"
 #include "sound/SoundPanel.h"
@@ -24,6 +26,9 @@ public:
     void SetName(const QByteArray& name);
     void SetName(const QString& name, bool refresh);
     QString Name() const { return SndPatchName; }
+    // The name plate on the page, and the font its name is drawn in when it fits.
+    static QRect NamePlace();
+    static QFont NameFont();
 
     // SoundPanel: the map has no panel controls.
     void Form_Activate() override {}

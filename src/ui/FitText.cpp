@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
 
 namespace FitText {
 
@@ -29,18 +30,39 @@ QString cacheKey(const QFont& base, const QRect& room, int flags, const QString&
         + QString::number(room.height()) + QLatin1Char('|') + QString::number(flags) + QLatin1Char('|') + text;
 }
 
+// Where a text of this advance starts when aligned in the room as Qt aligns it.
+qreal fitAlignedX(const QRect& room, int flags, qreal advance)
+{
+    if (flags & Qt::AlignRight)
+        return room.left() + room.width() - advance;
+    if (flags & Qt::AlignHCenter)
+        return room.left() + (room.width() - advance) / 2;
+    return room.left();
+}
+
+// Where the pen starts: the aligned place, moved inward by what a glyph's ink reaches past
+// the text's advance (the bar of a leading "T", the hook of a closing "f") when the room has
+// the space for it.
+qreal fitPenX(const QFontMetricsF& fm, const QRect& room, int flags, const QString& text)
+{
+    const qreal advance = fm.horizontalAdvance(text);
+    qreal x = fitAlignedX(room, flags, advance);
+    const QRectF tight = fm.tightBoundingRect(text);
+    const qreal lowest = room.left() - std::min<qreal>(0, tight.left());
+    const qreal highest = room.left() + room.width() - std::max(advance, tight.right());
+    if (lowest <= highest)
+        x = std::clamp(x, lowest, highest);
+    return x;
+}
+
 } // namespace
 
 QRectF lineRect(const QFont& font, const QRect& room, int flags, const QString& text)
 {
     const QFontMetricsF fm(font);
-    const qreal advance = fm.horizontalAdvance(text);
     const qreal height = fm.ascent() + fm.descent();
-    qreal x = room.left();
-    if (flags & Qt::AlignRight)
-        x = room.left() + room.width() - advance;
-    else if (flags & Qt::AlignHCenter)
-        x = room.left() + (room.width() - advance) / 2;
+    const qreal advance = fm.horizontalAdvance(text);
+    const qreal x = fitPenX(fm, room, flags, text);
     qreal top = room.top() + (room.height() - height) / 2;
     if (flags & Qt::AlignTop)
         top = room.top();
@@ -96,7 +118,9 @@ void draw(QPainter& painter, const QRect& room, int flags, const QString& text)
     const QFont before = painter.font();
     const QFont font = fitting(before, room, flags, text);
     painter.setFont(font);
-    painter.drawText(room, flags | Qt::TextSingleLine, text);
+    const QFontMetricsF fm(font);
+    const qreal inward = fitPenX(fm, room, flags, text) - fitAlignedX(room, flags, fm.horizontalAdvance(text));
+    painter.drawText(QRectF(room).translated(inward, 0), flags | Qt::TextSingleLine, text);
     painter.setFont(before);
     note(painter, room, flags, text, font);
 }

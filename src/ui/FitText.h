@@ -35,7 +35,8 @@ bool fits(const QFont& font, const QRect& room, int flags, const QString& text);
 QFont fitting(const QFont& base, const QRect& room, int flags, const QString& text);
 
 // Draws `text` on one line inside `room`, aligned by `flags`, in the painter's font or the
-// fitting one; the painter's font is left as it was.
+// fitting one; the painter's font is left as it was. Ink reaching past the text's advance
+// (a leading "T") is kept inside by moving the text inward where the room has the space.
 void draw(QPainter& painter, const QRect& room, int flags, const QString& text);
 
 // Tells a living Recorder of a text drawn by other means (a style) in a font from fitting().

@@ -1,14 +1,19 @@
 // The sound map on the loopback synth, driven by real mouse and wheel events: drags, wheel
 // steps and menu picks send exact messages, the strips open their windows, hit tests are
-// strict, and a change from the synth redraws its box at once.
+// strict, and a change from the synth redraws its box at once. Every value, label and name
+// the map shows is measured against the room it is drawn in.
 #include "arp_fixture.h"
 
 #include <QPaintEvent>
 #include <set>
 
+#include "controls/ParameterValues.h"
 #include "model/SoundMapLayout.h"
 #include "sound/SndEdit.h"
 #include "support/PaintSpy.h"
+#include "support/TextAudit.h"
+#include "ui/FitText.h"
+#include "ui/pictures/Pictures.h"
 
 namespace arp {
 namespace {
@@ -97,6 +102,41 @@ TEST(SoundMapLayoutTable, BoxesAreDistinctApartAndEachInOneBlock)
     }
     for (int p : {58, 130, 196, 300, 312})
         EXPECT_EQ(numbers.count(p), 0u) << p;
+}
+
+// The drawn text `text`, or null.
+const FitText::Drawn* drawnText(const FitText::Recorder& recorder, const QString& text)
+{
+    for (const FitText::Drawn& d : recorder.drawn)
+        if (d.text == text)
+            return &d;
+    return nullptr;
+}
+
+TEST(SoundMapPage, EveryLabelAndTitleShowsWholeBesideItsBox)
+{
+    using namespace SoundMapLayout;
+    Pictures::Table table;
+    Pictures::addSoundMapPictures(table);
+    FitText::Recorder recorder;
+    const QImage page = table.value(QStringLiteral("Sndmap.bmp")).paint(QSize(PageWidth, PageHeight));
+    QStringList wanted;
+    for (const Group& g : Groups())
+        wanted << QString::fromLatin1(g.title);
+    for (const Box& b : Boxes())
+        wanted << QString::fromLatin1(b.label);
+    QStringList shown;
+    for (const FitText::Drawn& d : std::as_const(recorder.drawn)) {
+        shown << d.text;
+        EXPECT_TRUE(FitText::fits(d.font, d.room, d.flags, d.text)) << d.text.toStdString();
+        EXPECT_TRUE(page.rect().contains(d.room)) << d.text.toStdString();
+        for (const Box& b : Boxes())
+            EXPECT_FALSE(d.room.intersects(QRect(b.x, b.y + 2, b.w, BoxHeight))) << d.text.toStdString() << " over " << b.number;
+    }
+    wanted.sort();
+    shown.sort();
+    EXPECT_EQ(shown, wanted);
+    EXPECT_EQ(shown.count(QStringLiteral("PanM Sr")), 2); // both filters
 }
 
 TEST_F(SoundMap, SetMapAndStrictHitTests)
@@ -275,6 +315,83 @@ TEST_F(SoundMap, AChangeFromTheSynthRedrawsItsBoxAtOnce)
                   m.Buffer().copy(box).convertToFormat(QImage::Format_RGB32));
         EXPECT_TRUE(received().isEmpty());
         m.removeEventFilter(&spy);
+    }
+}
+
+TEST_F(SoundMap, EveryValueOfEveryBoxShowsWholeInItsBoxOnBothModels)
+{
+    for (int model : {ModelQ, ModelMicroQ}) {
+        SCOPED_TRACE(model);
+        SndEdit& m = show(model);
+        QStringList cut;
+        for (const SoundMapLayout::Box& b : SoundMapLayout::Boxes()) {
+            const int p = b.number;
+            if (QLatin1String(b.label) == QLatin1String("-"))
+                continue; // a place without a parameter (oscillator 3 has no sub-oscillator)
+            // The menu's values, and every number of the range: a stored value outside the
+            // names shows as a number.
+            QList<int> values = ParameterValues::valueSet(p);
+            if (!ParameterValues::hasFixedValueSet(p))
+                for (int v = SP_Min[p]; v <= SP_Max[p]; ++v)
+                    values << v;
+            int widest = values.value(0);
+            QFont valueFont;
+            valueFont.setPixelSize(11);
+            const QFontMetrics fm(valueFont);
+            for (int v : std::as_const(values)) {
+                const QString text = ParameterValues::shownText(p, v);
+                FitText::Recorder recorder;
+                m.qSp_draw(p, v, false);
+                const FitText::Drawn* d = drawnText(recorder, text);
+                const QRect box(m.MapX[p], m.MapY[p] + 2, m.MapW[p], SoundMapLayout::BoxHeight);
+                if (!d)
+                    cut << QStringLiteral("%1 = %2 \"%3\" not drawn").arg(p).arg(v).arg(text);
+                else if (d->device != &m.Buffer() || !box.contains(d->room) || !FitText::fits(d->font, d->room, d->flags, text))
+                    cut << QStringLiteral("%1 = %2 \"%3\" cut").arg(p).arg(v).arg(text);
+                if (fm.horizontalAdvance(text) > fm.horizontalAdvance(ParameterValues::shownText(p, widest)))
+                    widest = v;
+            }
+            m.qSp_draw(p, widest, false);
+        }
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+        m.update();
+        screenshot(m, model == ModelQ ? QStringLiteral("soundmap-widest-q") : QStringLiteral("soundmap-widest-microq"));
+    }
+}
+
+TEST_F(SoundMap, NamePlateShowsAWholeNameAndRepaintsAllThatChanged)
+{
+    SndEdit& m = show(ModelQ);
+    const QRect plate = SndEdit::NamePlace();
+    for (const QByteArray& name : {QByteArray("BRASS ENSEMBLE 2"), TextAudit::widestName(SndEdit::NameFont())}) {
+        SCOPED_TRACE(name.toStdString());
+        {
+            FitText::Recorder recorder;
+            m.SetName(name);
+            const FitText::Drawn* d = drawnText(recorder, QString::fromLatin1(name));
+            if (!d) {
+                ADD_FAILURE() << "the name is not drawn into a room";
+            } else {
+                EXPECT_EQ(d->device, &m.Buffer());
+                EXPECT_TRUE(plate.contains(d->room));
+                EXPECT_TRUE(FitText::fits(d->font, d->room, d->flags, d->text));
+            }
+        }
+        screenshot(m, name.startsWith("BRASS") ? QStringLiteral("soundmap-long-name") : QStringLiteral("soundmap-widest-name"));
+        m.repaint(); // the whole page on screen, as after an expose
+        const QImage before = m.Buffer().copy();
+        PaintSpy spy;
+        m.installEventFilter(&spy);
+        m.SetName(QByteArray("PIANO"));
+        QCoreApplication::processEvents();
+        m.removeEventFilter(&spy);
+        const QImage after = m.Buffer().copy();
+        int stale = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y) && !spy.painted.contains(QPoint(x, y)))
+                    ++stale;
+        EXPECT_EQ(stale, 0) << "changed pixels left unpainted";
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/PianoSelect_Class.h"
+#include "support/DrawnKeyboard.h"
+#include "support/Screenshots.h"
 
 TEST(PianoSelectTest, PianoZoneFindsTheKeyUnderThePoint)
 {
@@ -12,14 +14,14 @@ TEST(PianoSelectTest, PianoZoneFindsTheKeyUnderThePoint)
         {10, 28, 1}, {14, 5, 2}, {18, 40, 2}, {19, 40, 4}, {27, 40, 4}, {28, 40, 5},
         {41, 5, 7}, {50, 5, 9}, {54, 40, 9}, {55, 40, 11}, {62, 5, 11}, {63, 40, 12},
         {63 * 5, 40, 60}, {667, 40, 127}, {675, 40, 127}, {671, 5, 127}, {663, 5, 126},
-        {670, 5, 126}, {672, 5, 128}, {676, 5, 128}, {676, 40, 129}, {-1, 40, -1}, {677, 40, -1},
+        {670, 5, 126}, {672, 5, 127}, {675, 5, 127}, {676, 5, -1}, {676, 40, -1}, {-1, 40, -1}, {677, 40, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PianoSelect_Class::PianoZone(c.x, c.y).key, c.key) << c.x << "," << c.y;
 
     // Highlight places and kinds follow the key table.
     const struct { int key, left, kind; } places[] = {
-        {0, 0, 0}, {1, 6, 1}, {2, 9, 2}, {4, 18, 3}, {5, 27, 0}, {11, 54, 3}, {61, 321, 1}, {127, 666, 2},
+        {0, 0, 0}, {1, 6, 1}, {2, 9, 2}, {4, 18, 3}, {5, 27, 0}, {11, 54, 3}, {61, 321, 1}, {126, 663, 1}, {127, 666, 3},
     };
     for (const auto& p : places) {
         const auto h = PianoSelect_Class::keyPlace(p.key);
@@ -52,7 +54,7 @@ TEST(PianoSelectTest, PressesPickKeysAndTheSameSpotPicksAgain)
     EXPECT_EQ(keyOn.last().at(0).toInt(), 61);
 
     // Right of the last key nothing is picked and the selection stays.
-    QTest::mouseClick(&piano, Qt::LeftButton, {}, QPoint(673, 10));
+    QTest::mouseClick(&piano, Qt::LeftButton, {}, QPoint(676, 10));
     EXPECT_EQ(piano.Value, 61);
     EXPECT_EQ(keyOn.count(), 3);
 
@@ -81,4 +83,37 @@ TEST(PianoSelectTest, TheSelectedKeyIsHighlighted)
     piano.resize(0, 0);
     piano.init_BUFF();
     EXPECT_EQ(piano.buffer().deviceIndependentSize().toSize(), QSize(1, 1));
+}
+
+TEST(PianoSelectTest, TheDrawnKeyboardEndsAtG8AndEachKeyIsHitAndLitWhereItIsDrawn)
+{
+    using namespace DrawnKeyboard;
+    PianoSelect_Class piano;
+    piano.show();
+    const QImage plain = piano.grab().toImage();
+    screenshot(piano, QStringLiteral("piano_select"));
+    const QList<Key> drawn = keys(plain);
+    ASSERT_EQ(drawn.size(), 128);
+    EXPECT_FALSE(drawn.last().black);
+    for (const Key& k : drawn) {
+        // Whole inside the control, a dark edge on each side; white keys all alike.
+        EXPECT_GT(k.from, 0);
+        EXPECT_LT(k.to, plain.width() - 1);
+        if (!k.black)
+            EXPECT_EQ(k.width(), drawn.first().width()) << k.from;
+    }
+    // Every column of both rows: the hit test gives the key drawn there.
+    for (int row : {BandRow, WhiteRow})
+        for (int x = 0; x < plain.width(); ++x)
+            if (const int k = keyAt(drawn, plain, x, row); k >= 0)
+                EXPECT_EQ(PianoSelect_Class::PianoZone(x, row).key, k) << x << "," << row;
+    // The selected key lights exactly its own columns.
+    for (int key = 0; key < 128; ++key) {
+        piano.SetValue(key, true);
+        const QImage lit = piano.grab().toImage();
+        for (int row : {BandRow, WhiteRow})
+            for (int x = 0; x < plain.width(); ++x)
+                EXPECT_EQ(lit.pixel(x, row) != plain.pixel(x, row), keyAt(drawn, plain, x, row) == key)
+                    << "key " << key << " at " << x << "," << row;
+    }
 }

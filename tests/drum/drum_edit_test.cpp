@@ -4,6 +4,7 @@
 
 #include "controls/ButtonClassSilver.h"
 #include "controls/PianoSelect_Class.h"
+#include "support/DrawnKeyboard.h"
 #include "support/ViewHooks.h"
 
 using namespace drumtest;
@@ -85,6 +86,27 @@ TEST_F(DrumFixture, KeyPickerSetsTheSlotsKey)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Win::PianoSelIfOpen(), nullptr);
     EXPECT_FALSE(Q_Declar::DrumEdit_ON);
+}
+
+TEST_F(DrumFixture, KeyPickerShowsEveryKeyWholeUpToG8)
+{
+    using namespace DrawnKeyboard;
+    DrumEdit& w = edit(4, 2);
+    click(w.PrGrid(), cell(0, 3));
+    PianoSel* picker = Win::PianoSelIfOpen();
+    ASSERT_NE(picker, nullptr);
+    PianoSelect_Class* keys = picker->PianoSelect_Class1();
+    // The keyboard, its front edge too, lies inside the window.
+    EXPECT_TRUE(picker->rect().contains(keys->geometry()));
+    const QImage shown = picker->grab().toImage();
+    screenshot(*picker, QStringLiteral("drum_key_picker_whole"));
+    const QList<Key> drawn = DrawnKeyboard::keys(shown);
+    ASSERT_EQ(drawn.size(), 128);
+    EXPECT_FALSE(drawn.last().black);
+    EXPECT_LT(drawn.last().to, shown.width() - 1);
+    // What lies on the top key's right end picks G8.
+    click(keys, QPoint(drawn.last().to, BandRow));
+    EXPECT_EQ(w.PrGrid()->Cell[0][3], KeyListCol[127]);
 }
 
 TEST_F(DrumFixture, ReceiveAsksForTheEditBufferAndShowsTheAnswer)

@@ -11,6 +11,7 @@
 #include "keyboard/GrandPiano_Con.h"
 #include "keyboard/KeyboardWindows.h"
 #include "model/QLoadStr.h"
+#include "support/DrawnKeyboard.h"
 #include "support/Screenshots.h"
 #include "ui/Migration_Module.h"
 
@@ -56,7 +57,7 @@ TEST_F(KeyboardWindowsTest, CanvasFindsTheKeyUnderThePointer)
     const Hit hits[] = {
         {9, 29, 0},    {10, 29, 2},  {62, 29, 11},  {63, 29, 12},  {6, 28, 1},     {6, 29, 0},
         {5, 0, 0},     {14, 0, 2},   {41, 0, 7},    {50, 0, 9},    {59, 0, 11},    {671, 0, 127},
-        {675, 40, 127}, {672, 0, 128}, {676, 0, 128}, {676, 40, 129}, {-1, 10, -1}, {677, 10, -1},
+        {675, 40, 127}, {672, 0, 127}, {676, 0, -1}, {676, 40, -1}, {-1, 10, -1}, {677, 10, -1},
     };
     GrandPiano_Class canvas;
     for (const Hit& h : hits)
@@ -91,8 +92,8 @@ TEST_F(KeyboardWindowsTest, ADragHoldsEachKeyOnceAndReleasesThemAll)
     // Straight down from a black key onto its white key plays nothing; past the top key nothing.
     mouse(&canvas, QEvent::MouseButtonPress, {8, 0});
     mouse(&canvas, QEvent::MouseMove, {8, 40});
-    mouse(&canvas, QEvent::MouseMove, {672, 0});
-    mouse(&canvas, QEvent::MouseButtonRelease, {672, 0});
+    mouse(&canvas, QEvent::MouseMove, {676, 0});
+    mouse(&canvas, QEvent::MouseButtonRelease, {676, 0});
     EXPECT_EQ(keys(on), QList<int>{1});
     EXPECT_EQ(keys(off), QList<int>{1});
     // The contextual click names the last key played and plays nothing.
@@ -274,6 +275,40 @@ TEST_F(KeyboardWindowsTest, VPianoWithAKeyHeld)
     screenshot(w, QStringLiteral("vpiano_keys_held"));
     mouse(w.GrandPiano()->GrandP(), QEvent::MouseButtonRelease, {322, 10});
     EXPECT_EQ(notesReceived(), (QStringList{"80 3C 00", "80 3D 00"}));
+}
+
+TEST_F(KeyboardWindowsTest, VPianoKeyboardEndsAtG8InsideItsFrameAndPlaysTheKeyDrawn)
+{
+    using namespace DrawnKeyboard;
+    Menu_Module::EditorAction(114);
+    PianoW& w = Win::PianoW();
+    GrandPiano_Class* canvas = w.GrandPiano()->GrandP();
+    EXPECT_TRUE(w.rect().contains(QRect(canvas->mapTo(&w, QPoint(0, 0)), canvas->size())));
+    const QImage plain = canvas->grab().toImage();
+    const QList<Key> drawn = keys(plain);
+    ASSERT_EQ(drawn.size(), 128);
+    EXPECT_FALSE(drawn.last().black);
+    for (const Key& k : drawn) {
+        EXPECT_GT(k.from, 0);
+        EXPECT_LT(k.to, plain.width() - 1);
+        if (!k.black)
+            EXPECT_EQ(k.width(), drawn.first().width()) << k.from;
+    }
+    for (int row : {BandRow, WhiteRow})
+        for (int x = 0; x < plain.width(); ++x)
+            if (const int k = keyAt(drawn, plain, x, row); k >= 0)
+                EXPECT_EQ(canvas->PianoZone(x, row), k) << x << "," << row;
+    // G8 pressed on its top right corner sounds and shows down over all of it.
+    const int right = drawn.last().to;
+    mouse(canvas, QEvent::MouseButtonPress, {right, BandRow});
+    EXPECT_EQ(notesReceived(), QStringList{"90 7F 64"});
+    const QImage held = canvas->grab().toImage();
+    screenshot(w, QStringLiteral("vpiano_top_key_held"));
+    for (int row : {BandRow, WhiteRow})
+        for (int x = 0; x < plain.width(); ++x)
+            EXPECT_EQ(held.pixel(x, row) != plain.pixel(x, row), keyAt(drawn, plain, x, row) == 127) << x << "," << row;
+    mouse(canvas, QEvent::MouseButtonRelease, {right, BandRow});
+    EXPECT_EQ(notesReceived(), QStringList{"80 7F 00"});
 }
 
 TEST_F(KeyboardWindowsTest, StripLetsGoOnTheChannelItPlayedOn)

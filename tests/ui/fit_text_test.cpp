@@ -38,6 +38,7 @@ TEST(FitText, DrawsEveryTextWholeInsideItsRoom)
         int width;
         bool bold;
         Expect expect;
+        int align = Qt::AlignLeft;
     };
     const Case cases[] = {
         {"ADSR", 60, false, AsGiven},
@@ -45,6 +46,10 @@ TEST(FitText, DrawsEveryTextWholeInsideItsRoom)
         {"LFO1*Mw", 42, false, Narrower},
         {"BRASS ENSEMBLE 2", 70, true, Smaller},
         {"", 10, false, AsGiven},
+        // Ink reaching past the advance (a leading "T", a closing "f") is kept inside by
+        // moving the text inward, not by drawing it smaller.
+        {"TRIANG", 60, false, AsGiven},
+        {"Cutoff", 40, false, AsGiven, Qt::AlignRight},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -56,7 +61,7 @@ TEST(FitText, DrawsEveryTextWholeInsideItsRoom)
             QPainter p(&image);
             p.setFont(valueFont(c.bold));
             p.setPen(Qt::white);
-            FitText::draw(p, room, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(c.text));
+            FitText::draw(p, room, c.align | Qt::AlignVCenter, QString::fromLatin1(c.text));
             EXPECT_EQ(p.font(), valueFont(c.bold)) << "the painter keeps its font";
             ASSERT_EQ(recorder.drawn.size(), 1);
             const FitText::Drawn& d = recorder.drawn[0];

@@ -72,6 +72,7 @@ constexpr int Pitch = 9;
 constexpr int Octave = 63;
 constexpr int Band = 29;
 constexpr int BlackLeft[5] = {6, 15, 33, 42, 51};
+constexpr int BlackNote[5] = {1, 3, 6, 8, 10};
 
 QImage keyboard(QSize size)
 {
@@ -100,9 +101,10 @@ QImage keyboard(QSize size)
     ebony.setColorAt(0.8, QColor(44, 44, 48));
     ebony.setColorAt(1.0, QColor(70, 70, 74));
     for (int o = 0; o * Octave < W; ++o) {
-        for (int left : BlackLeft) {
-            const int x = o * Octave + left;
-            if (x >= W)
+        for (int b = 0; b < 5; ++b) {
+            const int x = o * Octave + BlackLeft[b];
+            // The keyboard ends at G8 (MIDI note 127): no black key after it.
+            if (x >= W || 12 * o + BlackNote[b] > 127)
                 break;
             p.fillRect(x, 0, 8, Band, ebony);
             p.fillRect(x + 1, Band - 4, 6, 2, QColor(96, 96, 100));

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "model/SoundMapLayout.h"
+#include "ui/FitText.h"
 #include "ui/pictures/Pictures.h"
 
 namespace Pictures {
@@ -52,13 +53,13 @@ QImage page(QSize size)
             p.drawRoundedRect(button, 3, 3);
             p.setFont(font(10, true));
             p.setPen(Title);
-            p.drawText(button, Qt::AlignCenter, QString::fromLatin1(g.title));
+            FitText::draw(p, button, Qt::AlignCenter, QString::fromLatin1(g.title));
             continue;
         }
         p.setFont(font(10, true));
         p.setPen(Title);
-        p.drawText(QRect(r.left() + 4, r.top() + 1, r.width() - 8, 12), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromLatin1(g.title));
+        FitText::draw(p, QRect(r.left() + 4, r.top() + 1, r.width() - 8, 12), Qt::AlignLeft | Qt::AlignVCenter,
+                      QString::fromLatin1(g.title));
     }
     p.setFont(font(9, false));
     p.setPen(Label);
@@ -70,8 +71,7 @@ QImage page(QSize size)
                 left = o.x + o.w + 2;
         const QRect r(left, b.y + 2, b.x - 3 - left, BoxHeight);
         if (r.width() > 4)
-            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter,
-                       p.fontMetrics().elidedText(QString::fromLatin1(b.label), Qt::ElideRight, r.width()));
+            FitText::draw(p, r, Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(b.label));
     }
     p.end();
     return size == img.size() || !size.isValid() ? img : img.scaled(size);
