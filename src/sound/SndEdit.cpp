@@ -65,6 +65,12 @@ bool SndEdit::IsMenuBox(int p)
     return isField(p) || std::find(std::begin(menus), std::end(menus), p) != std::end(menus);
 }
 
+bool SndEdit::hasBox(int p) const
+{
+    // A parameter without a box on the page keeps the width 1 of SetMap: nothing to draw.
+    return p >= 0 && p <= SoundMapLayout::Bound && MapW[p] > 1;
+}
+
 int SndEdit::stored(int p)
 {
     const int ins = std::clamp(CUR_INS, 0, Instruments - 1);
@@ -119,7 +125,7 @@ void SndEdit::Repaint(bool refresh)
 {
     SetName(SndPatchName, refresh);
     for (int p = 0; p <= SoundMapLayout::Bound; ++p)
-        if (MapW[p] > 0)
+        if (hasBox(p))
             qSp_draw(p, ValueX[p], refresh);
     for (int k = 0; k < 4; ++k)
         PaintEnv(k, refresh);
@@ -131,6 +137,8 @@ void SndEdit::qSp_draw(int p, int v, bool refresh)
         return;
     ValueX[p] = v;
     Caption[p] = p == 44 || p == 45 ? QString() : ParameterValues::shownText(p, std::clamp(v, 0, 1000));
+    if (!hasBox(p))
+        return;
     const QRect box(MapX[p], MapY[p] + 2, MapW[p], SoundMapLayout::BoxHeight);
     QPainter b(&BuFF);
     b.fillRect(box, Qt::black);

@@ -71,6 +71,7 @@ private:
     void invalidate(const QRect& r, bool refresh);
     void drag(int x);
     static int stored(int p);
+    bool hasBox(int p) const;
 
     QImage BuFF;
     bool pressed_ = false; // a press was accepted: its drag and release follow
