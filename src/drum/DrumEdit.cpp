@@ -14,6 +14,7 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/Qnew_FXPD.h"
+#include "ui/FitLabel.h"
 #include "ui/SingleWindows.h"
 #include "ui/pictures/Pictures.h"
 
@@ -52,8 +53,8 @@ const std::vector<ControlRow>& window()
         {"GridLab", 5, Label, false, 595, 4, 61, 14, "Volume", 0, 0, 0, 0},
         {"GridLab", 6, Label, false, 709, 4, 24, 14, "Pan", 0, 0, 0, 0},
         {"GridLab", 7, Label, false, 789, 2, 97, 14, "Transpose", 0, 0, 0, 0},
-        {"CurSndT", -1, Label, false, 64, 8, 120, 20, "Untitled", 0, 0, 0, 0},
-        {"CurSndN", -1, Label, false, 20, 8, 33, 20, "001", 0, 0, 0, 0},
+        {"CurSndT", -1, Name, false, 64, 8, 126, 20, "Untitled", 0, 0, 0, 0},
+        {"CurSndN", -1, Name, false, 20, 8, 36, 20, "001", 0, 0, 0, 0},
     };
     return rows;
 }
@@ -124,12 +125,15 @@ void DrumEdit::build()
         case DrumLayout::Canvas:
             w = back_ = new DrumPanelCanvas(parent);
             break;
-        case DrumLayout::Label: {
-            auto* label = new QLabel(QString::fromLatin1(row.text), parent);
+        case DrumLayout::Label:
+        case DrumLayout::Name: {
+            QLabel* label = row.kind == DrumLayout::Name ? new FitLabel(parent) : new QLabel(parent);
+            label->setText(QString::fromLatin1(row.text));
             label->setFont(drumLabelFont(12, false));
             if (row.onPanel) {
                 label->setFont(drumLabelFont(13, true));
-                label->setStyleSheet(QStringLiteral("color: rgb(0,0,64)"));
+                // Light on the panel's dark ground, so the titles read.
+                label->setStyleSheet(QStringLiteral("color: rgb(224,224,224)"));
             }
             w = label;
             break;

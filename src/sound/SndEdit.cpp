@@ -11,6 +11,7 @@
 #include "model/SoundMapLayout.h"
 #include "sound/PanelRegistry.h"
 #include "sound/Q_Sound.h"
+#include "ui/NameBoxClass.h"
 #include "ui/pictures/Pictures.h"
 
 using namespace Public_Properties_Module;
@@ -153,14 +154,14 @@ void SndEdit::SetName(const QString& name, bool refresh)
 {
     SndPatchName = name;
     QPainter bgh(&BuFF);
-    bgh.drawPixmap(12, 16, Pictures::get(QStringLiteral("NameImg.bmp")));
     QFont f;
     f.setPixelSize(16);
     f.setBold(true);
     bgh.setFont(f);
     bgh.setPen(Qt::black);
-    bgh.drawText(17, 30, SndPatchName);
-    invalidate(QRect(17, 10, 120, 30), refresh);
+    const QPoint plate(12, 16);
+    NameBoxClass::drawPlate(bgh, plate, SndPatchName);
+    invalidate(QRect(plate, NameBoxClass::PlateSize), refresh);
 }
 
 void SndEdit::PaintEnv(int k, bool refresh)

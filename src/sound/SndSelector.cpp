@@ -1,9 +1,12 @@
 #include "sound/SndSelector.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "banks/BankRows.h"
@@ -11,10 +14,42 @@
 #include "model/Public_Properties_Module.h"
 #include "sound/SectionCopy.h"
 #include "sound/SNDdsp.h"
+#include "ui/FitText.h"
 #include "ui/ToolWindowKeys.h"
 #include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
+
+namespace {
+// The list's cells: the style draws the cell, its text is drawn whole (narrower or smaller
+// when too wide) instead of being shortened with an ellipsis.
+class SelectorCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        const QWidget* view = cell.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        // The style's own text room: its cell less the margin it keeps at each side.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect room
+            = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).adjusted(margin, 0, -margin, 0);
+        const bool selected = cell.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        FitText::draw(*painter, room, Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->restore();
+    }
+};
+} // namespace
 
 SndSelector::SndSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -42,6 +77,7 @@ SndSelector::SndSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Cus
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setFont(QFont(QStringLiteral("Helvetica"), 12));
+    list_->setItemDelegate(new SelectorCells(list_));
     list_->setStyleSheet(QStringLiteral("QTableWidget { background: black; color: cyan; }"
                                         "QTableWidget::item:selected { color: black; }"));
     connect(list_, &QTableWidget::itemSelectionChanged, this, &SndSelector::PrList_Change);
