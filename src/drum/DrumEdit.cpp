@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/ButtonClassSilver.h"
 #include "drum/DrumTools.h"
@@ -10,10 +11,12 @@
 #include "drum/FX_Drum.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
+#include "midi/TransferTexts.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/Qnew_FXPD.h"
+#include "model/Records.h"
 #include "ui/FitLabel.h"
 #include "ui/SingleWindows.h"
 #include "ui/pictures/Pictures.h"
@@ -75,6 +78,9 @@ protected:
         p.drawLine(0, height() - 1, width() - 1, height() - 1);
     }
 };
+
+// The sound bank grids' kind in SetGridName.
+constexpr int DrumEditSoundGrid = 0;
 
 // Grid column of a slot field shown on a slider, and back.
 int drumSliderField(int column)
@@ -220,8 +226,18 @@ void DrumEdit::Open()
         if (window == SysexViews::Window::DrumEdit)
             close();
     });
-    connect(views, &SysexViews::Views::SetDrumEditorName, this,
-            [this](const QByteArray& name) { name_->setText(QString::fromLatin1(name)); });
+    // A drum-map write names the map edited here only when it wrote this map (the name
+    // is the map's own); a program stored at the place the window names shows its name.
+    connect(views, &SysexViews::Views::SetDrumEditorName, this, [this](const QByteArray& name) {
+        if (name == editedName())
+            name_->setText(QString::fromLatin1(name));
+    });
+    connect(views, &SysexViews::Views::SetSoundBarProgramName, this, &DrumEdit::placeNamed);
+    connect(views, &SysexViews::Views::SetGridName, this,
+            [this](int kind, int row, int program, const QByteArray& name) {
+                if (kind == DrumEditSoundGrid)
+                    placeNamed(row, program, name);
+            });
     const int lastDrumRow = Q_Synth == ModelMicroQ ? DrumRowFirst : DrumRowFirst + 1;
     if (Cur_SBn >= DrumRowFirst && Cur_SBn <= lastDrumRow && Cur_SPr >= 0 && Cur_SPr < DrumPrograms
         && Q_SND[Cur_SBn][Cur_SPr].Data.size() == 384) {
@@ -283,6 +299,26 @@ void DrumEdit::showSlot(int field, int slot, int value)
         break;
     default:
         break;
+    }
+}
+
+QByteArray DrumEdit::editedName()
+{
+    mQ_SND map;
+    map.Type = 1;
+    map.Data = Drum_Module::Collect_DRM();
+    return map.Name();
+}
+
+void DrumEdit::placeNamed(int row, int program, const QByteArray& name)
+{
+    if (number_->text() == TransferTexts::SoundPlace(row, program))
+        name_->setText(QString::fromLatin1(name));
+    // The slots that play that sound name it anew.
+    for (int s = 0; s < DrumRecord::Slots; ++s) {
+        const int bank = std::clamp(Par_drm[DrumRecord::slotByte(s, DrumRecord::Bank)], 0, 3);
+        if (bank == row && Par_drm[DrumRecord::slotByte(s, DrumRecord::Program)] == program)
+            showSlot(DrumRecord::Program, s, program);
     }
 }
 

@@ -79,6 +79,11 @@ private:
     void gridMenu(int row, int column);
     void gridChanged(int row, int column);
     void setLabels(const QString& label, const QByteArray& name);
+    // Sound bank row `row`, program `program` now holds `name`: the plate shows it when it
+    // names that place, the slots that play it name it anew.
+    void placeNamed(int row, int program, const QByteArray& name);
+    // The name of the map being edited (Par_drm).
+    static QByteArray editedName();
     void release();
 
     QWidget* back_ = nullptr;
