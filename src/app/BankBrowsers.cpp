@@ -7,6 +7,7 @@
 #include "banks/BankRows.h"
 #include "banks/Librarian.h"
 #include "banks/MultiBankCon.h"
+#include "banks/PrgSel.h"
 #include "banks/SoundBankCon.h"
 #include "files/FileHooks.h"
 #include "midi/Q_Midi.h"
@@ -46,17 +47,29 @@ BankGrid* gridOf(int kind, int row)
     return nullptr;
 }
 
+// Every grid that lists that bank: the main window's and the open sound picker's.
+QList<BankGrid*> gridsOf(int kind, int row)
+{
+    QList<BankGrid*> grids;
+    if (BankGrid* g = gridOf(kind, row))
+        grids << g;
+    if (kind == SoundKind)
+        if (const PrgSel* picker = Win::PrgSelOpen())
+            if (BankGrid* g = picker->SoundBank()->PrGrid(row))
+                grids << g;
+    return grids;
+}
+
 // A program of the store as it now stands: its grid row, and the sound bar when the bar
 // names that program.
 void showStoredSound(int row, int program)
 {
     if (program < 0 || program >= BankRows::soundRowCount(row))
         return;
-    const QString name = QString::fromLatin1(Public_Properties_Module::Q_SND[size_t(row)][size_t(program)].Name());
-    if (BankGrid* g = gridOf(SoundKind, row)) {
-        g->Cell(program, 2) = name;
-        g->update();
-    }
+    const QByteArray stored = Public_Properties_Module::Q_SND[size_t(row)][size_t(program)].Name();
+    const QString name = QString::fromLatin1(stored);
+    // Told as any stored program is, so every list naming it shows the new name.
+    emit SysexViews::views().SetGridName(SoundKind, row, program, stored);
     auto* bar = Win::QMainExists() ? qobject_cast<mQSoundBarCon*>(Win::QMain().mQSoundBar()) : nullptr;
     if (bar && bar->CurSndN()->text() == BankRows::soundLabel(row, program))
         bar->CurSndT()->setText(name);
@@ -102,13 +115,13 @@ void Install()
     QObject* ctx = Listeners::Renew("BankBrowsers");
     QObject::connect(&SysexViews::views(), &SysexViews::Views::SetGridName, ctx,
                      [](int kind, int row, int program, const QByteArray& name) {
-                         if (BankGrid* g = gridOf(kind, row)) {
+                         for (BankGrid* g : gridsOf(kind, row)) {
                              g->Cell(program, 2) = QString::fromLatin1(name);
                              g->update();
                          }
                      });
     QObject::connect(&SysexViews::views(), &SysexViews::Views::RepaintGrid, ctx, [](int kind, int row) {
-        if (BankGrid* g = gridOf(kind, row))
+        for (BankGrid* g : gridsOf(kind, row))
             g->RePaint(true);
     });
     // The synth moved the current program on its own: the highlight goes with it, so the

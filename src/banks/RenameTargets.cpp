@@ -50,13 +50,22 @@ void renameBankProgram(const QByteArray& name, qint64 bank, qint64 prog, qint64 
     emit SysexViews::views().SetGridName(RenameSoundGrid, int(bank), int(prog), slot.Name());
 }
 
+int editedInstrument() { return CUR_INS >= 0 && CUR_INS < Instruments ? CUR_INS : 0; }
+
 // The same choice the rename command made when it opened the dialog.
 bool editingDrumMap()
 {
     if (QMODE == 0)
         return Cur_SBn >= DrumRowFirst;
-    const int ins = CUR_INS >= 0 && CUR_INS < Instruments ? CUR_INS : 0;
-    return Par_MLT[MultiRecord::bankByte(ins)] >= DrumRowFirst;
+    return Par_MLT[MultiRecord::bankByte(editedInstrument())] >= DrumRowFirst;
+}
+
+// In multi mode the edited instrument's row names its program by the edit buffer's name.
+void nameEditedInstrument(const QByteArray& name)
+{
+    const int ins = editedInstrument();
+    const int bank = Par_MLT[MultiRecord::bankByte(ins)], program = Par_MLT[MultiRecord::programByte(ins)];
+    emit SysexViews::views().SetInstrumentRow(ins, Q_Midi::ProgramLabel(bank, program, name));
 }
 
 // Takes the bytes of a renamed image that differ into the edited program quietly, so the
@@ -88,7 +97,10 @@ void renameEditBuffer(const QByteArray& name, qint64 category)
             else
                 Par_drm[j] = v;
         });
-        emit SysexViews::views().SetSoundBarName(buffer.Name());
+        if (QMODE == 0)
+            emit SysexViews::views().SetSoundBarName(buffer.Name());
+        else
+            nameEditedInstrument(buffer.Name());
         if (Q_Declar::DrumEdit_ON)
             emit SysexViews::views().SetDrumEditorName(buffer.Name());
         return;
@@ -106,12 +118,10 @@ void renameEditBuffer(const QByteArray& name, qint64 category)
             Par_SND[CUR_INS][p] = v;
     });
     emit SysexViews::views().SoundMapLoaded(buffer.Name());
-    if (QMODE == 0) {
+    if (QMODE == 0)
         emit SysexViews::views().SetSoundBarName(buffer.Name());
-    } else {
-        const int bank = Par_MLT[MultiRecord::bankByte(CUR_INS)], program = Par_MLT[MultiRecord::programByte(CUR_INS)];
-        emit SysexViews::views().SetInstrumentRow(CUR_INS, Q_Midi::ProgramLabel(bank, program, buffer.Name()));
-    }
+    else
+        nameEditedInstrument(buffer.Name());
 }
 
 void renameBankMulti(const QByteArray& name, qint64 bank, qint64 prog, qint64 category)

@@ -1,12 +1,17 @@
 #include "controls/BCGridSimple.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "ui/FitText.h"
+
 namespace {
 constexpr int SimpleBand = 15;
+constexpr int SimpleTextLeft = 6;
+constexpr int SimpleBaseline = 13; // from a row's top
 const QColor BandColor(34, 35, 36);
 }
 
@@ -69,6 +74,7 @@ void BCGridSimple::RePaint(bool refresh)
     p.fillRect(0, 0, area.width(), H, ColorBack);
     QFont f = font();
     f.setPixelSize(std::max(1, TextSize));
+    const QFontMetrics fm(f);
     const int n = lastSlot();
     for (int k = 0; k <= n; ++k) {
         const int i = IndexTop + k;
@@ -79,7 +85,10 @@ void BCGridSimple::RePaint(bool refresh)
         f.setBold(sel);
         p.setFont(f);
         p.setPen(ColorFore);
-        p.drawText(6, top + 13, text(i));
+        // On the row's baseline, inside the list: a text too wide is drawn narrower or smaller.
+        const QRect room(SimpleTextLeft, top + SimpleBaseline - fm.ascent(), area.width() - SimpleTextLeft - 2,
+                         fm.ascent() + fm.descent());
+        FitText::draw(p, room, Qt::AlignLeft | Qt::AlignVCenter, text(i));
     }
     if (HasGrid) {
         p.setPen(ColorGrid);

@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "ui/FitText.h"
 #include "ui/pictures/Pictures.h"
 
 namespace {
@@ -15,10 +16,10 @@ const std::array<Drum_Grid::Column, 9>& Drum_Grid::Columns()
 {
     static const std::array<Column, 9> columns{{
         {0, Text, 0, 0, Qt::black, 0},
-        {28, Text, 0, 0, QColor(236, 194, 98), 30},
-        {64, Text, 0, 0, QColor(0, 255, 255), 122},
-        {196, Text, 0, 0, QColor(253, 220, 170), 25},
-        {232, Text, 0, 0, QColor(253, 220, 170), 37},
+        {28, Text, 0, 0, QColor(236, 194, 98), 34},
+        {64, Text, 0, 0, QColor(0, 255, 255), 130},
+        {196, Text, 0, 0, QColor(253, 220, 170), 34},
+        {232, Text, 0, 0, QColor(253, 220, 170), 45},
         {279, Slider, 0, 127, Qt::white, 0},
         {414, Slider, 0, 127, Qt::white, 0},
         {549, Slider, 4, 124, Qt::white, 0},
@@ -103,7 +104,12 @@ void Drum_Grid::Setlabel(int row, int column, bool redraw)
     if (row < 0 || row >= Rows || column < 1 || column > 4)
         return;
     if (redraw)
-        update(QRect(ColLeft(column), RowHeight * row + 3, Columns()[size_t(column)].boxWidth, 15));
+        update(textBox(row, column));
+}
+
+QRect Drum_Grid::textBox(int row, int column) const
+{
+    return QRect(ColLeft(column), RowHeight * row + 3, Columns()[size_t(column)].boxWidth, 15);
 }
 
 void Drum_Grid::Increment(int row, int column, int step)
@@ -142,9 +148,10 @@ void Drum_Grid::paintBuffer()
         p.drawPixmap(0, y, background);
         p.setPen(Qt::black);
         p.drawText(2, y + 15, QString::number(i + 1) + QLatin1Char('.'));
+        // Each text in its box: a name too wide for it is drawn narrower or smaller.
         for (int k = 1; k <= 4; ++k) {
             p.setPen(Columns()[size_t(k)].colour);
-            p.drawText(ColLeft(k), y + 15, Cell[i][k]);
+            FitText::draw(p, textBox(i, k), Qt::AlignLeft | Qt::AlignVCenter, Cell[i][k]);
         }
     }
     for (int i = 0; i < Rows; ++i)

@@ -18,7 +18,7 @@ public:
         int kind;
         int min, max;
         QColor colour;
-        int boxWidth; // the box Setlabel clears (text columns 1-4)
+        int boxWidth; // the width of the box a text column's cell is drawn in (columns 1-4)
     };
     // The nine columns, left to right.
     static const std::array<Column, 9>& Columns();
@@ -58,8 +58,9 @@ public:
     int dragValue(int column, int d) const;
     // The cell (row, column) under a point.
     QPoint cellAt(int x, int y) const;
-    // The rectangle of a cell's slider picture or text box.
+    // The rectangle of a cell's slider picture, and of a text column's box.
     QRect sliderRect(int row, int column) const;
+    QRect textBox(int row, int column) const;
 
 signals:
     void ShowMenu(int row, int column);

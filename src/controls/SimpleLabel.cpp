@@ -1,7 +1,9 @@
 #include "controls/SimpleLabel.h"
 
+#include "ui/FitText.h"
 #include "ui/Migration_Module.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,9 +25,14 @@ void SimpleLabel::SetCaption(const QString& text, bool redraw)
         p.setPen(Qt::NoPen);
         p.setBrush(BackColor);
         p.drawRoundedRect(QRectF(0, 0, width(), height()), 2, 2);
-        p.setFont(systemFont(FontSize, Bold));
+        const QFont font = systemFont(FontSize, Bold);
+        p.setFont(font);
         p.setPen(ForeColor);
-        p.drawText(QPoint(3, FontSize + 1), Caption);
+        // On its baseline between the label's edges: a caption too wide is drawn narrower
+        // or smaller, never cut.
+        const QFontMetrics fm(font);
+        const QRect room(3, FontSize + 1 - fm.ascent(), width() - 6, fm.ascent() + fm.descent());
+        FitText::draw(p, room, Qt::AlignLeft | Qt::AlignVCenter, Caption);
     }
     if (redraw)
         Migration_Module::reDraw(this);

@@ -1,7 +1,9 @@
 #include "controls/TextGridBase.h"
 
 #include "controls/ArrowKeys.h"
+#include "ui/FitText.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +13,8 @@
 namespace {
 constexpr int TextBand = 15;
 constexpr int AreaX = 3;
+// Space kept between a cell's text and the next column (or the grid's edge).
+constexpr int GridCellGap = 2;
 }
 
 QString& GridCells::operator()(int row, int col)
@@ -127,8 +131,17 @@ void TextGridBase::RePaint(bool refresh)
     const int base = textBaseline();
     QFont f = font();
     f.setPixelSize(std::max(1, TextSize));
-    // The first column with the selection bar, then the other columns, one at a time.
     const int first = firstDrawnColumn();
+    const int last = std::min(Cols - 1, Cell.columns() - 1);
+    // A cell's text stays in its column (the last one reaches the grid's edge), on the
+    // row's baseline; a text too wide for it is drawn narrower or smaller, never cut.
+    const QFontMetrics fm(f);
+    auto cellRoom = [&](int left, int column, int k) {
+        const int right = column >= last ? area.width() : left + ColWidth[size_t(column)];
+        return QRect(left, k * rh + base - fm.ascent(), right - left - GridCellGap, fm.ascent() + fm.descent());
+    };
+    constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    // The first column with the selection bar, then the other columns, one at a time.
     for (int k = 0; k <= n; ++k) {
         const int i = IndexTop + k;
         const bool sel = i == Row;
@@ -137,16 +150,16 @@ void TextGridBase::RePaint(bool refresh)
         f.setBold(sel);
         p.setFont(f);
         p.setPen(ColorFixFore);
-        p.drawText(6, k * rh + base, Cell.at(i, first));
+        FitText::draw(p, cellRoom(6, first, k), flags, Cell.at(i, first));
     }
     int x = 6 + ColWidth[size_t(first)];
     p.setPen(ColorFore);
-    for (int j = first + 1; j <= std::min(Cols - 1, Cell.columns() - 1); ++j) {
+    for (int j = first + 1; j <= last; ++j) {
         for (int k = 0; k <= n; ++k) {
             const int i = IndexTop + k;
             f.setBold(i == Row);
             p.setFont(f);
-            p.drawText(x, k * rh + base, Cell.at(i, j));
+            FitText::draw(p, cellRoom(x, j, k), flags, Cell.at(i, j));
         }
         x += ColWidth[size_t(j)];
     }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/ButtonClassSilver.h"
 #include "drum/DrumTools.h"
@@ -10,10 +11,13 @@
 #include "drum/FX_Drum.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
+#include "midi/TransferTexts.h"
 #include "midi/qmidi.h"
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/Qnew_FXPD.h"
+#include "model/Records.h"
+#include "ui/FitLabel.h"
 #include "ui/SingleWindows.h"
 #include "ui/pictures/Pictures.h"
 
@@ -52,8 +56,8 @@ const std::vector<ControlRow>& window()
         {"GridLab", 5, Label, false, 595, 4, 61, 14, "Volume", 0, 0, 0, 0},
         {"GridLab", 6, Label, false, 709, 4, 24, 14, "Pan", 0, 0, 0, 0},
         {"GridLab", 7, Label, false, 789, 2, 97, 14, "Transpose", 0, 0, 0, 0},
-        {"CurSndT", -1, Label, false, 64, 8, 120, 20, "Untitled", 0, 0, 0, 0},
-        {"CurSndN", -1, Label, false, 20, 8, 33, 20, "001", 0, 0, 0, 0},
+        {"CurSndT", -1, Name, false, 64, 8, 126, 20, "Untitled", 0, 0, 0, 0},
+        {"CurSndN", -1, Name, false, 20, 8, 36, 20, "001", 0, 0, 0, 0},
     };
     return rows;
 }
@@ -74,6 +78,9 @@ protected:
         p.drawLine(0, height() - 1, width() - 1, height() - 1);
     }
 };
+
+// The sound bank grids' kind in SetGridName.
+constexpr int DrumEditSoundGrid = 0;
 
 // Grid column of a slot field shown on a slider, and back.
 int drumSliderField(int column)
@@ -124,12 +131,15 @@ void DrumEdit::build()
         case DrumLayout::Canvas:
             w = back_ = new DrumPanelCanvas(parent);
             break;
-        case DrumLayout::Label: {
-            auto* label = new QLabel(QString::fromLatin1(row.text), parent);
+        case DrumLayout::Label:
+        case DrumLayout::Name: {
+            QLabel* label = row.kind == DrumLayout::Name ? new FitLabel(parent) : new QLabel(parent);
+            label->setText(QString::fromLatin1(row.text));
             label->setFont(drumLabelFont(12, false));
             if (row.onPanel) {
                 label->setFont(drumLabelFont(13, true));
-                label->setStyleSheet(QStringLiteral("color: rgb(0,0,64)"));
+                // Light on the panel's dark ground, so the titles read.
+                label->setStyleSheet(QStringLiteral("color: rgb(224,224,224)"));
             }
             w = label;
             break;
@@ -216,8 +226,18 @@ void DrumEdit::Open()
         if (window == SysexViews::Window::DrumEdit)
             close();
     });
-    connect(views, &SysexViews::Views::SetDrumEditorName, this,
-            [this](const QByteArray& name) { name_->setText(QString::fromLatin1(name)); });
+    // A drum-map write names the map edited here only when it wrote this map (the name
+    // is the map's own); a program stored at the place the window names shows its name.
+    connect(views, &SysexViews::Views::SetDrumEditorName, this, [this](const QByteArray& name) {
+        if (name == editedName())
+            name_->setText(QString::fromLatin1(name));
+    });
+    connect(views, &SysexViews::Views::SetSoundBarProgramName, this, &DrumEdit::placeNamed);
+    connect(views, &SysexViews::Views::SetGridName, this,
+            [this](int kind, int row, int program, const QByteArray& name) {
+                if (kind == DrumEditSoundGrid)
+                    placeNamed(row, program, name);
+            });
     const int lastDrumRow = Q_Synth == ModelMicroQ ? DrumRowFirst : DrumRowFirst + 1;
     if (Cur_SBn >= DrumRowFirst && Cur_SBn <= lastDrumRow && Cur_SPr >= 0 && Cur_SPr < DrumPrograms
         && Q_SND[Cur_SBn][Cur_SPr].Data.size() == 384) {
@@ -279,6 +299,26 @@ void DrumEdit::showSlot(int field, int slot, int value)
         break;
     default:
         break;
+    }
+}
+
+QByteArray DrumEdit::editedName()
+{
+    mQ_SND map;
+    map.Type = 1;
+    map.Data = Drum_Module::Collect_DRM();
+    return map.Name();
+}
+
+void DrumEdit::placeNamed(int row, int program, const QByteArray& name)
+{
+    if (number_->text() == TransferTexts::SoundPlace(row, program))
+        name_->setText(QString::fromLatin1(name));
+    // The slots that play that sound name it anew.
+    for (int s = 0; s < DrumRecord::Slots; ++s) {
+        const int bank = std::clamp(Par_drm[DrumRecord::slotByte(s, DrumRecord::Bank)], 0, 3);
+        if (bank == row && Par_drm[DrumRecord::slotByte(s, DrumRecord::Program)] == program)
+            showSlot(DrumRecord::Program, s, program);
     }
 }
 

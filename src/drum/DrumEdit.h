@@ -31,7 +31,8 @@ void Reset();
 } // namespace DrumViews
 
 namespace DrumLayout {
-enum Kind { Canvas, Label, ParD, Button, Grid };
+// Name: a label showing the map's number or name, drawn narrower or smaller when too wide.
+enum Kind { Canvas, Label, Name, ParD, Button, Grid };
 struct ControlRow {
     const char* name;
     int index;
@@ -78,6 +79,11 @@ private:
     void gridMenu(int row, int column);
     void gridChanged(int row, int column);
     void setLabels(const QString& label, const QByteArray& name);
+    // Sound bank row `row`, program `program` now holds `name`: the plate shows it when it
+    // names that place, the slots that play it name it anew.
+    void placeNamed(int row, int program, const QByteArray& name);
+    // The name of the map being edited (Par_drm).
+    static QByteArray editedName();
     void release();
 
     QWidget* back_ = nullptr;

@@ -21,17 +21,13 @@ constexpr int MultiGrid = 1;
 int bankByte(int i) { return Par_MLT[MultiRecord::bankByte(i)]; }
 int programByte(int i) { return Par_MLT[MultiRecord::programByte(i)]; }
 
-// Row caption of the first instrument that plays a drum-map bank, if any.
-void relabelFirstDrumInstrument(const QByteArray& name)
+// Row caption of the instruments that play drum-map bank row `row`, program `program`
+// (a written map names only its own place, as a written sound does).
+void relabelDrumInstruments(int row, int program, const QByteArray& name)
 {
-    for (int i = 0; i < Instruments; ++i) {
-        const int bank = bankByte(i);
-        if (bank > 3) {
-            if (bank <= 5)
-                emit SysexViews::views().SetInstrumentRow(i, Q_Midi::ProgramLabel(bank, programByte(i), name));
-            return;
-        }
-    }
+    for (int i = 0; i < Instruments; ++i)
+        if (bankByte(i) == row && programByte(i) == program)
+            emit SysexViews::views().SetInstrumentRow(i, Q_Midi::ProgramLabel(row, program, name));
 }
 
 // A message the output refused while open was malformed: the record's fault, not the port's.
@@ -169,7 +165,7 @@ Sent Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
         emit SysexViews::views().SetGridName(SoundGrid, row, program, slot.Name());
         emit SysexViews::views().RepaintGrid(SoundGrid, row);
     } else if (QMODE == 1) {
-        relabelFirstDrumInstrument(record.Name());
+        relabelDrumInstruments(row, program, record.Name());
     }
     Q_Midi::Send(m);
     return result;

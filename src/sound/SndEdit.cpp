@@ -12,14 +12,14 @@
 #include "sound/PanelRegistry.h"
 #include "sound/Q_Sound.h"
 #include "ui/FitText.h"
+#include "ui/NameBoxClass.h"
 #include "ui/pictures/Pictures.h"
 
 using namespace Public_Properties_Module;
 
 namespace {
 // The name plate's place on the page and the room its name is drawn in.
-const QRect MapNamePlate(12, 16, 136, 22);
-const QRect MapNameRoom = MapNamePlate.adjusted(5, 1, -5, -1);
+const QRect MapNamePlate(QPoint(12, 16), NameBoxClass::PlateSize);
 
 bool isOctave(int p)
 {
@@ -164,11 +164,10 @@ void SndEdit::SetName(const QString& name, bool refresh)
 {
     SndPatchName = name;
     QPainter bgh(&BuFF);
-    bgh.drawPixmap(MapNamePlate.topLeft(), Pictures::get(QStringLiteral("NameImg.bmp"), MapNamePlate.size()));
     bgh.setFont(NameFont());
     bgh.setPen(Qt::black);
     // The name stays on its plate, so repainting the plate shows every change of it.
-    FitText::draw(bgh, MapNameRoom, Qt::AlignLeft | Qt::AlignVCenter, SndPatchName);
+    NameBoxClass::drawPlate(bgh, MapNamePlate.topLeft(), SndPatchName);
     invalidate(MapNamePlate, refresh);
 }
 

@@ -11,10 +11,12 @@
 #include "model/Public_Properties_Module.h"
 #include "sound/SectionCopy.h"
 #include "sound/SNDdsp.h"
+#include "ui/FitDelegate.h"
 #include "ui/ToolWindowKeys.h"
 #include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
+
 
 SndSelector::SndSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -42,6 +44,7 @@ SndSelector::SndSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Cus
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setFont(QFont(QStringLiteral("Helvetica"), 12));
+    list_->setItemDelegate(new FitDelegate(list_)); // a long name shows whole, drawn narrower
     list_->setStyleSheet(QStringLiteral("QTableWidget { background: black; color: cyan; }"
                                         "QTableWidget::item:selected { color: black; }"));
     connect(list_, &QTableWidget::itemSelectionChanged, this, &SndSelector::PrList_Change);

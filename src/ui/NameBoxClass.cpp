@@ -1,14 +1,15 @@
 #include "ui/NameBoxClass.h"
 
+#include "ui/FitText.h"
 #include "ui/Migration_Module.h"
 #include "ui/pictures/Pictures.h"
 
 #include <QPainter>
 
 namespace {
-constexpr QSize BoxSize(136, 22);
+constexpr QSize BoxSize = NameBoxClass::PlateSize;
+// The name keeps this far from the picture's left and right edges.
 constexpr int TextX = 4;
-constexpr int Baseline = 14;
 }
 
 NameBoxClass::NameBoxClass(QWidget* parent)
@@ -25,18 +26,22 @@ void NameBoxClass::setText(const QString& s)
     Migration_Module::reDraw(this);
 }
 
+void NameBoxClass::drawPlate(QPainter& painter, QPoint topLeft, const QString& name)
+{
+    painter.drawPixmap(topLeft, Pictures::get(QStringLiteral("NameImg.bmp")));
+    const QRect room(topLeft + QPoint(TextX, 0), QSize(BoxSize.width() - 2 * TextX, BoxSize.height()));
+    FitText::draw(painter, room, Qt::AlignLeft | Qt::AlignVCenter, name);
+}
+
 void NameBoxClass::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap picture = Pictures::get("NameImg.bmp");
-    p.drawPixmap(0, 0, picture);
     QFont font = p.font();
-    // Sizes are given for a 72-dpi layout: one point per pixel keeps a 16-character name
-    // inside the box.
+    // Sizes are given for a 72-dpi layout: one point per pixel.
     font.setPixelSize(TextSize > 0 ? TextSize : 12);
     font.setBold(Bold);
     p.setFont(font);
-    p.drawText(TextX, Baseline, mText); // no wrapping, no eliding: the box's edge cuts it
+    drawPlate(p, QPoint(0, 0), mText);
 }
 
 namespace Pictures {

@@ -23,7 +23,7 @@ int columnsTouched(const QImage& a, const QImage& b)
 }
 }
 
-TEST(NameBox, ShowsItsTextOverThePictureAndCutsLongNames)
+TEST(NameBox, ShowsItsTextOverThePictureAndWholeNames)
 {
     NameBoxClass box;
     EXPECT_EQ(box.size(), QSize(136, 22));
@@ -37,8 +37,12 @@ TEST(NameBox, ShowsItsTextOverThePictureAndCutsLongNames)
     EXPECT_GE(lastColumn, 20);
     EXPECT_LT(lastColumn, 130);
 
-    box.setText(QString(40, 'W')); // far too wide: drawn to the edge, no ellipsis
-    EXPECT_EQ(columnsTouched(shot(box), background()), 135);
+    // A stored name of the widest letter: drawn narrower and smaller, inside the box's
+    // margin, no ellipsis.
+    box.setText(QString(16, 'W'));
+    const int widest = columnsTouched(shot(box), background());
+    EXPECT_GT(widest, lastColumn);
+    EXPECT_LT(widest, 132);
     box.setText("");
     EXPECT_EQ(shot(box), background());
 }

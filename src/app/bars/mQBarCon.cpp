@@ -45,7 +45,7 @@ QLabel* mQBarCon::addNumber(const QString& text, int width)
 
 QLabel* mQBarCon::addTitle(const QString& text, int width, int grey)
 {
-    title_ = label(this, text, {6, 0, width, 20}, 16, QColor(grey, grey, grey));
+    title_ = label(this, text, {4, 0, width, 20}, 16, QColor(grey, grey, grey));
     title_->setObjectName(QStringLiteral("StaticText1"));
     return title_;
 }

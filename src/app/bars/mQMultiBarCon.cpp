@@ -3,9 +3,9 @@
 
 mQMultiBarCon::mQMultiBarCon(QWidget* parent) : mQBarCon({938, 30}, parent)
 {
-    number_ = addNumber(QStringLiteral("001"), 33);
+    number_ = addNumber(QStringLiteral("001"), 36);
     number_->setObjectName(QStringLiteral("CurMltN"));
-    addTitle(QStringLiteral("Multi:"), 50, 235);
+    addTitle(QStringLiteral("Multi:"), 53, 235);
     // There is no button 3.
     addButtons({
         {0, 250, "Bank", nullptr, true},

@@ -10,9 +10,9 @@ using namespace Public_Properties_Module;
 
 mQSoundBarCon::mQSoundBarCon(QWidget* parent) : mQBarCon({792, 30}, parent)
 {
-    number_ = addNumber(QStringLiteral("A001"), 32);
+    number_ = addNumber(QStringLiteral("A001"), 36);
     number_->setObjectName(QStringLiteral("CurSndN"));
-    addTitle(QStringLiteral("Sound:"), 59, 239);
+    addTitle(QStringLiteral("Sound:"), 63, 239);
     addButtons({
         {0, 250, "Bank", nullptr, true},
         {1, 340, "Edit", nullptr, true},
