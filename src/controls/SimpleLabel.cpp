@@ -1,5 +1,7 @@
 #include "controls/SimpleLabel.h"
 
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
 #include "ui/Migration_Module.h"
 
 #include <QMouseEvent>
@@ -23,9 +25,10 @@ void SimpleLabel::SetCaption(const QString& text, bool redraw)
         p.setPen(Qt::NoPen);
         p.setBrush(BackColor);
         p.drawRoundedRect(QRectF(0, 0, width(), height()), 2, 2);
-        p.setFont(systemFont(FontSize, Bold));
+        const QFont font = systemFont(FontSize, Bold);
+        p.setFont(font);
         p.setPen(ForeColor);
-        p.drawText(QPoint(3, FontSize + 1), Caption);
+        FitText::draw(p, baselineRoom(font, 3, FontSize + 1, width() - 5), Qt::AlignLeft | Qt::AlignBottom, Caption);
     }
     if (redraw)
         Migration_Module::reDraw(this);

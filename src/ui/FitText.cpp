@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <cmath>
 
 namespace FitText {
 
@@ -31,7 +32,7 @@ QString cacheKey(const QFont& base, const QRect& room, int flags, const QString&
 
 } // namespace
 
-QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text)
+QRectF alignedInk(const QFont& font, const QRect& room, int flags, const QString& text)
 {
     const QFontMetricsF fm(font);
     const qreal advance = fm.horizontalAdvance(text);
@@ -47,6 +48,30 @@ QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& t
     else if (flags & Qt::AlignBottom)
         baseline = room.top() + room.height() - fm.descent();
     return fm.tightBoundingRect(text).translated(x, baseline);
+}
+
+namespace {
+
+// Whole pixels that bring an overhanging ink back inside the room, 0 where none is needed
+// or the ink is wider than the room.
+int inward(const QRectF& ink, const QRect& room)
+{
+    const QRectF r(room);
+    if (ink.width() > r.width())
+        return 0;
+    if (ink.left() < r.left())
+        return int(std::ceil(r.left() - ink.left()));
+    if (ink.right() > r.right())
+        return -int(std::ceil(ink.right() - r.right()));
+    return 0;
+}
+
+} // namespace
+
+QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text)
+{
+    const QRectF ink = alignedInk(font, room, flags, text);
+    return ink.translated(inward(ink, room), 0);
 }
 
 bool fits(const QFont& font, const QRect& room, int flags, const QString& text)
@@ -89,10 +114,12 @@ void draw(QPainter& painter, const QRect& room, int flags, const QString& text)
     const QFont before = painter.font();
     const QFont font = fitting(before, room, flags, text);
     painter.setFont(font);
-    painter.drawText(room, flags | Qt::TextSingleLine, text);
+    const int dx = inward(alignedInk(font, room, flags, text), room);
+    painter.drawText(room.translated(dx, 0), flags | Qt::TextSingleLine, text);
     painter.setFont(before);
+    // The room as it lands on the device, where a painter moved its origin.
     if (recording)
-        recording->drawn.append({painter.device(), text, font, room, flags});
+        recording->drawn.append({painter.device(), text, font, painter.worldTransform().mapRect(room), flags});
 }
 
 Recorder::Recorder()

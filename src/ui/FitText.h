@@ -19,7 +19,12 @@ constexpr int NarrowestStretch = 70;
 constexpr int SmallestPixelSize = 8;
 
 // Where the ink of `text`, drawn on one line in `font` into `room` with `flags`
-// (Qt::Alignment bits), lands.
+// (Qt::Alignment bits) by Qt's own drawText (a label, a button), lands: placed by its
+// advance, a glyph that overhangs its advance (the bar of a "T") may reach past the room.
+QRectF alignedInk(const QFont& font, const QRect& room, int flags, const QString& text);
+
+// Where draw() puts that ink: as alignedInk, moved back inside the room by the whole
+// pixels a glyph's overhang takes it past a side (when the ink is not wider than the room).
 QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text);
 
 // Whether `text` drawn so shows whole inside `room`: its ink and its advance.
@@ -34,7 +39,8 @@ QFont fitting(const QFont& base, const QRect& room, int flags, const QString& te
 // fitting one; the painter's font is left as it was.
 void draw(QPainter& painter, const QRect& room, int flags, const QString& text);
 
-// What draw() drew while a Recorder lived: tests measure it against its room.
+// What draw() drew while a Recorder lived: tests measure it against its room (in the
+// device's coordinates).
 struct Drawn {
     const QPaintDevice* device;
     QString text;

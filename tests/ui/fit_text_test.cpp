@@ -41,6 +41,7 @@ TEST(FitText, DrawsEveryTextWholeInsideItsRoom)
     };
     const Case cases[] = {
         {"ADSR", 60, false, AsGiven},
+        {"Tune Mode", 66, false, AsGiven}, // the bar of the "T" overhangs its advance: moved in, not shrunk
         {"ADS1DS2R", 52, false, Narrower}, // 60 px wide in the normal face
         {"LFO1*Mw", 42, false, Narrower},
         {"BRASS ENSEMBLE 2", 70, true, Smaller},
