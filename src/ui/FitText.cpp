@@ -76,7 +76,8 @@ QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& t
 
 bool fits(const QFont& font, const QRect& room, int flags, const QString& text)
 {
-    if (text.isEmpty())
+    // A blank text has no ink to cut.
+    if (text.trimmed().isEmpty())
         return true;
     // Half a pixel of overhang is the rounding of a layout, not a cut.
     if (QFontMetricsF(font).horizontalAdvance(text) > room.width() + 0.5)
@@ -118,11 +119,12 @@ void draw(QPainter& painter, const QRect& room, int flags, const QString& text)
     painter.drawText(room.translated(dx, 0), flags | Qt::TextSingleLine, text);
     painter.setFont(before);
     // The room as it lands on the device, where a painter moved its origin.
-    if (recording)
-        recording->drawn.append({painter.device(), text, font, painter.worldTransform().mapRect(room), flags});
+    for (Recorder* r = recording; r; r = r->outer_)
+        r->drawn.append({painter.device(), text, font, painter.worldTransform().mapRect(room), flags});
 }
 
 Recorder::Recorder()
+    : outer_(recording)
 {
     recording = this;
 }
@@ -130,7 +132,7 @@ Recorder::Recorder()
 Recorder::~Recorder()
 {
     if (recording == this)
-        recording = nullptr;
+        recording = outer_;
 }
 
 } // namespace FitText

@@ -40,7 +40,7 @@ QFont fitting(const QFont& base, const QRect& room, int flags, const QString& te
 void draw(QPainter& painter, const QRect& room, int flags, const QString& text);
 
 // What draw() drew while a Recorder lived: tests measure it against its room (in the
-// device's coordinates).
+// device's coordinates). Recorders nest: each one alive gets every text.
 struct Drawn {
     const QPaintDevice* device;
     QString text;
@@ -55,6 +55,10 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
     QList<Drawn> drawn;
+
+private:
+    friend void draw(QPainter&, const QRect&, int, const QString&);
+    Recorder* outer_;
 };
 
 } // namespace FitText

@@ -46,6 +46,7 @@ TEST(FitText, DrawsEveryTextWholeInsideItsRoom)
         {"LFO1*Mw", 42, false, Narrower},
         {"BRASS ENSEMBLE 2", 70, true, Smaller},
         {"", 10, false, AsGiven},
+        {"  ", 10, false, AsGiven}, // blank: nothing to cut, nothing to shrink
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -80,7 +81,7 @@ TEST(FitText, DrawsEveryTextWholeInsideItsRoom)
             EXPECT_GE(d.font.stretch() == 0 ? 100 : d.font.stretch(), FitText::NarrowestStretch);
         }
         const QRect ink = inkOf(image);
-        if (c.text[0])
+        if (!QString::fromLatin1(c.text).trimmed().isEmpty())
             EXPECT_TRUE(room.contains(ink)) << "ink " << ink.x() << ".." << ink.right() << " room " << room.x() << ".."
                                             << room.right();
     }
@@ -108,6 +109,22 @@ TEST(FitLabel, ShowsItsWholeTextInItsFixedSizeAndKeepsTextAndFont)
                               recorder.drawn[0].text));
     EXPECT_EQ(label.font(), valueFont(true));
     EXPECT_EQ(label.text(), QStringLiteral("Library (Not Assigned)"));
+}
+
+TEST(FitTextRecorder, NestedRecordersEachGetEveryTextDrawnWhileTheyLive)
+{
+    QImage image(60, 20, QImage::Format_RGB32);
+    QPainter p(&image);
+    const QRect room(0, 0, 60, 20);
+    FitText::Recorder outer;
+    {
+        FitText::Recorder inner;
+        FitText::draw(p, room, Qt::AlignLeft, QStringLiteral("first"));
+        EXPECT_EQ(inner.drawn.size(), 1);
+    }
+    FitText::draw(p, room, Qt::AlignLeft, QStringLiteral("second"));
+    ASSERT_EQ(outer.drawn.size(), 2);
+    EXPECT_EQ(outer.drawn[1].text, QStringLiteral("second"));
 }
 
 } // namespace
