@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
 #include "ui/pictures/Pictures.h"
 
 namespace {
@@ -37,7 +39,6 @@ TooBarItemClass::TooBarItemClass(QWidget* parent, int butCount) : QWidget(parent
     }
     for (int i = 1; i <= butCount_; ++i)
         left_[i] = left_[i - 1] + 51 + sp_[i];
-    initBuffer();
 }
 
 int TooBarItemClass::CurrentItem(int x) const
@@ -54,7 +55,6 @@ void TooBarItemClass::SetValue(int index, bool on)
     if (index < 0 || index > butCount_)
         return;
     value_[index] = on;
-    drawItem(index, on);
     update();
 }
 
@@ -63,30 +63,11 @@ void TooBarItemClass::setItemEnabled(int index, bool enabled)
     if (index < 0 || index > butCount_ || enabled_[index] == enabled)
         return;
     enabled_[index] = enabled;
-    drawItem(index, value_[index]);
     update();
 }
 
-void TooBarItemClass::initBuffer()
+void TooBarItemClass::drawItem(QPainter& p, int index, bool pressed)
 {
-    const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (wanted == bufferSize_ && !buffer_.isNull())
-        return;
-    bufferSize_ = wanted;
-    const qreal dpr = devicePixelRatioF();
-    buffer_ = QImage(wanted * dpr, QImage::Format_ARGB32_Premultiplied);
-    buffer_.setDevicePixelRatio(dpr);
-    buffer_.fill(ToolBarBackground);
-    for (int i = 0; i <= butCount_; ++i)
-        drawItem(i, value_[i]);
-}
-
-void TooBarItemClass::drawItem(int index, bool pressed)
-{
-    if (buffer_.isNull())
-        return;
-    QPainter p(&buffer_);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const int l = left_[index];
     p.drawPixmap(l, 0, Pictures::get(QString::fromLatin1(pressed ? "Button_SX.bmp" : "Button_S.bmp")));
 
@@ -114,10 +95,12 @@ void TooBarItemClass::drawItem(int index, bool pressed)
     font.setPixelSize(11);
     p.setFont(font);
     p.setPen(Qt::black);
-    // Keep the caption inside the button's bevel whatever the font's widths.
+    // At its offset where it fits there, else further left; never past the bevel.
     const int textWidth = QFontMetrics(font).horizontalAdvance(caption_[index]);
-    const int tx = std::max(l + 2, std::min(l + offset_[index] + 2, l + 47 - textWidth)) + (pressed ? 1 : 0);
-    p.drawText(tx, pressed ? 31 : 30, caption_[index]);
+    const int tx = std::max(l + 2, std::min(l + offset_[index] + 2, l + 47 - textWidth));
+    const int shift = pressed ? 1 : 0;
+    FitText::draw(p, baselineRoom(font, tx + shift, 30 + shift, l + 47 - tx), Qt::AlignLeft | Qt::AlignBottom,
+                  caption_[index]);
 
     if (!enabled_[index]) // veil the button with the background
         p.fillRect(QRect(l, 0, ItemWidth, ItemHeight), QColor(0x22, 0x23, 0x24, 150));
@@ -125,9 +108,11 @@ void TooBarItemClass::drawItem(int index, bool pressed)
 
 void TooBarItemClass::paintEvent(QPaintEvent*)
 {
-    initBuffer();
     QPainter p(this);
-    p.drawImage(0, 0, buffer_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.fillRect(rect(), ToolBarBackground);
+    for (int i = 0; i <= butCount_; ++i)
+        drawItem(p, i, value_[i] || (pressing_ && i == curBut_));
 }
 
 void TooBarItemClass::mousePressEvent(QMouseEvent* event)
@@ -139,7 +124,6 @@ void TooBarItemClass::mousePressEvent(QMouseEvent* event)
     }
     curBut_ = i;
     pressing_ = true;
-    drawItem(i, true);
     update();
 }
 
@@ -151,6 +135,5 @@ void TooBarItemClass::mouseReleaseEvent(QMouseEvent* event)
     const int y = int(event->position().y());
     if (CurrentItem(int(event->position().x())) == curBut_ && y >= 0 && y <= 35 && enabled_[curBut_])
         emit Click(caption_[curBut_]);
-    drawItem(curBut_, value_[curBut_]);
     update();
 }

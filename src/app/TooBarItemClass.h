@@ -3,10 +3,11 @@
 // completed on a button raises Click with its caption; "Multi" and "Sound" are latched to
 // show the synth's mode. A button whose command cannot run now is drawn dimmed and takes
 // no clicks.
-#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <array>
+
+class QPainter;
 
 class TooBarItemClass : public QWidget {
     Q_OBJECT
@@ -42,8 +43,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void initBuffer();
-    void drawItem(int index, bool pressed);
+    void drawItem(QPainter& p, int index, bool pressed);
 
     std::array<QString, MaxItems> caption_{};
     std::array<QString, MaxItems> picture_{};
@@ -55,6 +55,4 @@ private:
     int butCount_ = 0;
     int curBut_ = 0;
     bool pressing_ = false;
-    QImage buffer_;
-    QSize bufferSize_;
 };

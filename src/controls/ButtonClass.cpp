@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
 #include "ui/pictures/Pictures.h"
 
 ButtonClass::ButtonClass(QWidget* parent)
@@ -26,7 +28,8 @@ void ButtonClass::beforeCopy(bool)
     f.setPixelSize(12);
     p.setFont(f);
     p.setPen(QColor(0xFF, 0xCC, 0x66));
-    p.drawText(offset, 15, Caption);
+    // From its offset to the face's edge.
+    FitText::draw(p, baselineRoom(f, offset, 15, width() - offset - 2), Qt::AlignLeft | Qt::AlignBottom, Caption);
 }
 
 void ButtonClass::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
 #include "ui/pictures/Pictures.h"
 
 ButtonClassSilver::ButtonClassSilver(QWidget* parent)
@@ -53,12 +55,15 @@ void ButtonClassSilver::drawLook(bool pressed)
     f.setPixelSize(11);
     p.setFont(f);
     p.setPen(ForeColor);
+    // From offsetL to the bevel, the baseline at offsetT; a press moves it a pixel.
     const int shift = pressed ? 1 : 0;
-    p.drawText(offsetL + shift, offsetT + shift, Caption);
+    FitText::draw(p, baselineRoom(f, offsetL + shift, offsetT + shift, W - offsetL - 3), Qt::AlignLeft | Qt::AlignBottom,
+                  Caption);
 }
 
 void ButtonClassSilver::ButtonUp(bool repaint)
 {
+    down_ = false;
     drawLook(false);
     if (repaint)
         update();
@@ -66,16 +71,15 @@ void ButtonClassSilver::ButtonUp(bool repaint)
 
 void ButtonClassSilver::ButtonDn(bool repaint)
 {
+    down_ = true;
     drawLook(true);
     if (repaint)
         update();
 }
 
-void ButtonClassSilver::beforeCopy(bool rebuilt)
+void ButtonClassSilver::beforeCopy(bool)
 {
-    // A fresh buffer (first paint or new size) starts with the raised look.
-    if (rebuilt)
-        ButtonUp(false);
+    drawLook(down_);
 }
 
 void ButtonClassSilver::enterEvent(QEnterEvent*)

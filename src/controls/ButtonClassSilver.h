@@ -34,4 +34,5 @@ protected:
 private:
     void drawLook(bool pressed);
     bool held = false;
+    bool down_ = false; // the look last asked for: pressed or raised
 };

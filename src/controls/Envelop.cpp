@@ -1,5 +1,8 @@
 #include "controls/Envelop.h"
 
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -116,7 +119,19 @@ void Envelop::PaintMe(bool repaint)
         p.setPen(Readout);
         const QString text = QString::number(ValueX[DownIndex]) + QStringLiteral(" , ")
             + QString::number(ValueY[DownIndex] + offset);
-        p.drawText(XX[DownIndex] + 5, std::max(YY[DownIndex], 15), text);
+        // Beside the point inside the frame: to its right, or to its left where the right
+        // has no room for it.
+        const QFontMetrics fm(f);
+        const int baseline = std::clamp(std::max(YY[DownIndex], 15), 2 + fm.ascent(), H - 2 - fm.descent());
+        const int x = XX[DownIndex];
+        QRect room = baselineRoom(f, x + 5, baseline, W - 2 - (x + 5));
+        int flags = Qt::AlignLeft | Qt::AlignBottom;
+        if (fm.horizontalAdvance(text) > room.width() && x - 5 - 2 > room.width()) {
+            room.setLeft(2);
+            room.setRight(x - 5);
+            flags = Qt::AlignRight | Qt::AlignBottom;
+        }
+        FitText::draw(p, room, flags, text);
     }
 
     p.setPen(Qt::black);

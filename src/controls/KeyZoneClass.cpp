@@ -1,5 +1,7 @@
 #include "controls/KeyZoneClass.h"
 
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
 #include "ui/Migration_Module.h"
 #include "model/Public_Properties_Module.h"
 
@@ -93,10 +95,13 @@ void KeyZoneClass::PaintMe(int row, bool refresh)
     p.drawRoundedRect(QRectF(0, 0, 33, 15), 2, 2);
     p.drawRoundedRect(QRectF(PP + 528, 0, 33, 15), 2, 2);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(systemFont(11));
+    const QFont font = systemFont(11);
+    p.setFont(font);
     p.setPen(TextColor);
-    p.drawText(QPoint(3, 12), noteName(ValueL[row]));
-    p.drawText(QPoint(PP + 531, 12), noteName(ValueR[row]));
+    // Inside their boxes.
+    constexpr int flags = Qt::AlignLeft | Qt::AlignBottom;
+    FitText::draw(p, baselineRoom(font, 3, 12, 29), flags, noteName(ValueL[row]));
+    FitText::draw(p, baselineRoom(font, PP + 531, 12, 29), flags, noteName(ValueR[row]));
     p.end();
     if (refresh)
         Migration_Module::reDrawRect(this, 0, y0, w, RowHeight);

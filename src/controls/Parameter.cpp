@@ -1,7 +1,9 @@
 #include "controls/Parameter.h"
 
 #include "controls/ArrowKeys.h"
+#include "controls/TextLine.h"
 
+#include "ui/FitText.h"
 #include "ui/Migration_Module.h"
 #include "controls/ParameterValues.h"
 
@@ -25,6 +27,9 @@ const QString VThumb = QStringLiteral("slidVX.bmp");
 
 // The track end pictures are drawn this far before the strip's end.
 constexpr int EndPictureLength = 69;
+
+// The caption's line at the top of every look.
+constexpr int CaptionHeight = 16;
 
 QSize logical(const QPixmap& pm) { return pm.deviceIndependentSize().toSize(); }
 
@@ -382,23 +387,31 @@ void Parameter::Repaint()
     }
 }
 
-QPoint Parameter::captionPlace(const QString& text) const
+// The caption line runs above the value box, slider or knob, ending a pixel before each
+// side so that neighbouring controls' captions never meet.
+QRect Parameter::captionRoom() const
 {
+    int left = 1;
     switch (CntType) {
     case ValueBox:
-        return {4, 13};
+        left = 4;
+        break;
     case LedSwitch:
-        return {logical(picture(LedOff)).width() + 8, 13};
+        left = logical(picture(LedOff)).width() + 8;
+        break;
     case HSlider:
-        return {2, 13};
-    case Knob:
-    case VSlider: {
-        const QFontMetrics fm(systemFont(11));
-        return {(width() - fm.horizontalAdvance(text)) / 2, 13};
-    }
+        left = 2;
+        break;
     default:
-        return {};
+        break;
     }
+    return {left, 0, std::max(0, width() - left - 1), std::min(CaptionHeight, height())};
+}
+
+int Parameter::captionFlags() const
+{
+    const int across = CntType == Knob || CntType == VSlider ? Qt::AlignHCenter : Qt::AlignLeft;
+    return across | Qt::AlignBottom;
 }
 
 void Parameter::SetCaption(const QString& text)
@@ -410,7 +423,7 @@ void Parameter::SetCaption(const QString& text)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(systemFont(11));
     p.setPen(captionColor());
-    p.drawText(captionPlace(text), text);
+    FitText::draw(p, captionRoom(), captionFlags(), text);
 }
 
 QRect Parameter::valueBoxRect() const
@@ -428,6 +441,13 @@ QRect Parameter::valueBoxRect() const
     default:
         return {};
     }
+}
+
+QRect Parameter::valueRoom() const
+{
+    const QRect box = valueBoxRect();
+    const int baseline = CntType == Knob ? 65 : (CntType == VSlider ? SliderZone + 29 : 29);
+    return baselineRoom(systemFont(12), box.left() + 2, baseline, box.width() - 4);
 }
 
 QColor Parameter::valueTextColor() const
@@ -452,15 +472,11 @@ void Parameter::ValueLab(const QString& text)
         p.setBrush(fill);
         p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
     }
-    const int baseline = CntType == Knob ? 65 : (CntType == VSlider ? SliderZone + 29 : 29);
-    // Centred on the box by the font's real width. A text wider than the box runs past
-    // both its sides rather than being cut: a read-out must show its whole value.
-    const QFont font = systemFont(12);
-    const QFontMetrics fm(font);
-    const int x = box.left() + (box.width() - fm.horizontalAdvance(text)) / 2;
-    p.setFont(font);
+    // Centred in the box; a text too wide for it is drawn narrower, then smaller, never
+    // past the box into a neighbour.
+    p.setFont(systemFont(12));
     p.setPen(valueTextColor());
-    p.drawText(QPoint(x, baseline), text);
+    FitText::draw(p, valueRoom(), Qt::AlignHCenter | Qt::AlignBottom, text);
 }
 
 void Parameter::PaintSwitch()

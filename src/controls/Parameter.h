@@ -69,7 +69,9 @@ protected:
     virtual bool limitsSwitchToOne() const { return true; }
     virtual QPoint ledPlace() const { return QPoint(0, 3); }
     virtual bool onLed(int x) const;
-    virtual QPoint captionPlace(const QString& text) const;
+    // Where the caption is drawn (one line, never past the room) and how it is aligned there.
+    virtual QRect captionRoom() const;
+    virtual int captionFlags() const;
     // The values a wheel step may reach in the value-box look, in rising order: those of
     // its range (or fixed set) that have a name.
     virtual QList<int> valueList() const;
@@ -92,6 +94,8 @@ private:
     bool pressAcceptsDrag(int x, int y);
     void dragTo(int x, int y);
     QRect valueBoxRect() const;
+    // The line of the value box the read-out is drawn on: inside its rounded frame.
+    QRect valueRoom() const;
     QColor valueTextColor() const;
 
     bool dragging_ = false;

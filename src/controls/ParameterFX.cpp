@@ -46,11 +46,12 @@ QString ParameterFX::valueText(int value) const
 
 bool ParameterFX::onLed(int x) const { return x >= 20 && x <= 30 + ledWidth(); }
 
-QPoint ParameterFX::captionPlace(const QString& text) const
+// The switch look has its LED below the caption, so the caption has the whole line.
+QRect ParameterFX::captionRoom() const
 {
     if (CntType == LedSwitch)
-        return {4, 13};
-    return Parameter::captionPlace(text);
+        return {4, 0, std::max(0, width() - 5), 16};
+    return Parameter::captionRoom();
 }
 
 ParameterFX2::ParameterFX2(int index, QWidget* parent)

@@ -32,7 +32,7 @@ protected:
     bool limitsSwitchToOne() const override { return false; }
     QPoint ledPlace() const override { return QPoint(30, 19); }
     bool onLed(int x) const override;
-    QPoint captionPlace(const QString& text) const override;
+    QRect captionRoom() const override;
 };
 
 // The same for the second effect (parameters 146-159, type 144; drum map 304), which also

@@ -1,5 +1,6 @@
 #include "controls/SimpleLabel.h"
 
+#include "controls/TextLine.h"
 #include "ui/FitText.h"
 #include "ui/Migration_Module.h"
 
@@ -30,9 +31,7 @@ void SimpleLabel::SetCaption(const QString& text, bool redraw)
         p.setPen(ForeColor);
         // On its baseline between the label's edges: a caption too wide is drawn narrower
         // or smaller, never cut.
-        const QFontMetrics fm(font);
-        const QRect room(3, FontSize + 1 - fm.ascent(), width() - 6, fm.ascent() + fm.descent());
-        FitText::draw(p, room, Qt::AlignLeft | Qt::AlignVCenter, Caption);
+        FitText::draw(p, baselineRoom(font, 3, FontSize + 1, width() - 6), Qt::AlignLeft | Qt::AlignBottom, Caption);
     }
     if (redraw)
         Migration_Module::reDraw(this);

@@ -1,5 +1,7 @@
 #include "controls/SliderBar.h"
 
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
 #include "ui/Migration_Module.h"
 #include "model/Public_Properties_Module.h"
 
@@ -65,28 +67,31 @@ void SliderBar::PaintMe(int index)
     if (BUFF.isNull() || index < 0 || index > 15 || BarWidth <= 1)
         return;
     const int cellW = BarWidth - 1;
+    const int x0 = BarWidth / 2 + index * BarWidth;
     QPainter p(&BUFF);
-    p.translate(BarWidth / 2 + index * BarWidth, 0);
-    p.setClipRect(0, 0, cellW, height());
-    p.fillRect(0, 0, cellW, height(), QColor(50, 81, 86));
+    p.setClipRect(x0, 0, cellW, height());
+    p.fillRect(x0, 0, cellW, height(), QColor(50, 81, 86));
 
+    // The texts keep to their cell, each with its baseline where the bars expect it.
+    auto text = [&](const QFont& font, int left, int baseline, const QString& s) {
+        p.setFont(font);
+        FitText::draw(p, baselineRoom(font, x0 + left, baseline, cellW - left - 1), Qt::AlignLeft | Qt::AlignBottom, s);
+    };
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(systemFont(10));
     p.setPen(QColor(255, 198, 170));
-    p.drawText(QPoint(5, 12), QStringLiteral("%1.").arg(index + 1));
+    text(systemFont(10), 5, 12, QStringLiteral("%1.").arg(index + 1));
 
     // Negative values are not produced by the owners; they show no bar.
     const int h = std::max(0, StepPixels * Value[index]);
     if (h > 0) {
-        p.fillRect(3, ZeroLine - h, BarWidth - 7, h, QColor(242, 242, 242));
+        p.fillRect(x0 + 3, ZeroLine - h, BarWidth - 7, h, QColor(242, 242, 242));
         p.setPen(Qt::white);
-        p.drawRect(3, ZeroLine - h + 1, BarWidth - 8, h - 1);
+        p.drawRect(x0 + 3, ZeroLine - h + 1, BarWidth - 8, h - 1);
     }
 
-    p.setFont(systemFont(10, true));
     p.setPen(Qt::white);
-    p.drawText(QPoint(3, ZeroLine + 13), barText(Value[index]));
-    p.drawLine(0, ZeroLine, 16 * BarWidth + 15, ZeroLine);
+    text(systemFont(10, true), 3, ZeroLine + 13, barText(Value[index]));
+    p.drawLine(x0, ZeroLine, x0 + 16 * BarWidth + 15, ZeroLine);
 }
 
 void SliderBar::paintBuffer()

@@ -1,6 +1,8 @@
 #include "controls/Suvak.h"
 
 #include "controls/ArrowKeys.h"
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -130,7 +132,8 @@ void Suvak::ValueLab(const QString& text)
     f.setPixelSize(10);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(4, height() - 2, text);
+    // Along the bottom, inside the frame.
+    FitText::draw(p, baselineRoom(f, 4, height() - 2, width() - 6), Qt::AlignLeft | Qt::AlignBottom, text);
 }
 
 void Suvak::beforeCopy(bool)

@@ -1,5 +1,7 @@
 #include "controls/VelZoneClass.h"
 
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
 #include "ui/Migration_Module.h"
 
 #include <QMouseEvent>
@@ -56,14 +58,12 @@ void VelZoneClass::PaintMe(int column, bool refresh)
     p.drawRoundedRect(QRectF(4, PP + 133, 28, 15), 2, 2);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QFont font = systemFont(11);
-    const QFontMetrics fm(font);
     p.setFont(font);
     p.setPen(VelTextColor);
     // Centred in their boxes.
-    const QString top = QString::number(ValueT[column]);
-    const QString bottom = QString::number(ValueB[column]);
-    p.drawText(QPoint(4 + (28 - fm.horizontalAdvance(top)) / 2, 12), top);
-    p.drawText(QPoint(4 + (28 - fm.horizontalAdvance(bottom)) / 2, PP + 145), bottom);
+    constexpr int flags = Qt::AlignHCenter | Qt::AlignBottom;
+    FitText::draw(p, baselineRoom(font, 5, 12, 26), flags, QString::number(ValueT[column]));
+    FitText::draw(p, baselineRoom(font, 5, PP + 145, 26), flags, QString::number(ValueB[column]));
     p.end();
     if (refresh)
         Migration_Module::reDrawRect(this, x0, 0, ColumnPitch, ControlHeight);

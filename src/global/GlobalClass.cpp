@@ -7,6 +7,7 @@
 #include "global/GlobalLayout.h"
 #include "global/GlobalTexts.h"
 #include "model/Public_Properties_Module.h"
+#include "ui/FitText.h"
 #include "ui/Migration_Module.h"
 
 using namespace Public_Properties_Module;
@@ -120,7 +121,7 @@ void GlobalClass::PaintDsc(QPainter& p)
         if (!CntDsc_on[size_t(i)])
             continue;
         const ControlHolder& c = CntDsc[size_t(i)];
-        p.drawText(c.Left, c.Top + c.Height - p.fontMetrics().descent(), c.Caption);
+        FitText::draw(p, QRect(c.Left, c.Top, c.Width, c.Height), Qt::AlignLeft | Qt::AlignBottom, c.Caption);
     }
 }
 
@@ -131,12 +132,8 @@ void GlobalClass::PaintLab(QPainter& p, int index)
     p.fillRect(box, Qt::black);
     p.setPen(Qt::white);
     p.setFont(systemFont(12));
-    // Centred by its measured width and kept inside the box.
-    p.save();
-    p.setClipRect(box);
-    const int w = p.fontMetrics().horizontalAdvance(c.Caption);
-    p.drawText(c.Left + (c.Width - w) / 2, c.Top + c.Height - 3, c.Caption);
-    p.restore();
+    // Centred, whole inside the box.
+    FitText::draw(p, box.adjusted(2, 0, -2, 0), Qt::AlignCenter, c.Caption);
 }
 
 void GlobalClass::mousePressEvent(QMouseEvent* event)

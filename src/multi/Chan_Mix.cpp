@@ -9,6 +9,8 @@
 #include "multi/MultiEdits.h"
 #include "multi/MultiEditCon.h"
 #include "multi/MultiViews.h"
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
 #include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
@@ -130,9 +132,11 @@ void Ch_Mix::paintEvent(QPaintEvent*)
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(0xEB, 0xEB, 0xEB));
+    // Each strip's number in the 50 pixels up to the next one's.
     for (int g = 0; g < 4; ++g)
         for (int k = 0; k < 4; ++k)
-            p.drawText(23 + 203 * g + 50 * k, 14, QStringLiteral("%1.").arg(4 * g + k + 1));
+            FitText::draw(p, baselineRoom(f, 23 + 203 * g + 50 * k, 14, 48), Qt::AlignLeft | Qt::AlignBottom,
+                          QStringLiteral("%1.").arg(4 * g + k + 1));
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(2, 2, 2));
@@ -150,10 +154,10 @@ Chan_Mix::Chan_Mix(QWidget* parent) : QWidget(parent, Qt::Tool)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(816, 705);
+    setFixedSize(MultiLayout::mixerWidth(), 705);
     mixer_ = new Ch_Mix(this);
     mixer_->setObjectName(QStringLiteral("Ch_Mixer"));
-    mixer_->setGeometry(0, 0, 815, 732);
+    mixer_->setGeometry(0, 0, MultiLayout::mixerWidth() - 1, 732);
     Ch_Mix_W = 1;
 }
 

@@ -10,6 +10,7 @@
 #include "controls/ParameterM.h"
 #include "controls/SimpleLabel.h"
 #include "multi/MultiLayout.h"
+#include "ui/FitLabel.h"
 
 // An instrument row of the multi panel: a SimpleLabel that knows its index and whether the
 // last press was a contextual one (secondary button, or primary with Ctrl).
@@ -24,11 +25,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// A text label whose pointer events its owner handles.
-class NameLabel : public QLabel {
+// A text label whose pointer events its owner handles; a name too wide for it is drawn
+// narrower or smaller, never cut.
+class NameLabel : public FitLabel {
     Q_OBJECT
 public:
-    NameLabel(int index, QWidget* parent) : QLabel(parent), Index(index) {}
+    NameLabel(int index, QWidget* parent) : FitLabel(parent), Index(index) {}
     int Index;
     void setBold(bool bold);
 

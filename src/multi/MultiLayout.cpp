@@ -48,6 +48,8 @@ ControlRow text(const QString& name, int index, int left, int top, int width, in
 
 constexpr int ValueBox = 0, LedSwitch = 1, HSlider = 2, Knob = 3, VSlider = 4;
 
+constexpr int MixerNameWidth = 150;
+
 } // namespace
 
 std::vector<ControlRow> panel()
@@ -113,6 +115,11 @@ int mixerLeft(int strip)
     return groups[(strip / 4) % 4] + 50 * (strip % 4);
 }
 
+int mixerWidth()
+{
+    return mixerLeft(15) + MixerNameWidth + 2;
+}
+
 std::vector<ControlRow> mixer()
 {
     std::vector<ControlRow> rows;
@@ -126,7 +133,7 @@ std::vector<ControlRow> mixer()
         rows.push_back(param("ParL", n, x, 321, 39, 148, "Level", 0, 127, VSlider, 30, {}, 35, 35, Edit::TimedByte, false, 13));
     }
     for (int n = 0; n < 16; ++n)
-        rows.push_back(text("ParA", n, mixerLeft(n), 16 + 15 * (n % 4), 150, 14, "Label:", 11, 0xB1EDFE, false));
+        rows.push_back(text("ParA", n, mixerLeft(n), 16 + 15 * (n % 4), MixerNameWidth, 14, "Label:", 11, 0xB1EDFE, false));
     // Strip 5's detune and pattern knobs stand one pixel left of the rest of the strip.
     auto lowerLeft = [](int n) { return n == 5 ? 260 : mixerLeft(n); };
     for (int n = 0; n < 16; ++n)

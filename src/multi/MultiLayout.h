@@ -63,6 +63,9 @@ std::vector<ControlRow> mixer();
 
 // Left edge of a mixer strip's controls (strip 5's detune and pattern stand at 260).
 int mixerLeft(int strip);
+// The mixer window's width: its last strip's name label ends inside it, so that every
+// strip's name has the whole width of its label.
+int mixerWidth();
 
 // Position of the member `index` of `name` in rows, or -1.
 int find(const std::vector<ControlRow>& rows, const QString& name, int index = -1);

@@ -26,7 +26,8 @@ const std::vector<PatternLayout::ControlRow>& window()
         {"BFMTmr", NoIndex, Timer, 0, 0, 0, 0, nullptr},
         {"HSLineP", NoIndex, ListBox, 393, 49, 103, 185, nullptr},
         {"HSLen", NoIndex, ScrollBar, 47, 42, 101, 11, nullptr},
-        {"CurINo", NoIndex, Label, 72, 2, 19, 14, "Label:"},
+        // The pattern's name: all the room before "PATTERN:".
+        {"CurINo", NoIndex, Label, 4, 2, 109, 14, "Label:"},
         {"Label1", NoIndex, Label, 115, 4, 65, 11, "PATTERN:"},
         {"CurMltN", NoIndex, Label, 191, 2, 29, 14, "Label:"},
         {"qSd", 4, Label, 406, 22, 68, 13, "Line Parameter"},

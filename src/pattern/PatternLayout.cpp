@@ -15,6 +15,7 @@
 #include "controls/PatGridCon.h"
 #include "pattern/PatBankCon.h"
 #include "pattern/PatternTimer.h"
+#include "ui/FitLabel.h"
 
 namespace PatternLayout {
 
@@ -45,7 +46,7 @@ QWidget* makePatternWidget(const ControlRow& row, QWidget* parent)
         return s;
     }
     case Label:
-        return new QLabel(text, parent);
+        return new FitLabel(text, parent);
     case Drawing: {
         auto* area = new QWidget(parent);
         area->setAutoFillBackground(true);
@@ -122,7 +123,7 @@ QObject* Controls::make(QWidget* owner, const ControlRow& row)
         font.setStretch(QFont::SemiCondensed);
         w->setFont(font);
         if (row.kind == Label || row.kind == CheckBox)
-            w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
+            w->resize(w->size().expandedTo(w->sizeHint()));
         made = w;
     }
     made->setObjectName(row.index == NoIndex ? QString::fromLatin1(row.name)

@@ -37,10 +37,7 @@ void ReceivePattern(const mQ_Pat& pattern)
     // The header names the current entry of the pattern-bank window's list.
     const BankGrid* list = bank.PatBank()->MlGrid(Cur_PBn);
     editor.CurMltN()->setText((list ? list->Cell.at(Cur_PPr, 0) : QString()) + QStringLiteral("  "));
-    QLabel* name = editor.CurINo();
-    name->setText(QString::fromLatin1(pattern.Name()));
-    // Its box was drawn for the word "Label:": the name gets the room it needs.
-    name->resize(std::max(name->width(), name->fontMetrics().horizontalAdvance(name->text().trimmed()) + 2), name->height());
+    editor.CurINo()->setText(QString::fromLatin1(pattern.Name()));
     if (!editor.KeyGrid()->isHidden())
         editor.CollapsePat();
 }

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include "controls/TextLine.h"
+#include "ui/FitText.h"
+
 using PanelRegistry::View;
 
 namespace {
@@ -131,5 +134,5 @@ void EmptySection::paintEvent(QPaintEvent*)
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(0x9A, 0x9C, 0xA0));
-    p.drawText(8, 16, title_);
+    FitText::draw(p, baselineRoom(f, 8, 16, width() - 10), Qt::AlignLeft | Qt::AlignBottom, title_);
 }

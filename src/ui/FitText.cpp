@@ -4,7 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <algorithm>
+#include <cmath>
 
 namespace FitText {
 
@@ -30,63 +30,75 @@ QString cacheKey(const QFont& base, const QRect& room, int flags, const QString&
         + QString::number(room.height()) + QLatin1Char('|') + QString::number(flags) + QLatin1Char('|') + text;
 }
 
-// Where a text of this advance starts when aligned in the room as Qt aligns it.
-qreal fitAlignedX(const QRect& room, int flags, qreal advance)
+} // namespace
+
+QRectF alignedInk(const QFont& font, const QRect& room, int flags, const QString& text)
 {
+    const QFontMetricsF fm(font);
+    const qreal advance = fm.horizontalAdvance(text);
+    const qreal height = fm.ascent() + fm.descent();
+    qreal x = room.left();
     if (flags & Qt::AlignRight)
-        return room.left() + room.width() - advance;
-    if (flags & Qt::AlignHCenter)
-        return room.left() + (room.width() - advance) / 2;
-    return room.left();
+        x = room.left() + room.width() - advance;
+    else if (flags & Qt::AlignHCenter)
+        x = room.left() + (room.width() - advance) / 2;
+    qreal baseline = room.top() + (room.height() - height) / 2 + fm.ascent();
+    if (flags & Qt::AlignTop)
+        baseline = room.top() + fm.ascent();
+    else if (flags & Qt::AlignBottom)
+        baseline = room.top() + room.height() - fm.descent();
+    return fm.tightBoundingRect(text).translated(x, baseline);
 }
 
-// Where the pen starts: the aligned place, moved inward by what a glyph's ink reaches past
-// the text's advance (the bar of a leading "T", the hook of a closing "f") when the room has
-// the space for it.
-qreal fitPenX(const QFontMetricsF& fm, const QRect& room, int flags, const QString& text)
+namespace {
+
+// Whole pixels that bring an overhanging ink back inside the room, 0 where none is needed
+// or the ink is wider than the room.
+int inward(const QRectF& ink, const QRect& room)
 {
-    const qreal advance = fm.horizontalAdvance(text);
-    qreal x = fitAlignedX(room, flags, advance);
-    const QRectF tight = fm.tightBoundingRect(text);
-    const qreal lowest = room.left() - std::min<qreal>(0, tight.left());
-    const qreal highest = room.left() + room.width() - std::max(advance, tight.right());
-    if (lowest <= highest)
-        x = std::clamp(x, lowest, highest);
-    return x;
+    const QRectF r(room);
+    if (ink.width() > r.width())
+        return 0;
+    if (ink.left() < r.left())
+        return int(std::ceil(r.left() - ink.left()));
+    if (ink.right() > r.right())
+        return -int(std::ceil(ink.right() - r.right()));
+    return 0;
 }
 
 } // namespace
 
+QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text)
+{
+    const QRectF ink = alignedInk(font, room, flags, text);
+    return ink.translated(inward(ink, room), 0);
+}
+
 QRectF lineRect(const QFont& font, const QRect& room, int flags, const QString& text)
 {
     const QFontMetricsF fm(font);
+    const QRectF ink = inkRect(font, room, flags, text);
+    // The pen's start is where the ink stands less the glyphs' own left bearing.
+    const qreal x = ink.left() - fm.tightBoundingRect(text).left();
     const qreal height = fm.ascent() + fm.descent();
-    const qreal advance = fm.horizontalAdvance(text);
-    const qreal x = fitPenX(fm, room, flags, text);
     qreal top = room.top() + (room.height() - height) / 2;
     if (flags & Qt::AlignTop)
         top = room.top();
     else if (flags & Qt::AlignBottom)
         top = room.top() + room.height() - height;
-    return {x, top, advance, height};
-}
-
-QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text)
-{
-    const QRectF line = lineRect(font, room, flags, text);
-    const QFontMetricsF fm(font);
-    return fm.tightBoundingRect(text).translated(line.left(), line.top() + fm.ascent());
+    return {x, top, fm.horizontalAdvance(text), height};
 }
 
 bool fits(const QFont& font, const QRect& room, int flags, const QString& text)
 {
-    if (text.isEmpty())
+    // A blank text has no ink to cut.
+    if (text.trimmed().isEmpty())
         return true;
     // Half a pixel of overhang is the rounding of a layout, not a cut.
     if (QFontMetricsF(font).horizontalAdvance(text) > room.width() + 0.5)
         return false;
     const QRectF ink = inkRect(font, room, flags, text);
-    return ink.isEmpty() || QRectF(room).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink);
+    return QRectF(room).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink);
 }
 
 QFont fitting(const QFont& base, const QRect& room, int flags, const QString& text)
@@ -118,20 +130,21 @@ void draw(QPainter& painter, const QRect& room, int flags, const QString& text)
     const QFont before = painter.font();
     const QFont font = fitting(before, room, flags, text);
     painter.setFont(font);
-    const QFontMetricsF fm(font);
-    const qreal inward = fitPenX(fm, room, flags, text) - fitAlignedX(room, flags, fm.horizontalAdvance(text));
-    painter.drawText(QRectF(room).translated(inward, 0), flags | Qt::TextSingleLine, text);
+    const int dx = inward(alignedInk(font, room, flags, text), room);
+    painter.drawText(room.translated(dx, 0), flags | Qt::TextSingleLine, text);
     painter.setFont(before);
     note(painter, room, flags, text, font);
 }
 
 void note(const QPainter& painter, const QRect& room, int flags, const QString& text, const QFont& font)
 {
-    if (recording)
-        recording->drawn.append({painter.device(), text, font, room, flags});
+    // The room as it lands on the device, where a painter moved its origin.
+    for (Recorder* r = recording; r; r = r->outer_)
+        r->drawn.append({painter.device(), text, font, painter.worldTransform().mapRect(room), flags});
 }
 
 Recorder::Recorder()
+    : outer_(recording)
 {
     recording = this;
 }
@@ -139,7 +152,7 @@ Recorder::Recorder()
 Recorder::~Recorder()
 {
     if (recording == this)
-        recording = nullptr;
+        recording = outer_;
 }
 
 } // namespace FitText

@@ -18,13 +18,17 @@ namespace FitText {
 constexpr int NarrowestStretch = 70;
 constexpr int SmallestPixelSize = 8;
 
-// The line `text` takes, drawn on one line in `font` into `room` with `flags`
-// (Qt::Alignment bits): its advance by the font's ascent and descent.
-QRectF lineRect(const QFont& font, const QRect& room, int flags, const QString& text);
-
 // Where the ink of `text`, drawn on one line in `font` into `room` with `flags`
-// (Qt::Alignment bits), lands.
+// (Qt::Alignment bits) by Qt's own drawText (a label, a button), lands: placed by its
+// advance, a glyph that overhangs its advance (the bar of a "T") may reach past the room.
+QRectF alignedInk(const QFont& font, const QRect& room, int flags, const QString& text);
+
+// Where draw() puts that ink: as alignedInk, moved back inside the room by the whole
+// pixels a glyph's overhang takes it past a side (when the ink is not wider than the room).
 QRectF inkRect(const QFont& font, const QRect& room, int flags, const QString& text);
+
+// The line `text` takes where draw() puts it: its advance by the font's ascent and descent.
+QRectF lineRect(const QFont& font, const QRect& room, int flags, const QString& text);
 
 // Whether `text` drawn so shows whole inside `room`: its ink and its advance.
 bool fits(const QFont& font, const QRect& room, int flags, const QString& text);
@@ -35,14 +39,15 @@ bool fits(const QFont& font, const QRect& room, int flags, const QString& text);
 QFont fitting(const QFont& base, const QRect& room, int flags, const QString& text);
 
 // Draws `text` on one line inside `room`, aligned by `flags`, in the painter's font or the
-// fitting one; the painter's font is left as it was. Ink reaching past the text's advance
-// (a leading "T") is kept inside by moving the text inward where the room has the space.
+// fitting one; the painter's font is left as it was.
 void draw(QPainter& painter, const QRect& room, int flags, const QString& text);
 
-// Tells a living Recorder of a text drawn by other means (a style) in a font from fitting().
+// Tells the living Recorders of a text drawn by other means (a style) in a font from
+// fitting().
 void note(const QPainter& painter, const QRect& room, int flags, const QString& text, const QFont& font);
 
-// What draw() drew while a Recorder lived: tests measure it against its room.
+// What draw() drew while a Recorder lived: tests measure it against its room (in the
+// device's coordinates). Recorders nest: each one alive gets every text.
 struct Drawn {
     const QPaintDevice* device;
     QString text;
@@ -57,6 +62,10 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
     QList<Drawn> drawn;
+
+private:
+    friend void note(const QPainter&, const QRect&, int, const QString&, const QFont&);
+    Recorder* outer_;
 };
 
 } // namespace FitText

@@ -13,6 +13,7 @@
 #include "sound/ValueMenuApply.h"
 #include "controls_a_kit.h"
 #include "support/Screenshots.h"
+#include "ui/FitText.h"
 
 using namespace controls_a;
 
@@ -268,38 +269,44 @@ TEST(Parameter, WheelStepsWithinTheControlsValues)
     EXPECT_EQ(box->ValueLabel, "eleven");
 }
 
-TEST(Parameter, ValueTextWiderThanItsBoxRunsPastBothSidesCentred)
+TEST(Parameter, ValueTextWiderThanItsBoxIsDrawnWholeInsideItCentred)
 {
     Vocab vocab;
-    vocab.sound(5, 3, "WIDE VALUE TEXT");
+    vocab.sound(5, 3, "533.1 mS");
     struct Case {
         const char* name;
         std::function<std::unique_ptr<Parameter>()> build;
-        QRect box; // the value box: 26 or 34 wide, centred in a 110-wide control
+        QRect box; // the value box: 35 or 34 wide, centred in a 110-wide control
     };
     const Case cases[] = {
-        {"knob", [] { return make(Parameter::Knob, {110, 68}, 0, 127, 26); }, {42, 54, 26, 14}},
+        {"knob", [] { return make(Parameter::Knob, {110, 68}, 0, 127, 35); }, {38, 54, 35, 14}},
         {"vertical slider", [] { return make(Parameter::VSlider, {110, 170}, 0, 127, 34); }, {38, 154, 34, 15}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         auto c = k.build();
         c->SetValue(3);
-        EXPECT_EQ(c->ValueLabel, "WIDE VALUE TEXT");
+        EXPECT_EQ(c->ValueLabel, "533.1 mS");
+        ASSERT_GT(QFontMetrics(c->font()).horizontalAdvance(c->ValueLabel), k.box.width()) << "wider than its box";
         screenshot(*c, QStringLiteral("parameter_wide_value_") + QString::fromLatin1(k.name).replace(' ', '_'));
+        FitText::Recorder recorder;
         const QImage image = c->grab().toImage();
+        const auto value = std::find_if(recorder.drawn.cbegin(), recorder.drawn.cend(),
+                                        [](const FitText::Drawn& d) { return d.text == "533.1 mS"; });
+        ASSERT_NE(value, recorder.drawn.cend());
+        EXPECT_TRUE(FitText::fits(value->font, value->room, value->flags, value->text)) << "never cut";
         int left = image.width(), right = -1;
         for (int y = k.box.top(); y <= k.box.bottom(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor px = image.pixelColor(x, y);
-                if (px.red() > 180 && px.green() > 180 && px.blue() > 180) {
+                if (px.red() > 120 && px.green() > 120 && px.blue() > 120) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
             }
-        EXPECT_LT(left, k.box.left() - 10);
-        EXPECT_GT(right, k.box.right() + 10);
-        EXPECT_NEAR((left + right) / 2.0, k.box.center().x(), 3.0);
+        EXPECT_GE(left, k.box.left() + 1);
+        EXPECT_LE(right, k.box.right() - 1);
+        EXPECT_NEAR((left + right) / 2.0, k.box.center().x(), 2.0);
     }
 }
 

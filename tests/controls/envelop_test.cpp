@@ -5,6 +5,7 @@
 #include "controls/EnvelSmClass.h"
 #include "controls/Envelop.h"
 #include "drawn_editors_fixtures.h"
+#include "ui/FitText.h"
 
 using namespace drawn_fixtures;
 
@@ -288,4 +289,38 @@ TEST(EnvelopDegenerate, EqualLevelLimitsShowTheEnvelopeAndIgnoreDrags)
     env.resize(100, 6);
     env.PaintMe(false);
     EXPECT_FALSE(env.buffer().isNull());
+}
+
+TEST(EnvelopReadout, ThePointsValuesShowWholeInsideTheGraphBesideThePoint)
+{
+    struct Case {
+        int width;
+        bool rightOfPoint;
+    };
+    // A point near the right edge has its read-out on its left.
+    for (const Case& c : {Case{300, true}, Case{120, false}}) {
+        SCOPED_TRACE(c.width);
+        Envelop env;
+        env.resize(c.width, 108);
+        env.NumberOfLines = 1;
+        env.Box[1] = true;
+        env.MaxY = 127;
+        env.MaxX = 127;
+        env.Initialize();
+        env.SetValueX(1, 127, false);
+        env.SetValueY(1, 127, false);
+        env.show();
+        const QPoint point(env.XX[1], env.YY[1]);
+        QTest::mousePress(&env, Qt::LeftButton, {}, point);
+        FitText::Recorder recorder;
+        env.grab();
+        QTest::mouseRelease(&env, Qt::LeftButton, {}, point);
+        ASSERT_EQ(recorder.drawn.size(), 1);
+        const FitText::Drawn& d = recorder.drawn[0];
+        EXPECT_EQ(d.text, QStringLiteral("127 , 127"));
+        EXPECT_TRUE(FitText::fits(d.font, d.room, d.flags, d.text));
+        const QRectF ink = FitText::inkRect(d.font, d.room, d.flags, d.text);
+        EXPECT_TRUE(QRectF(env.rect()).contains(ink));
+        EXPECT_EQ(ink.left() > point.x(), c.rightOfPoint);
+    }
 }

@@ -13,6 +13,8 @@
 #include "global/QGlb.h"
 #include "midi/port/LoopbackBackend.h"
 #include "support/Screenshots.h"
+#include "support/TextAudit.h"
+#include "ui/FitText.h"
 
 using namespace bankstest;
 
@@ -202,4 +204,46 @@ TEST_F(GlobalWindow, AfterCloseReceivedChangesReachOnlyTheStore)
     openWindow();
     EXPECT_EQ(received(), QList<QByteArray>{globalRequest(ModelQ, 0)});
     EXPECT_EQ(text(12), "446");
+}
+
+TEST_F(GlobalWindow, EveryCaptionAndEveryValueShowsWhole)
+{
+    // Each value a box may receive (list boxes past their entries keep their text), the
+    // multi and pattern numbers with either bank: every caption and value drawn whole in
+    // its own box; then the page read as a whole.
+    for (int model : {int(ModelQ), int(ModelMicroQ)}) {
+        startWith(model, {{33, 0}});
+        QGlb& w = openWindow();
+        QStringList found;
+        for (int bank : {0, 1})
+            for (int v = 0; v <= 127; ++v) {
+                for (const GlobalLayout::Row& row : GlobalLayout::Rows(model)) {
+                    const int value = row.box == 35 || row.box == 48 ? bank : v;
+                    if (model == ModelQ) {
+                        Par_GLB[row.box] = value;
+                        emit Global_Module::Notifier().Global_ParRQ(row.box, value, true);
+                    } else if (const int n = GlobalTexts::MicroNumberOfBox(row.box); n >= 0) {
+                        Par_GLB[n] = value;
+                        emit Global_Module::Notifier().Global_ParMQ(n, value, true);
+                    }
+                }
+                QStringList drawn;
+                FitText::Recorder recorder;
+                page().grab();
+                for (const FitText::Drawn& d : std::as_const(recorder.drawn)) {
+                    drawn << d.text;
+                    if (!FitText::fits(d.font, d.room, d.flags, d.text))
+                        found << QStringLiteral("\"%1\" does not fit its box").arg(d.text);
+                }
+                for (const GlobalLayout::Row& row : GlobalLayout::Rows(model))
+                    for (const QString& t : {QString::fromLatin1(row.caption), text(row.box)})
+                        if (!drawn.contains(t))
+                            found << QStringLiteral("\"%1\" not drawn through FitText, so unmeasured").arg(t);
+                found.removeDuplicates();
+            }
+        found << TextAudit::problems(w);
+        EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(), "") << "model " << model;
+        screenshot(w, QStringLiteral("global_settings_widest_%1").arg(model));
+        w.close();
+    }
 }

@@ -32,6 +32,7 @@
 #include "support/Hex.h"
 #include "support/LoopbackSession.h"
 #include "support/Screenshots.h"
+#include "support/TextAudit.h"
 
 namespace {
 
@@ -363,6 +364,20 @@ TEST_P(PatternWindows, ABankDumpIsStoredAndOpensNothing)
     EXPECT_EQ(Win::PatEditOpen(), nullptr);
     EXPECT_EQ(Win::PhanPatOpen(), nullptr);
     EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_P(PatternWindows, HeaderCaptionsAndTheWidestNameShowWhole)
+{
+    QLabel probe;
+    const QByteArray name = TextAudit::widestName(probe.font());
+    synth.patternEdit().replace(PatternRecord::NameIndex, NameSize, name);
+    PatEdit& w = openedAndSettled();
+    EXPECT_EQ(w.CurINo()->text(), QString::fromLatin1(name));
+    // The notice stands over the step grid until the user has read it.
+    QTest::mouseClick(w.Command1(), Qt::LeftButton);
+    for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&Win::PhanPat())})
+        EXPECT_EQ(TextAudit::problems(*window).join(QLatin1Char('\n')).toStdString(), "");
+    screenshot(w, shotName("editor_widest_name"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, PatternWindows, ::testing::Values(FakeSynth::ModelQ, FakeSynth::ModelMicroQ),

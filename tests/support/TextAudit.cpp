@@ -19,9 +19,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "controls/BCGridSimple.h"
+#include "controls/TextGridBase.h"
+#include "ui/DrawnCanvas.h"
 #include "ui/FitDelegate.h"
 #include "ui/FitLabel.h"
 #include "ui/FitText.h"
@@ -38,6 +42,8 @@ struct Item {
     QFont font; // the font it is drawn in
     int flags;
     bool wrap;
+    bool drawn = false;  // drawn through FitText by a drawn control
+    bool fitted = false; // placed by FitText (a drawn text, a FitLabel), not by Qt
 };
 
 QString nameOf(const QWidget* w)
@@ -102,7 +108,7 @@ QList<Item> itemsOf(QWidget& window)
             const bool fitted = dynamic_cast<FitLabel*>(label) && !label->wordWrap() && !isRichText(*label);
             if (fitted)
                 font = FitText::fitting(font, room, flags, text);
-            items.append({label, text, room, font, flags, label->wordWrap()});
+            items.append({label, text, room, font, flags, label->wordWrap(), false, fitted});
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             const QString text = shownText(button->text());
             if (text.isEmpty())
@@ -196,6 +202,41 @@ QList<Item> itemsOf(QWidget& window)
     return items;
 }
 
+// The texts the window's drawn controls drew through FitText while it was painted, each
+// with the control it shows on (a control draws on itself or on its drawing buffer). A
+// label's own text is already an item.
+QList<Item> drawnItemsOf(QWidget& window, const QList<FitText::Drawn>& drawn)
+{
+    QHash<const QPaintDevice*, QWidget*> owners;
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* w : std::as_const(widgets)) {
+        if (w->window() != &window || !w->isVisible() || qobject_cast<QLabel*>(w))
+            continue;
+        owners.insert(w, w);
+        if (auto* canvas = qobject_cast<DrawnCanvas*>(w))
+            owners.insert(&canvas->buffer(), w);
+    }
+    QList<Item> items;
+    for (const FitText::Drawn& d : drawn) {
+        // A blank text has no ink to show or cut.
+        QWidget* w = owners.value(d.device);
+        if (!w || d.text.trimmed().isEmpty() || !d.room.intersects(w->rect()))
+            continue;
+        // A list's row drawn partly past its bottom is scrolled, not cut: the next row
+        // down shows whole when the list is scrolled to it.
+        const bool list = qobject_cast<TextGridBase*>(w) || qobject_cast<BCGridSimple*>(w);
+        if (list && (d.room.top() < 0 || d.room.bottom() > w->rect().bottom()))
+            continue;
+        const bool again = std::any_of(items.cbegin(), items.cend(), [&](const Item& i) {
+            return i.widget == w && i.text == d.text && i.room == d.room;
+        });
+        if (!again)
+            items.append({w, d.text, d.room, d.font, d.flags, false, true, true});
+    }
+    return items;
+}
+
 // Where the item's ink lands, in its widget's coordinates.
 bool manyLines(const Item& item)
 {
@@ -205,7 +246,8 @@ bool manyLines(const Item& item)
 QRectF inkOf(const Item& item)
 {
     if (!manyLines(item))
-        return FitText::inkRect(item.font, item.room, item.flags, item.text);
+        return item.fitted ? FitText::inkRect(item.font, item.room, item.flags, item.text)
+                           : FitText::alignedInk(item.font, item.room, item.flags, item.text);
     const QRect big(item.room.topLeft(), QSize(item.room.width(), 100000));
     const int flags = (item.flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop | (item.wrap ? Qt::TextWordWrap : 0);
     QRectF need = QFontMetricsF(item.font).boundingRect(big, flags, item.text);
@@ -238,10 +280,11 @@ QString cutByItself(const Item& item)
             .arg(item.room.width())
             .arg(item.room.height());
     }
-    if (FitText::fits(item.font, item.room, item.flags, item.text))
-        return {};
     const QRectF ink = inkOf(item);
     const QFontMetricsF fm(item.font);
+    if (fm.horizontalAdvance(item.text) <= item.room.width() + 0.5
+        && QRectF(item.room).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink))
+        return {};
     return QStringLiteral("needs %1x%2 (ink %3..%4 x %5..%6), has %7x%8 at %9,%10")
         .arg(std::ceil(fm.horizontalAdvance(item.text)))
         .arg(std::ceil(fm.ascent() + fm.descent()))
@@ -264,6 +307,8 @@ bool isScrolledViewport(const QWidget* w)
 // The first parent (up to the window) that cuts the item's ink, or null.
 QWidget* cuttingParent(const Item& item, QWidget& window)
 {
+    if (item.drawn && !QRectF(item.widget->rect()).adjusted(-0.01, -0.01, 0.01, 0.01).contains(inkOf(item)))
+        return item.widget;
     const QRectF ink = inkOf(item).intersected(QRectF(item.widget->rect()));
     if (ink.isEmpty())
         return nullptr;
@@ -393,12 +438,18 @@ QStringList problems(QWidget& window)
 {
     QStringList found;
     QImage picture;
-    found << drawnProblems([&] { picture = window.grab().toImage(); });
+    QList<FitText::Drawn> drawn;
+    found << drawnProblems([&] {
+        FitText::Recorder recorder;
+        picture = window.grab().toImage();
+        drawn = recorder.drawn;
+    });
     const QString where = window.windowTitle().isEmpty() ? nameOf(&window) : window.windowTitle();
     for (QString& p : found)
         p = where + QStringLiteral(": ") + p;
 
-    const QList<Item> items = itemsOf(window);
+    QList<Item> items = itemsOf(window);
+    items << drawnItemsOf(window, drawn);
     QList<QRectF> inks;
     for (const Item& item : items)
         inks << inkOf(item).translated(item.widget->mapTo(&window, QPoint(0, 0)));
@@ -411,21 +462,24 @@ QStringList problems(QWidget& window)
     for (int i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         const QString what = where + QStringLiteral(": ") + describe(item);
-        if (const QString cut = cutByItself(item); !cut.isEmpty())
+        // A drawn text that does not fit its room is listed above.
+        if (const QString cut = item.drawn ? QString() : cutByItself(item); !cut.isEmpty())
             found << what + QStringLiteral(" cut: ") + cut;
         else if (QWidget* p = cuttingParent(item, window))
-            found << what + QStringLiteral(" cut by ") + nameOf(p);
-        for (int j = i + 1; j < items.size(); ++j)
-            if (!related(item.widget, items[j].widget) && inks[i].intersects(inks[j]))
+            found << what + QStringLiteral(" cut by ") + (p == item.widget ? QStringLiteral("its own control") : nameOf(p));
+        for (int j = i + 1; j < items.size(); ++j) {
+            // Texts a control draws side by side on itself must not meet either.
+            const bool apart = !related(item.widget, items[j].widget)
+                || (item.drawn && items[j].drawn && item.widget == items[j].widget && item.room != items[j].room);
+            if (apart && inks[i].intersects(inks[j]))
                 found << what + QStringLiteral(" runs into ") + describe(items[j]);
+        }
         for (QWidget* c : std::as_const(controls)) {
-            if (related(c, item.widget) || !paintedOver(c, item.widget))
-                continue;
             const QRectF cover(c->mapTo(&window, QPoint(0, 0)), c->size());
-            if (cover.intersects(inks[i]))
+            if (cover.intersects(inks[i]) && !related(c, item.widget) && paintedOver(c, item.widget))
                 found << what + QStringLiteral(" covered by ") + nameOf(c);
         }
-        if (item.widget->isEnabled() && !qobject_cast<QPushButton*>(item.widget)) {
+        if (!item.drawn && item.widget->isEnabled() && !qobject_cast<QPushButton*>(item.widget)) {
             const double ratio = contrastIn(picture, lineBoxOf(item).translated(item.widget->mapTo(&window, QPoint(0, 0))));
             if (ratio < LeastContrast)
                 found << what + QStringLiteral(" hard to read: contrast %1").arg(ratio, 0, 'f', 2);

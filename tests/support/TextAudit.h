@@ -3,8 +3,9 @@
 // a label, button caption, check box or group title cut by its own control, by its window
 // or by a parent; two texts running into each other; a control covering a text; a label
 // hard to read against what is behind it; and every text drawn through FitText (drawn
-// read-outs, name plates, bank lists) that does not fit its room or was drawn smaller
-// than readable. An empty list means every text shows whole.
+// read-outs, captions, name plates, bank lists) that does not fit its room or was drawn
+// smaller than readable, lands past its control, or meets or hides under another text or
+// control. An empty list means every text shows whole.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

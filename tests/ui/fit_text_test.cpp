@@ -42,6 +42,7 @@ TEST(FitText, DrawsEveryTextWholeInsideItsRoom)
     };
     const Case cases[] = {
         {"ADSR", 60, false, AsGiven},
+        {"Tune Mode", 66, false, AsGiven}, // the bar of the "T" overhangs its advance: moved in, not shrunk
         {"ADS1DS2R", 52, false, Narrower}, // 60 px wide in the normal face
         {"LFO1*Mw", 42, false, Narrower},
         {"BRASS ENSEMBLE 2", 70, true, Smaller},
@@ -50,6 +51,7 @@ TEST(FitText, DrawsEveryTextWholeInsideItsRoom)
         // moving the text inward, not by drawing it smaller.
         {"TRIANG", 60, false, AsGiven},
         {"Cutoff", 40, false, AsGiven, Qt::AlignRight},
+        {"  ", 10, false, AsGiven}, // blank: nothing to cut, nothing to shrink
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -84,7 +86,7 @@ TEST(FitText, DrawsEveryTextWholeInsideItsRoom)
             EXPECT_GE(d.font.stretch() == 0 ? 100 : d.font.stretch(), FitText::NarrowestStretch);
         }
         const QRect ink = inkOf(image);
-        if (c.text[0])
+        if (!QString::fromLatin1(c.text).trimmed().isEmpty())
             EXPECT_TRUE(room.contains(ink)) << "ink " << ink.x() << ".." << ink.right() << " room " << room.x() << ".."
                                             << room.right();
     }
@@ -112,6 +114,22 @@ TEST(FitLabel, ShowsItsWholeTextInItsFixedSizeAndKeepsTextAndFont)
                               recorder.drawn[0].text));
     EXPECT_EQ(label.font(), valueFont(true));
     EXPECT_EQ(label.text(), QStringLiteral("Library (Not Assigned)"));
+}
+
+TEST(FitTextRecorder, NestedRecordersEachGetEveryTextDrawnWhileTheyLive)
+{
+    QImage image(60, 20, QImage::Format_RGB32);
+    QPainter p(&image);
+    const QRect room(0, 0, 60, 20);
+    FitText::Recorder outer;
+    {
+        FitText::Recorder inner;
+        FitText::draw(p, room, Qt::AlignLeft, QStringLiteral("first"));
+        EXPECT_EQ(inner.drawn.size(), 1);
+    }
+    FitText::draw(p, room, Qt::AlignLeft, QStringLiteral("second"));
+    ASSERT_EQ(outer.drawn.size(), 2);
+    EXPECT_EQ(outer.drawn[1].text, QStringLiteral("second"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "controls/Parameter.h"
 #include "controls/PopUP_Module.h"
+#include "controls/RowStacking.h"
 #include "controls/SliderBar.h"
 #include "drum/Drum_Module.h"
 #include "midi/SysexViews.h"
@@ -17,6 +18,7 @@
 #include "sound/SNDdsp.h"
 #include "sound/sections/SectionCopy.h"
 #include "sound/sections/SectionFrame.h"
+#include "ui/FitLabel.h"
 #include "ui/SingleWindows.h"
 #include "ui/ToolWindowKeys.h"
 #include "ui/pictures/Pictures.h"
@@ -250,7 +252,7 @@ void Cont_Arp::build()
             break;
         }
         case Arp::Kind::Caption: {
-            auto* l = new QLabel(QString::fromLatin1(c.text), this);
+            auto* l = new FitLabel(QString::fromLatin1(c.text), this);
             l->setGeometry(c.place);
             FitText(l, 12, false);
             QPalette pal = l->palette();
@@ -304,6 +306,7 @@ void Cont_Arp::build()
         parc_[325]->hide();
         parc_[326]->hide();
     }
+    stackRowsTopDown(this);
 }
 
 int Cont_Arp::stored(int p) const

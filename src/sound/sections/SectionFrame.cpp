@@ -9,8 +9,10 @@
 #include "controls/Parameter.h"
 #include "controls/ParameterValues.h"
 #include "controls/PopUP_Module.h"
+#include "controls/RowStacking.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/Q_Sound.h"
+#include "ui/FitLabel.h"
 
 using namespace Public_Properties_Module;
 
@@ -245,14 +247,14 @@ void SectionPanel::build()
             connect(env_, &Envelop::ValueChangedX, this, [this](int p, int v) { Env_ValueChangedX(p, v); });
             connect(env_, &Envelop::ValueChangedY, this, [this](int p, int v) { Env_ValueChangedY(p, v); });
         } else if (source.kind == Kind::Label) {
-            auto* l = new QLabel(QString::fromLatin1(source.text), this);
+            auto* l = new FitLabel(QString::fromLatin1(source.text), this);
             l->setGeometry(source.place);
             FitText(l, source.textSize, source.bold);
             labels_[source.number] = l;
         }
     }
     const Copy& copy = design_.copies[copy_];
-    auto* title = new QLabel(QString::fromLatin1(copy.title), this);
+    auto* title = new FitLabel(QString::fromLatin1(copy.title), this);
     title->setGeometry(12, 2, copy.titleWidth, 15);
     FitText(title, 14, true);
     labels_[1] = title;
@@ -260,6 +262,7 @@ void SectionPanel::build()
 
 void SectionPanel::open()
 {
+    stackRowsTopDown(this);
     for (auto& [item, l] : listItems_)
         openList(l, *item);
     if (env_)
