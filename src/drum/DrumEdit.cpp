@@ -133,7 +133,7 @@ void DrumEdit::build()
             break;
         case DrumLayout::Label:
         case DrumLayout::Name: {
-            QLabel* label = row.kind == DrumLayout::Name ? new FitLabel(parent) : new QLabel(parent);
+            QLabel* label = new FitLabel(parent); // fixed size: its text is fitted, never cut
             label->setText(QString::fromLatin1(row.text));
             label->setFont(drumLabelFont(12, false));
             if (row.onPanel) {

@@ -4,30 +4,52 @@
 // global parameters' answer line.
 // Each text is made by the code that makes it, with its widest values (bank X, program
 // 100, counts 400 of 400, names of the font's widest character).
+// Then a walk over every window the menus, bars and windows open, on both models, in sound
+// and multi mode, with every stored name at its widest: every label, button, list row and
+// drawn read-out shows whole, readable, inside its control and its window.
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSet>
 #include <QSlider>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "StartedAppFixture.h"
+#include "app/bars/mQMultiBarCon.h"
+#include "app/bars/mQSoundBarCon.h"
 #include "banks/M_Rec.h"
 #include "banks/M_Trn.h"
 #include "banks/MsgTr.h"
+#include "banks/MultiBankCon.h"
+#include "banks/PrgSel.h"
 #include "banks/ReCMulti.h"
+#include "banks/SoundBankCon.h"
 #include "banks/TransferDialogs.h"
+#include "controls/ButtonClass.h"
+#include "drum/DrumEdit.h"
+#include "drum/FX_Drum.h"
+#include "genetics/SndMut.h"
 #include "global/QGlb.h"
 #include "midi/A_____Aq_Transfer.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexMessages.h"
 #include "midi/TransferTexts.h"
 #include "midi/Transfers.h"
-#include "midi/qmidi.h"
 #include "midi/port/Backend.h"
 #include "midi/port/MidiParser.h"
+#include "midi/qmidi.h"
+#include "model/Q_Declar.h"
+#include "model/SoundMapLayout.h"
+#include "multi/ArrangeWindow.h"
+#include "multi/MultiEditCon.h"
+#include "multi/SaveMlt.h"
 #include "setup/MIDI_IO.h"
+#include "sound/SNDdsp.h"
 #include "support/Screenshots.h"
+#include "support/TextAudit.h"
 
 namespace {
 
@@ -48,17 +70,6 @@ QString cutOff(const QLabel& label)
         .arg(need.height())
         .arg(room.width())
         .arg(room.height());
-}
-
-// A name of 16 of the printable characters widest in the label's font.
-QByteArray WidestName(const QLabel& label)
-{
-    const QFontMetrics fm(label.font());
-    char widest = ' ';
-    for (char c = 0x20; c < 0x7F; ++c)
-        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(QLatin1Char(widest)))
-            widest = c;
-    return QByteArray(16, widest);
 }
 
 // Every bank letter a text can name: the sound and drum rows and the multi banks.
@@ -98,7 +109,7 @@ protected:
 TEST_F(TextsFitTest, MainWindowStatusLines)
 {
     QMain& main = Win::QMain();
-    const QByteArray name = WidestName(*main.StatA());
+    const QByteArray name = TextAudit::widestName(main.StatA()->font());
     QStringList statA{A_____Aq::NotSentText()};
     QStringList places;
     for (const QString& letter : BankLetters())
@@ -148,7 +159,7 @@ TEST_F(TextsFitTest, BankReceiveDialog)
 TEST_F(TextsFitTest, BankTransmitDialog)
 {
     M_Trn& d = Win::M_Trn();
-    const QByteArray name = WidestName(*d.Stat());
+    const QByteArray name = TextAudit::widestName(d.Stat()->font());
     QStringList texts{QStringLiteral("---"), TransferTexts::Waiting(), A_____Aq::NotSentText(),
                       A_____Aq::NotSentText(4 * Programs - 1, 4 * Programs),
                       TransferTexts::SentWithSkips(4 * Programs, 4 * Programs, 4 * Programs),
@@ -166,7 +177,7 @@ TEST_F(TextsFitTest, BankTransmitDialog)
 TEST_F(TextsFitTest, MultiArrangementWindow)
 {
     ReCMulti& w = Win::ReCMulti();
-    const QByteArray name = WidestName(*w.Stat());
+    const QByteArray name = TextAudit::widestName(w.Stat()->font());
     const int items = 1 + Instruments; // the multi and its sixteen sounds
     QStringList texts{TransferTexts::NoConnection(), TransferTexts::ReceivedMulti(name),
                       TransferTexts::ReceiveStopped(items, items), A_____Aq::NotSentText(items, items + 1),
@@ -242,3 +253,232 @@ TEST_F(TextsFitTest, TheReadmeQuotesTheTextsAsShown)
 }
 
 } // namespace
+
+// ---- Every window the menus open, both models, at the widest values it can show.
+
+namespace walk {
+
+// The app as main starts it, on either model, in sound mode.
+class WindowWalkTest : public StartedAppTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        synth = FakeSynth(GetParam());
+        StartedAppTest::SetUp();
+        QFile f(folder + QStringLiteral("/tessaly141.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Tessaly]\n\n\n0\n0\n0\n\n0\n%1\n0\n\n100\n0\n1\n14\n15\n16\n17\n\n\n\n1\n1\n1\n0\n")
+                    .arg(GetParam())
+                    .toLatin1());
+        f.close();
+        ASSERT_TRUE(App_Module::Event_Open());
+        runSplash();
+    }
+    QString model() const { return GetParam() == ModelQ ? QStringLiteral("Q") : QStringLiteral("microQ"); }
+
+    // Every name the stores and edit buffers hold becomes the widest a name can be.
+    void widestNames()
+    {
+        const QByteArray name = TextAudit::widestName(QApplication::font());
+        for (auto& row : Q_SND)
+            for (mQ_SND& r : row)
+                r.SetName(name);
+        for (auto& row : Q_MLT)
+            for (mQ_MLT& r : row)
+                r.SetName(name);
+        for (mQ_SND& r : Q_Declar::eQ_SND)
+            r.SetName(name);
+        Q_Declar::eQ_DRM.SetName(name);
+        Q_Declar::eQ_MLT.SetName(name);
+    }
+
+    // Runs `open`, then reads every window then showing; a modal window is read while open
+    // and then closed.
+    void step(const QString& name, const std::function<void()>& open)
+    {
+        QTimer modal;
+        modal.setInterval(20);
+        QObject::connect(&modal, &QTimer::timeout, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                readWindows(name);
+                m->close();
+            }
+        });
+        modal.start();
+        open();
+        modal.stop();
+        QCoreApplication::processEvents();
+        readWindows(name);
+    }
+    void readWindows(const QString& stepName)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            // Each problem once, with the step that first showed it.
+            for (const QString& p : TextAudit::problems(*w))
+                if (!seen.contains(p)) {
+                    seen.insert(p);
+                    problems << QStringLiteral("[%1] %2").arg(stepName, p);
+                }
+            screenshot(*w, QStringLiteral("walk_%1_%2_%3").arg(model(), stepName, w->objectName().isEmpty()
+                                                                                ? QString::fromLatin1(w->metaObject()->className())
+                                                                                : w->objectName()));
+        }
+    }
+    // Closes every window but the main window.
+    static void closeTools()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &Win::QMain())
+                w->close();
+        QCoreApplication::processEvents();
+    }
+    void menu(const char* entry)
+    {
+        QAction* a = Win::QMain().item(QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        step(QString::fromLatin1(entry), [a] { a->trigger(); });
+    }
+
+    QStringList problems;
+    QSet<QString> seen;
+};
+
+TEST_P(WindowWalkTest, EveryWindowShowsEveryTextWholeAndReadable)
+{
+    QMain& main = Win::QMain();
+    widestNames();
+    auto* sounds = qobject_cast<SoundBankCon*>(main.SoundBank());
+    auto* multis = qobject_cast<MultiBankCon*>(main.MultiBank());
+    auto* soundBar = qobject_cast<mQSoundBarCon*>(main.mQSoundBar());
+    auto* multiBar = qobject_cast<mQMultiBarCon*>(main.mQMultiBar());
+    ASSERT_TRUE(sounds && multis && soundBar && multiBar);
+    sounds->Initialize();
+    multis->Initialize();
+    const int lastSoundBank = GetParam() == ModelQ ? 3 : 2;
+
+    // Sound mode: the highest program of the last bank, its map, its windows.
+    step(QStringLiteral("sound_bank"), [&] {
+        soundBar->Comm(0)->click();
+        sounds->SelectProgram(lastSoundBank, Programs - 1);
+    });
+    step(QStringLiteral("sound_edit"), [&] { soundBar->Comm(1)->click(); });
+    for (const SoundMapLayout::Group& g : SoundMapLayout::Groups())
+        if (g.number >= 1 && g.number <= 3) {
+            step(QString::fromLatin1(g.title).remove(QLatin1Char(' ')), [&] {
+                QTest::mouseClick(main.InstE(), Qt::LeftButton, {},
+                                  QPoint(SoundMapLayout::StripButtonLeft + 10, g.place.center().y()));
+            });
+            // Its "Select From Bank" opens the sound selector.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (w->isVisible() && b->text() == QLatin1String("Select From Bank") && b->isEnabled()) {
+                        step(QStringLiteral("select_from_bank"), [b] { b->click(); });
+                        break;
+                    }
+            closeTools();
+        }
+    step(QStringLiteral("sound_editor"), [&] { soundBar->Comm(2)->click(); });
+    for (int page = 0; page <= 6; ++page)
+        if (ButtonC* b = Win::SNDdsp().Button(page))
+            step(QStringLiteral("sound_editor_%1").arg(page), [&] { QTest::mouseClick(b, Qt::LeftButton); });
+    closeTools();
+    step(QStringLiteral("librarian"), [&] { soundBar->Comm(3)->click(); });
+    closeTools();
+    step(QStringLiteral("snapshots"), [&] {
+        soundBar->Comm(4)->click();
+        soundBar->Comm(5)->click();
+    });
+    closeTools();
+    for (const char* entry :
+         {"LibrariansSoundLibrarian", "FileSaveMultiArrangement", "FilePatchView", "FilePreferences", "EditRenameSound",
+          "EditWriteSound", "MidiMidiSetup", "ReceiveAllData", "ReceiveBankA", "ReceiveDrumBankA", "ReceiveMultiBankA",
+          "MidiReceiveMultiArrangement", "TransmitTransmitAll", "TransmitBankA", "TransmitDrumBankD",
+          "TransmitMultiBankA", "mnuGS", "mnuPiano", "mnuVSS", "HelpAbout"}) {
+        menu(entry);
+        closeTools();
+    }
+    menu("MnuGene");
+    if (SndMut* genetics = Win::SndMutOpen())
+        step(QStringLiteral("offline_banks"), [&] { genetics->FilePhantomProgramBanks(); });
+    closeTools();
+
+    // The drum map of the highest program of the last drum bank and its tool windows (in
+    // sound mode: the synth's global settings may have switched the mode).
+    menu("mnuMode0");
+    step(QStringLiteral("drum_map"), [&] {
+        soundBar->Comm(0)->click();
+        sounds->SelectProgram(DrumRowFirst + (GetParam() == ModelQ ? 1 : 0), Programs - 1);
+        soundBar->Comm(1)->click();
+    });
+    if (Win::DrumEditExists()) {
+        DrumEdit& drums = Win::DrumEdit();
+        step(QStringLiteral("drum_effects"), [&] { QTest::mouseClick(drums.ParD(128), Qt::LeftButton, {}, {20, 25}); });
+        if (FX_Drum* effects = Win::FX_DrumIfOpen())
+            effects->close();
+        step(QStringLiteral("drum_sound_picker"), [&] {
+            QTest::mouseClick(drums.PrGrid(), Qt::LeftButton, {}, {Drum_Grid::Columns()[1].left + 10, 21 * 31 + 10});
+        });
+        if (PrgSel* picker = Win::PrgSelOpen())
+            picker->close();
+        step(QStringLiteral("drum_key"), [&] {
+            QTest::mouseClick(drums.PrGrid(), Qt::LeftButton, {}, {Drum_Grid::Columns()[3].left + 10, 21 * 31 + 10});
+        });
+        // The microQ's drum map has no arpeggiator.
+        for (int button : {2, 3})
+            if (QWidget* b = drums.ButtonC(button); b && b->isVisible())
+                step(QStringLiteral("drum_button_%1").arg(button),
+                     [&] { QTest::mouseClick(b, Qt::LeftButton, {}, {10, 10}); });
+    } else {
+        ADD_FAILURE() << "no drum map window";
+    }
+    closeTools();
+
+    // Multi mode: the highest multi, its instruments, mixer and zones.
+    menu("mnuMode1");
+    step(QStringLiteral("multi_bank"), [&] {
+        multiBar->Comm(0)->click();
+        multis->MlGrid_ValueChanged(GetParam() == ModelQ ? 1 : 0, Programs - 1);
+    });
+    step(QStringLiteral("multi_edit"), [&] { multiBar->Comm(1)->click(); });
+    if (auto* edit = MultiEditCon::Instance()) {
+        step(QStringLiteral("key_zones"), [&] { emit edit->ButtonClass1()->Click(); });
+        closeTools();
+        step(QStringLiteral("velocity_zones"), [&] { emit edit->ButtonClass2()->Click(); });
+        closeTools();
+        step(QStringLiteral("sound_picker"), [&] { emit edit->ButtonClass3()->Click(); });
+        closeTools();
+    }
+    step(QStringLiteral("mixer"), [&] { multiBar->Comm(2)->click(); });
+    closeTools();
+    step(QStringLiteral("multi_sound_editor"), [&] { multiBar->Comm(4)->click(); });
+    closeTools();
+    for (const char* entry : {"EditRenameMulti", "EditWriteMulti", "MidiReceiveMultiArrangement",
+                              "MidiTransmitMultiArrangement", "mnuVSS"}) {
+        menu(entry);
+        closeTools();
+    }
+    // The arrangement the save window would save, loaded from its file as the load command
+    // does once its file dialog has named the file.
+    menu("FileSaveMultiArrangement");
+    if (SaveMlt* save = Win::SaveMltOpen()) {
+        const QString path = folder + QStringLiteral("/widest._qm");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(save->CompileMlt());
+        file.close();
+        closeTools();
+        ASSERT_TRUE(FileHooks::LoadMultiArrangement);
+        step(QStringLiteral("load_arrangement"), [&] { FileHooks::LoadMultiArrangement(path); });
+        EXPECT_NE(Win::LoadmltOpen(), nullptr) << "the load window did not open";
+    }
+    closeTools();
+
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " texts not whole:\n" << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, WindowWalkTest, ::testing::Values(int(ModelQ), int(ModelMicroQ)),
+                         [](const auto& info) { return info.param == ModelQ ? "Q" : "microQ"; });
+
+} // namespace walk

@@ -225,7 +225,9 @@ QList<Item> drawnItemsOf(QWidget& window, const QList<FitText::Drawn>& drawn)
             continue;
         // A list's row drawn partly past its bottom is scrolled, not cut: the next row
         // down shows whole when the list is scrolled to it.
-        const bool list = qobject_cast<TextGridBase*>(w) || qobject_cast<BCGridSimple*>(w);
+        const auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+        const bool list = qobject_cast<TextGridBase*>(w) || qobject_cast<BCGridSimple*>(w)
+            || (area && area->viewport() == w);
         if (list && (d.room.top() < 0 || d.room.bottom() > w->rect().bottom()))
             continue;
         const bool again = std::any_of(items.cbegin(), items.cend(), [&](const Item& i) {
@@ -312,8 +314,11 @@ QWidget* cuttingParent(const Item& item, QWidget& window)
     const QRectF ink = inkOf(item).intersected(QRectF(item.widget->rect()));
     if (ink.isEmpty())
         return nullptr;
-    for (QWidget* p = item.widget->parentWidget(); p; p = p->parentWidget()) {
-        if (isScrolledViewport(p))
+    const QWidget* below = item.widget;
+    for (QWidget* p = item.widget->parentWidget(); p; below = p, p = p->parentWidget()) {
+        // A parent that shows only part of what it holds (a viewport, a page larger than its
+        // window that the window moves) scrolls it: what it does not show is not cut.
+        if (isScrolledViewport(p) || below->width() > p->width() || below->height() > p->height())
             return nullptr;
         const QRectF there = ink.translated(item.widget->mapTo(p, QPoint(0, 0)));
         // A text wholly outside a parent is out of sight (a page scrolled past), not cut.
