@@ -92,21 +92,8 @@ TEST(PianoSelectTest, TheDrawnKeyboardEndsAtG8AndEachKeyIsHitAndLitWhereItIsDraw
     piano.show();
     const QImage plain = piano.grab().toImage();
     screenshot(piano, QStringLiteral("piano_select"));
+    expectWholeKeyboard(plain, [](int x, int y) { return PianoSelect_Class::PianoZone(x, y).key; });
     const QList<Key> drawn = keys(plain);
-    ASSERT_EQ(drawn.size(), 128);
-    EXPECT_FALSE(drawn.last().black);
-    for (const Key& k : drawn) {
-        // Whole inside the control, a dark edge on each side; white keys all alike.
-        EXPECT_GT(k.from, 0);
-        EXPECT_LT(k.to, plain.width() - 1);
-        if (!k.black)
-            EXPECT_EQ(k.width(), drawn.first().width()) << k.from;
-    }
-    // Every column of both rows: the hit test gives the key drawn there.
-    for (int row : {BandRow, WhiteRow})
-        for (int x = 0; x < plain.width(); ++x)
-            if (const int k = keyAt(drawn, plain, x, row); k >= 0)
-                EXPECT_EQ(PianoSelect_Class::PianoZone(x, row).key, k) << x << "," << row;
     // The selected key lights exactly its own columns.
     for (int key = 0; key < 128; ++key) {
         piano.SetValue(key, true);

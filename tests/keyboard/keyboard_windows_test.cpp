@@ -285,19 +285,8 @@ TEST_F(KeyboardWindowsTest, VPianoKeyboardEndsAtG8InsideItsFrameAndPlaysTheKeyDr
     GrandPiano_Class* canvas = w.GrandPiano()->GrandP();
     EXPECT_TRUE(w.rect().contains(QRect(canvas->mapTo(&w, QPoint(0, 0)), canvas->size())));
     const QImage plain = canvas->grab().toImage();
+    expectWholeKeyboard(plain, [canvas](int x, int y) { return canvas->PianoZone(x, y); });
     const QList<Key> drawn = keys(plain);
-    ASSERT_EQ(drawn.size(), 128);
-    EXPECT_FALSE(drawn.last().black);
-    for (const Key& k : drawn) {
-        EXPECT_GT(k.from, 0);
-        EXPECT_LT(k.to, plain.width() - 1);
-        if (!k.black)
-            EXPECT_EQ(k.width(), drawn.first().width()) << k.from;
-    }
-    for (int row : {BandRow, WhiteRow})
-        for (int x = 0; x < plain.width(); ++x)
-            if (const int k = keyAt(drawn, plain, x, row); k >= 0)
-                EXPECT_EQ(canvas->PianoZone(x, row), k) << x << "," << row;
     // G8 pressed on its top right corner sounds and shows down over all of it.
     const int right = drawn.last().to;
     mouse(canvas, QEvent::MouseButtonPress, {right, BandRow});

@@ -1,8 +1,10 @@
 #pragma once
 // Reads a drawn piano keyboard as the eye does: the light runs of a row below the black
 // keys are the white keys, the dark runs of a row through the black keys that lie over a
-// white key are the black keys (a dark column over no white key is a gap). Keys are numbered from the left, so a keyboard that starts
-// at C0 gives MIDI note numbers.
+// white key are the black keys (a dark column over no white key is a gap). Keys are
+// numbered from the left, so a keyboard that starts at C0 gives MIDI note numbers.
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -67,6 +69,27 @@ inline int keyAt(const QList<Key>& keys, const QImage& img, int x, int row)
             return k;
     }
     return -1;
+}
+
+// A whole keyboard of MIDI notes 0-127 as drawn on `img`: 128 keys ending on a white one
+// (G8), each whole inside the picture, the white keys all alike. `hit` gives the key under
+// a point; every column of both rows must hit the key drawn there.
+template <typename Hit>
+void expectWholeKeyboard(const QImage& img, Hit hit)
+{
+    const QList<Key> drawn = keys(img);
+    ASSERT_EQ(drawn.size(), 128);
+    EXPECT_FALSE(drawn.last().black);
+    for (const Key& k : drawn) {
+        EXPECT_GT(k.from, 0);
+        EXPECT_LT(k.to, img.width() - 1);
+        if (!k.black)
+            EXPECT_EQ(k.width(), drawn.first().width()) << k.from;
+    }
+    for (int row : {BandRow, WhiteRow})
+        for (int x = 0; x < img.width(); ++x)
+            if (const int k = keyAt(drawn, img, x, row); k >= 0)
+                EXPECT_EQ(hit(x, row), k) << x << "," << row;
 }
 
 } // namespace DrawnKeyboard
