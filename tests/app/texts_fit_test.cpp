@@ -425,8 +425,8 @@ TEST_P(WindowWalkTest, EveryWindowShowsEveryTextWholeAndReadable)
         step(QStringLiteral("drum_key"), [&] {
             QTest::mouseClick(drums.PrGrid(), Qt::LeftButton, {}, {Drum_Grid::Columns()[3].left + 10, 21 * 31 + 10});
         });
-        // The microQ's drum map has no arpeggiator.
-        for (int button : {2, 3})
+        // "Write" and "Arp".
+        for (int button : {2, 29})
             if (QWidget* b = drums.ButtonC(button); b && b->isVisible())
                 step(QStringLiteral("drum_button_%1").arg(button),
                      [&] { QTest::mouseClick(b, Qt::LeftButton, {}, {10, 10}); });
