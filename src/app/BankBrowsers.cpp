@@ -19,9 +19,6 @@
 namespace BankBrowsers {
 namespace {
 
-constexpr int SoundKind = 0;
-constexpr int MultiKind = 1;
-
 // The main window's browsers; null while the window does not exist (it fills its grids
 // from the stores when it is made).
 SoundBankCon* soundBrowser()
@@ -36,11 +33,11 @@ MultiBankCon* multiBrowser()
 
 BankGrid* gridOf(int kind, int row)
 {
-    if (kind == SoundKind) {
+    if (kind == SysexViews::SoundGrid) {
         SoundBankCon* s = soundBrowser();
         return s ? s->PrGrid(row) : nullptr;
     }
-    if (kind == MultiKind) {
+    if (kind == SysexViews::MultiGrid) {
         MultiBankCon* m = multiBrowser();
         return m ? m->MlGrid(row) : nullptr;
     }
@@ -53,7 +50,7 @@ QList<BankGrid*> gridsOf(int kind, int row)
     QList<BankGrid*> grids;
     if (BankGrid* g = gridOf(kind, row))
         grids << g;
-    if (kind == SoundKind)
+    if (kind == SysexViews::SoundGrid)
         if (const PrgSel* picker = Win::PrgSelOpen())
             if (BankGrid* g = picker->SoundBank()->PrGrid(row))
                 grids << g;
@@ -69,7 +66,7 @@ void showStoredSound(int row, int program)
     const QByteArray stored = Public_Properties_Module::Q_SND[size_t(row)][size_t(program)].Name();
     const QString name = QString::fromLatin1(stored);
     // Told as any stored program is, so every list naming it shows the new name.
-    emit SysexViews::views().SetGridName(SoundKind, row, program, stored);
+    emit SysexViews::views().SetGridName(SysexViews::SoundGrid, row, program, stored);
     auto* bar = Win::QMainExists() ? qobject_cast<mQSoundBarCon*>(Win::QMain().mQSoundBar()) : nullptr;
     if (bar && bar->CurSndN()->text() == BankRows::soundLabel(row, program))
         bar->CurSndT()->setText(name);
@@ -127,10 +124,10 @@ void Install()
     // The synth moved the current program on its own: the highlight goes with it, so the
     // commands that act on the current program act on the highlighted one.
     QObject::connect(&SysexViews::views(), &SysexViews::Views::SetGridPick, ctx, [](int kind, int row, int program) {
-        if (kind == SoundKind) {
+        if (kind == SysexViews::SoundGrid) {
             if (SoundBankCon* s = soundBrowser())
                 s->HighlightProgram(row, program);
-        } else if (kind == MultiKind) {
+        } else if (kind == SysexViews::MultiGrid) {
             if (MultiBankCon* m = multiBrowser()) {
                 m->HighlightProgram(row, program);
                 // The dump names the multi in the multi bar; its number goes with it.

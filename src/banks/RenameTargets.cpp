@@ -16,8 +16,6 @@ using namespace Public_Properties_Module;
 namespace RenameTargets {
 
 namespace {
-constexpr int RenameSoundGrid = 0;
-
 bool soundSlot(qint64 bank, qint64 prog)
 {
     return bank >= 0 && bank < SoundRows && prog >= 0 && prog < Programs;
@@ -47,7 +45,7 @@ void renameBankProgram(const QByteArray& name, qint64 bank, qint64 prog, qint64 
     A_____Aq::SayIfSoundNotWritten(A_____Aq::Send_Wrt_Drm(written, int(bank - DrumRowFirst), int(prog), true),
                                    int(bank), int(prog));
     // The drum write names the grid row only in sound mode; the browser shows it always.
-    emit SysexViews::views().SetGridName(RenameSoundGrid, int(bank), int(prog), slot.Name());
+    emit SysexViews::views().SetGridName(SysexViews::SoundGrid, int(bank), int(prog), slot.Name());
 }
 
 int editedInstrument() { return CUR_INS >= 0 && CUR_INS < Instruments ? CUR_INS : 0; }

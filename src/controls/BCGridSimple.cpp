@@ -1,11 +1,11 @@
 #include "controls/BCGridSimple.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "controls/TextLine.h"
 #include "ui/FitText.h"
 
 namespace {
@@ -74,7 +74,6 @@ void BCGridSimple::RePaint(bool refresh)
     p.fillRect(0, 0, area.width(), H, ColorBack);
     QFont f = font();
     f.setPixelSize(std::max(1, TextSize));
-    const QFontMetrics fm(f);
     const int n = lastSlot();
     for (int k = 0; k <= n; ++k) {
         const int i = IndexTop + k;
@@ -86,9 +85,8 @@ void BCGridSimple::RePaint(bool refresh)
         p.setFont(f);
         p.setPen(ColorFore);
         // On the row's baseline, inside the list: a text too wide is drawn narrower or smaller.
-        const QRect room(SimpleTextLeft, top + SimpleBaseline - fm.ascent(), area.width() - SimpleTextLeft - 2,
-                         fm.ascent() + fm.descent());
-        FitText::draw(p, room, Qt::AlignLeft | Qt::AlignVCenter, text(i));
+        FitText::draw(p, baselineRoom(f, SimpleTextLeft, top + SimpleBaseline, area.width() - SimpleTextLeft - 2),
+                      Qt::AlignLeft | Qt::AlignBottom, text(i));
     }
     if (HasGrid) {
         p.setPen(ColorGrid);

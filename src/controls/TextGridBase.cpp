@@ -1,9 +1,9 @@
 #include "controls/TextGridBase.h"
 
 #include "controls/ArrowKeys.h"
+#include "controls/TextLine.h"
 #include "ui/FitText.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -135,12 +135,11 @@ void TextGridBase::RePaint(bool refresh)
     const int last = std::min(Cols - 1, Cell.columns() - 1);
     // A cell's text stays in its column (the last one reaches the grid's edge), on the
     // row's baseline; a text too wide for it is drawn narrower or smaller, never cut.
-    const QFontMetrics fm(f);
     auto cellRoom = [&](int left, int column, int k) {
         const int right = column >= last ? area.width() : left + ColWidth[size_t(column)];
-        return QRect(left, k * rh + base - fm.ascent(), right - left - GridCellGap, fm.ascent() + fm.descent());
+        return baselineRoom(f, left, k * rh + base, right - left - GridCellGap);
     };
-    constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    constexpr int flags = Qt::AlignLeft | Qt::AlignBottom;
     // The first column with the selection bar, then the other columns, one at a time.
     for (int k = 0; k <= n; ++k) {
         const int i = IndexTop + k;

@@ -56,8 +56,8 @@ const std::vector<ControlRow>& window()
         {"GridLab", 5, Label, false, 595, 4, 61, 14, "Volume", 0, 0, 0, 0},
         {"GridLab", 6, Label, false, 709, 4, 24, 14, "Pan", 0, 0, 0, 0},
         {"GridLab", 7, Label, false, 789, 2, 97, 14, "Transpose", 0, 0, 0, 0},
-        {"CurSndT", -1, Name, false, 64, 8, 126, 20, "Untitled", 0, 0, 0, 0},
-        {"CurSndN", -1, Name, false, 20, 8, 36, 20, "001", 0, 0, 0, 0},
+        {"CurSndT", -1, Label, false, 64, 8, 126, 20, "Untitled", 0, 0, 0, 0},
+        {"CurSndN", -1, Label, false, 20, 8, 36, 20, "001", 0, 0, 0, 0},
     };
     return rows;
 }
@@ -78,9 +78,6 @@ protected:
         p.drawLine(0, height() - 1, width() - 1, height() - 1);
     }
 };
-
-// The sound bank grids' kind in SetGridName.
-constexpr int DrumEditSoundGrid = 0;
 
 // Grid column of a slot field shown on a slider, and back.
 int drumSliderField(int column)
@@ -131,8 +128,7 @@ void DrumEdit::build()
         case DrumLayout::Canvas:
             w = back_ = new DrumPanelCanvas(parent);
             break;
-        case DrumLayout::Label:
-        case DrumLayout::Name: {
+        case DrumLayout::Label: {
             QLabel* label = new FitLabel(parent); // fixed size: its text is fitted, never cut
             label->setText(QString::fromLatin1(row.text));
             label->setFont(drumLabelFont(12, false));
@@ -235,7 +231,7 @@ void DrumEdit::Open()
     connect(views, &SysexViews::Views::SetSoundBarProgramName, this, &DrumEdit::placeNamed);
     connect(views, &SysexViews::Views::SetGridName, this,
             [this](int kind, int row, int program, const QByteArray& name) {
-                if (kind == DrumEditSoundGrid)
+                if (kind == SysexViews::SoundGrid)
                     placeNamed(row, program, name);
             });
     const int lastDrumRow = Q_Synth == ModelMicroQ ? DrumRowFirst : DrumRowFirst + 1;

@@ -31,8 +31,8 @@ void Reset();
 } // namespace DrumViews
 
 namespace DrumLayout {
-// Name: a label showing the map's number or name, drawn narrower or smaller when too wide.
-enum Kind { Canvas, Label, Name, ParD, Button, Grid };
+// Label: a fixed-size label whose text is drawn narrower or smaller when too wide.
+enum Kind { Canvas, Label, ParD, Button, Grid };
 struct ControlRow {
     const char* name;
     int index;

@@ -15,8 +15,6 @@ using namespace Public_Properties_Module;
 namespace A_____Aq {
 
 namespace {
-constexpr int SoundGrid = 0;
-constexpr int MultiGrid = 1;
 
 int bankByte(int i) { return Par_MLT[MultiRecord::bankByte(i)]; }
 int programByte(int i) { return Par_MLT[MultiRecord::programByte(i)]; }
@@ -117,9 +115,9 @@ Sent Send_Wrt_Snd(const mQ_SND& record, int bank, int program, bool refresh)
     const Sent result = aqSent(Q_Midi::Send(Sysex::dump(Q_Synth, Dev_Num, Sysex::SoundDump, bank, program, data)));
     if (!refresh)
         return result;
-    emit SysexViews::views().SetGridName(SoundGrid, bank, program, slot.Name());
+    emit SysexViews::views().SetGridName(SysexViews::SoundGrid, bank, program, slot.Name());
     if (QMODE == 0) {
-        emit SysexViews::views().RepaintGrid(SoundGrid, bank);
+        emit SysexViews::views().RepaintGrid(SysexViews::SoundGrid, bank);
         emit SysexViews::views().SetSoundBarProgramName(bank, program, record.Name());
     } else if (QMODE == 1) {
         for (int i = 0; i < Instruments; ++i)
@@ -140,8 +138,8 @@ Sent Send_Wrt_Mlt(const mQ_MLT& record, int bank, int program, bool refresh)
     if (!refresh)
         return result;
     Q_Midi::Multi_Dump(m);
-    emit SysexViews::views().SetGridName(MultiGrid, bank, program, slot.Name());
-    emit SysexViews::views().RepaintGrid(MultiGrid, bank);
+    emit SysexViews::views().SetGridName(SysexViews::MultiGrid, bank, program, slot.Name());
+    emit SysexViews::views().RepaintGrid(SysexViews::MultiGrid, bank);
     return result;
 }
 
@@ -157,13 +155,13 @@ Sent Send_Wrt_Drm(const mQ_SND& record, int bank, int program, bool refresh)
     const Sent result = aqSent(Q_Midi::Send(m));
     if (!refresh)
         return result;
-    emit SysexViews::views().RepaintGrid(SoundGrid, row);
+    emit SysexViews::views().RepaintGrid(SysexViews::SoundGrid, row);
     emit SysexViews::views().SetSoundBarProgramName(row, program, record.Name());
     if (Q_Declar::DrumEdit_ON)
         emit SysexViews::views().SetDrumEditorName(record.Name());
     if (QMODE == 0) {
-        emit SysexViews::views().SetGridName(SoundGrid, row, program, slot.Name());
-        emit SysexViews::views().RepaintGrid(SoundGrid, row);
+        emit SysexViews::views().SetGridName(SysexViews::SoundGrid, row, program, slot.Name());
+        emit SysexViews::views().RepaintGrid(SysexViews::SoundGrid, row);
     } else if (QMODE == 1) {
         relabelDrumInstruments(row, program, record.Name());
     }

@@ -19,9 +19,6 @@ namespace Q_Midi {
 
 namespace {
 
-constexpr int DispatchSoundGrid = 0;
-constexpr int DispatchMultiGrid = 1;
-
 void queue(std::deque<QByteArray>& col, const QByteArray& m, int id)
 {
     col.push_back(m);
@@ -88,7 +85,7 @@ void dispatch(const QByteArray& m)
             if (program < Programs) {
                 const bool late = lateAnswer(0, location, program);
                 if (!late)
-                    followDump(DispatchSoundGrid, Cur_SBn, Cur_SPr, location, program);
+                    followDump(SysexViews::SoundGrid, Cur_SBn, Cur_SPr, location, program);
                 Sound_RECEIVE(m, late);
             }
         } else if (location == Sysex::EditBuffer && program == 0) {
@@ -107,7 +104,7 @@ void dispatch(const QByteArray& m)
             if (program < Programs) {
                 const bool late = lateAnswer(1, location, program);
                 if (!late)
-                    followDump(DispatchMultiGrid, Cur_MBn, Cur_MPr, location, program);
+                    followDump(SysexViews::MultiGrid, Cur_MBn, Cur_MPr, location, program);
                 Multi_RECEIVE(m, late);
             }
         } else if (location == Sysex::EditBuffer) {
@@ -125,7 +122,7 @@ void dispatch(const QByteArray& m)
             if (program < DrumPrograms) {
                 const bool late = lateAnswer(2, location, program);
                 if (!late)
-                    followDump(DispatchSoundGrid, Cur_SBn, Cur_SPr, location + DrumRowFirst, program);
+                    followDump(SysexViews::SoundGrid, Cur_SBn, Cur_SPr, location + DrumRowFirst, program);
                 Drum_RECEIVE(m, late);
             }
         } else if (location == Sysex::EditBuffer || (location == Sysex::InstrumentBuffer && program < Instruments)) {

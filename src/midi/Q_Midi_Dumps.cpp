@@ -15,8 +15,6 @@ using namespace Public_Properties_Module;
 namespace Q_Midi {
 
 namespace {
-constexpr int DumpSoundGrid = 0;
-constexpr int DumpMultiGrid = 1;
 constexpr int DataStart = 7;                                  // 0-based index of data byte 1
 constexpr int DataEnd = DataStart + Sysex::ImageSize;         // message holds all 384 bytes
 constexpr int PatternDataEnd = DataStart + Sysex::PatternSize;
@@ -197,7 +195,7 @@ void Sound_RECEIVE(const QByteArray& message, bool lateAnswer)
     mQ_SND record;
     record.Data = soundImage(message);
     Q_SND[L][P] = record;
-    emit SysexViews::views().SetGridName(DumpSoundGrid, L, P, record.Name());
+    emit SysexViews::views().SetGridName(SysexViews::SoundGrid, L, P, record.Name());
     if (lateAnswer)
         return;
     if (!Receive_ON) {
@@ -216,7 +214,7 @@ void Sound_RECEIVE(const QByteArray& message, bool lateAnswer)
         fire(0, L, P + 1);
         return;
     }
-    repaint(DumpSoundGrid, L);
+    repaint(SysexViews::SoundGrid, L);
     if (!all) {
         status(received(Receive_TYPE - 1));
         closeDialog();
@@ -243,7 +241,7 @@ void Drum_RECEIVE(const QByteArray& message, bool lateAnswer)
     mQ_SND& record = Q_SND[L][P];
     record.Data = window(message);
     record.Type = 1;
-    emit SysexViews::views().SetGridName(DumpSoundGrid, L, P, record.Name());
+    emit SysexViews::views().SetGridName(SysexViews::SoundGrid, L, P, record.Name());
     if (lateAnswer)
         return;
     if (!Receive_ON) {
@@ -263,7 +261,7 @@ void Drum_RECEIVE(const QByteArray& message, bool lateAnswer)
         fire(2, L - DrumRowFirst, P + 1);
         return;
     }
-    repaint(DumpSoundGrid, L);
+    repaint(SysexViews::SoundGrid, L);
     if (!all) {
         status(received(L));
         closeDialog();
@@ -289,7 +287,7 @@ void Multi_RECEIVE(const QByteArray& message, bool lateAnswer)
     mQ_MLT record;
     record.Data = window(message);
     Q_MLT[L][P] = record;
-    emit SysexViews::views().SetGridName(DumpMultiGrid, L, P, record.Name());
+    emit SysexViews::views().SetGridName(SysexViews::MultiGrid, L, P, record.Name());
     if (lateAnswer || !answers(1, L, P))
         return;
     emit SysexViews::views().ReceiveProgressMaximum(Programs);

@@ -22,6 +22,11 @@ enum class Window {
 // The window's name ("SoundBank", "mQSoundBar", ...).
 QString windowName(Window window);
 
+// The bank grids the grid signals name: the sound bank screen's (rows of Q_SND) and the
+// multi bank screen's.
+constexpr int SoundGrid = 0;
+constexpr int MultiGrid = 1;
+
 // The routing signals fall back to storing the value when nothing listens (connected()).
 class Views : public Producer {
     Q_OBJECT
@@ -35,7 +40,7 @@ signals:
     void CloseView(SysexViews::Window window);               // KZone, VZone, PrgSel, Chan_Mix, DrumEdit
     void SetToolbarButton(int button, bool pressed);         // ToolBarX.SetValue
 
-    // Bank grids (kind 0: SoundBank.PrGrid, 1: MultiBank.MlGrid), column 2 is the name.
+    // Bank grids (kind SoundGrid: SoundBank.PrGrid, MultiGrid: MultiBank.MlGrid), column 2 is the name.
     void SetGridName(int kind, int row, int program, const QByteArray& name);
     void RepaintGrid(int kind, int row);
     // A bank dump the synth sent on its own made (row, program) the current program: the
