@@ -25,6 +25,7 @@
 #include "pattern/PatternTimer.h"
 #include "setup/MidiSetup.h"
 #include "sound/Q_Sound.h"
+#include "ui/FitText.h"
 #include "ui/SingleWindows.h"
 
 namespace EditorState {
@@ -61,6 +62,7 @@ void ResetAll()
     PatternClock::ResetState();
     App_Module::ResetState();
     GrandPiano_Module::ResetState();
+    FitText::ResetState();
 }
 
 } // namespace EditorState

@@ -143,6 +143,11 @@ void note(const QPainter& painter, const QRect& room, int flags, const QString& 
         r->drawn.append({painter.device(), text, font, painter.worldTransform().mapRect(room), flags});
 }
 
+void ResetState()
+{
+    found().clear();
+}
+
 Recorder::Recorder()
     : outer_(recording)
 {

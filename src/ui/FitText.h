@@ -46,6 +46,9 @@ void draw(QPainter& painter, const QRect& room, int flags, const QString& text);
 // fitting().
 void note(const QPainter& painter, const QRect& room, int flags, const QString& text, const QFont& font);
 
+// Forgets the fonts found for texts already drawn (the one reset).
+void ResetState();
+
 // What draw() drew while a Recorder lived: tests measure it against its room (in the
 // device's coordinates). Recorders nest: each one alive gets every text.
 struct Drawn {
