@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "banks/Librarian.h"
-#include "ui/FitDelegate.h"
+#include "ui/ListColumns.h"
 
 using namespace Public_Properties_Module;
 namespace LM = Library_Module;
@@ -136,7 +136,8 @@ PanelList::PanelList(QWidget* parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(16);
     horizontalHeader()->setFixedHeight(18);
     horizontalHeader()->setHighlightSections(false);
-    setItemDelegate(new FitDelegate(this)); // a long name shows whole, drawn narrower
+    // The columns stay in sight, a long name shows whole, drawn narrower.
+    ListColumns::keepInView(this);
     // Cyan on black; the selected rows stay readable in dark blue on light cyan.
     setStyleSheet(QStringLiteral("QTableView { background: #000000; color: #00FFFF; selection-background-color: "
                                  "#9CF0FF; selection-color: #000080; }"));

@@ -20,6 +20,8 @@
 #include "files/ZAV_FileM_Module.h"
 #include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
+#include "ui/ListColumns.h"
+#include "ui/NameField.h"
 #include "ui/ToolWindowKeys.h"
 #include "ui/SingleWindows.h"
 
@@ -40,6 +42,7 @@ PhanMlt::PhanMlt(QWidget* parent) : QMainWindow(parent)
     replace_->hide(); // nothing reads it
     banks_ = new QListWidget(body);
     banks_->setGeometry(10, 41, 232, 44);
+    ListColumns::keepInView(banks_);
     slots_ = new BCGridVoice(body);
     slots_->setGeometry(10, 97, 232, 285);
     slots_->Rows = OfflineMultis::Slots;
@@ -51,6 +54,7 @@ PhanMlt::PhanMlt(QWidget* parent) : QMainWindow(parent)
     slots_->setFocusPolicy(Qt::NoFocus);
     rename_ = new QLineEdit(body);
     rename_->setGeometry(10, 97, 232, 20);
+    NameField::keepWhole(rename_);
     rename_->hide();
     connect(rename_, &QLineEdit::editingFinished, this, &PhanMlt::RenText_Commit);
     connect(slots_, &BCGridVoice::ValueChanged, this, [this](int) { LMlGrid_Click(); });

@@ -22,7 +22,9 @@
 #include "midi/Q___FIX.h"
 #include "midi/Transfers.h"
 #include "model/Public_Properties_Module.h"
+#include "ui/ListColumns.h"
 #include "ui/Migration_Module.h"
+#include "ui/NameCellDelegate.h"
 #include "ui/SingleWindows.h"
 #include "ui/ToolWindowKeys.h"
 
@@ -76,7 +78,7 @@ PhanSnd::PhanSnd(QWidget* parent) : QMainWindow(parent)
     banks_->setSelectionMode(QAbstractItemView::SingleSelection);
     banks_->setColumnWidth(0, 38);
     banks_->setColumnWidth(1, 160);
-    banks_->horizontalHeader()->setStretchLastSection(true);
+    ListColumns::keepInView(banks_);
     banks_->setRowCount(OfflineBanks);
     for (int b = 0; b < OfflineBanks; ++b) {
         banks_->setItem(b, 0, phanCell(QStringLiteral("%1.").arg(b + 1)));
@@ -90,6 +92,8 @@ PhanSnd::PhanSnd(QWidget* parent) : QMainWindow(parent)
     programs_->setColumnWidth(0, 38);
     programs_->setColumnWidth(2, 38);
     programs_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ListColumns::keepInView(programs_);
+    programs_->setItemDelegateForColumn(1, new NameCellDelegate(programs_)); // names are renamed in place
     programs_->setStyleSheet(QStringLiteral("QTableWidget { background: rgb(64,29,13); color: white; }"
                                             "QTableWidget::item:selected { color: black; }"));
     QFont listFont(QStringLiteral("Helvetica"));

@@ -12,7 +12,7 @@
 #include "files/Library_Module.h"
 #include "banks/RenameTargets.h"
 #include "model/Records.h"
-#include "ui/FitText.h"
+#include "ui/NameField.h"
 #include "ui/SingleWindows.h"
 
 namespace {
@@ -96,8 +96,7 @@ RenWin::RenWin(QWidget* parent)
     name_->setFont(pointFont(14));
     name_->setStyleSheet(QStringLiteral("QLineEdit { color: #0A0A0A; background: #CCFF66; border: none; }"));
     // A stored name has 16 characters; the field takes no more and always shows them all.
-    name_->setMaxLength(NameSize);
-    connect(name_, &QLineEdit::textChanged, this, [this] { fitName(); });
+    NameField::keepWhole(name_);
 
     cat_ = new RenCatLabel(round_);
     cat_->setObjectName(QStringLiteral("CatText"));
@@ -132,15 +131,6 @@ RenWin::RenWin(QWidget* parent)
     setTabOrder(name_, cat_);
     setTabOrder(cat_, ok_);
     setTabOrder(ok_, cancel_);
-}
-
-void RenWin::fitName()
-{
-    // The room QLineEdit leaves its text: its contents less the text margins, the two
-    // pixels it keeps at each side and the cursor's pixel.
-    const QMargins m = name_->textMargins();
-    const QRect room = name_->contentsRect().adjusted(m.left() + 2, m.top(), -m.right() - 3, -m.bottom());
-    name_->setFont(FitText::fitting(pointFont(14), room, Qt::AlignLeft | Qt::AlignVCenter, name_->text()));
 }
 
 void RenWin::fill(const QString& kind, qint64 category, const QByteArray& name)

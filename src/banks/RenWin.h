@@ -66,8 +66,6 @@ protected:
 
 private:
     void fill(const QString& kind, qint64 category, const QByteArray& name);
-    // The field's font for its text: narrower or smaller when the text would not show whole.
-    void fitName();
     void present();
 
     QWidget* round_ = nullptr;

@@ -17,7 +17,7 @@
 #include "midi/A_____Aq_Transfer.h"
 #include "model/Public_Properties_Module.h"
 #include "model/QSnapShots.h"
-#include "ui/FitDelegate.h"
+#include "ui/ListColumns.h"
 #include "ui/ToolWindowKeys.h"
 #include "ui/SingleWindows.h"
 
@@ -58,7 +58,6 @@ Snap::Snap(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::WindowStaysOn
     list_->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Sound"), QString()});
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(18);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -66,10 +65,10 @@ Snap::Snap(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::WindowStaysOn
     list_->setAcceptDrops(false);
     list_->setStyleSheet(QStringLiteral("QTableWidget { background: black; color: cyan; }"
                                         "QTableWidget::item:selected { color: black; }"));
-    list_->setItemDelegate(new FitDelegate(list_)); // a long name shows whole, drawn narrower
     list_->setColumnWidth(0, 60);
     list_->setColumnWidth(1, 130);
     list_->setColumnHidden(2, true);
+    ListColumns::keepInView(list_); // a long name shows whole, drawn narrower
     connect(list_, &QTableWidget::itemSelectionChanged, this, &Snap::SnGrid_Change);
 
     // Opening: the list from the store, "Auto Dump" on.

@@ -14,6 +14,8 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Q_Declar.h"
 #include "model/Records.h"
+#include "ui/FitCombo.h"
+#include "ui/NameField.h"
 #include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
@@ -131,13 +133,14 @@ writeDrm::writeDrm(QWidget* parent) : QWidget(parent, Qt::Tool)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(250, 196, 10));
     setPalette(pal);
-    banks_ = new QComboBox(this);
+    banks_ = new FitCombo(this);
     banks_->setObjectName(QStringLiteral("Combo2"));
     banks_->setGeometry(20, 39, 80, 19);
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("sper"));
     name_->setGeometry(112, 74, 180, 19);
-    programs_ = new QComboBox(this);
+    NameField::keepWhole(name_);
+    programs_ = new FitCombo(this);
     programs_->setObjectName(QStringLiteral("Combo1"));
     programs_->setGeometry(112, 39, 180, 19);
     auto* l3 = new QLabel(QStringLiteral("New Name"), this);

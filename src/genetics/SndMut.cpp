@@ -30,7 +30,7 @@
 #include "model/A_____Aq.h"
 #include "model/Public_Properties_Module.h"
 #include "sound/writesnd.h"
-#include "ui/FitDelegate.h"
+#include "ui/ListColumns.h"
 #include "ui/SingleWindows.h"
 #include "ui/pictures/Pictures.h"
 
@@ -134,19 +134,16 @@ void SndMut::buildControls(QWidget* area)
         list->setGeometry(listLeft[i], 50, 200, 135);
         list->setToolTip(QString::fromLatin1(tips[i]));
         list->horizontalHeader()->hide();
-        list->horizontalHeader()->setStretchLastSection(true);
         list->setColumnWidth(0, 38);
         list->verticalHeader()->hide();
         list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         list->verticalHeader()->setMinimumSectionSize(16);
         list->verticalHeader()->setDefaultSectionSize(16);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setWordWrap(false);
-        list->setTextElideMode(Qt::ElideNone);
-        list->setItemDelegate(new FitDelegate(list)); // a long name shows whole, drawn narrower
+        ListColumns::keepInView(list); // a long name shows whole, drawn narrower
         // Cyan on black; the selected row shows black text on the highlight.
         list->setStyleSheet(QStringLiteral("QTableWidget { background: #000000; color: #00FFFF; gridline-color: "
                                            "#505050; selection-background-color: #9CF0FF; selection-color: #000000; }"));
@@ -232,7 +229,6 @@ PanelList* SndMut::makeKidList(QWidget* area, int left, const QString& heading, 
     list->setGeometry(left, 193, 200, KidHeadingHeight);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setShowGrid(true);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->verticalHeader()->setMinimumSectionSize(KidRowHeight);
     list->verticalHeader()->setDefaultSectionSize(KidRowHeight);
@@ -264,10 +260,8 @@ void SndMut::Event_Open()
     for (QPushButton* b : {mbSelect_, dbSelect_})
         for (int k = 0; k < banks; ++k)
             b->menu()->addAction(QString::fromLatin1(BankMenuRows[k]));
-    for (PanelList* list : {top_, kids_}) {
+    for (PanelList* list : {top_, kids_})
         list->setColumnWidth(0, 45);
-        list->setColumnWidth(1, 170);
-    }
 }
 
 // ---- breeding and exclusions

@@ -18,6 +18,8 @@
 #include "model/RecordLayout.h"
 #include "ui/NameBoxClass.h"
 #include "ui/ScreenComponents.h"
+#include "ui/FitCombo.h"
+#include "ui/NameField.h"
 #include "ui/SingleWindows.h"
 #include "ui/ToolWindowKeys.h"
 
@@ -142,6 +144,7 @@ ArrangeWindow::ArrangeWindow(const ArrangeTable& t)
         p.setColor(QPalette::Base, t.fieldBack);
         f->setPalette(p);
         f->Touched = [this] { KillCombos(); };
+        NameField::keepWhole(f);
         return f;
     };
     auto button = [&](const QString& text, const QRect& at) {
@@ -169,7 +172,7 @@ ArrangeWindow::ArrangeWindow(const ArrangeTable& t)
         return l;
     };
     auto combo = [&](const QRect& at, const QString& item) {
-        auto* c = new QComboBox(this);
+        auto* c = new FitCombo(this);
         c->setGeometry(at);
         if (!item.isEmpty())
             c->addItem(item);

@@ -15,7 +15,9 @@
 #include "controls/PatGridCon.h"
 #include "pattern/PatBankCon.h"
 #include "pattern/PatternTimer.h"
+#include "ui/FitCombo.h"
 #include "ui/FitLabel.h"
+#include "ui/ListColumns.h"
 
 namespace PatternLayout {
 
@@ -32,8 +34,8 @@ QWidget* makePatternWidget(const ControlRow& row, QWidget* parent)
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setFrameShape(QFrame::StyledPanel);
+        ListColumns::keepInView(list);
         return list;
     }
     case ScrollBar:
@@ -78,7 +80,7 @@ QWidget* makePatternWidget(const ControlRow& row, QWidget* parent)
         return field;
     }
     case PopUp:
-        return new QComboBox(parent);
+        return new FitCombo(parent);
     case Container:
         return new PatBankCon(parent);
     case MultiList:

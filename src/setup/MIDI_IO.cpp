@@ -5,6 +5,7 @@
 #include "model/Public_Properties_Module.h"
 #include "setup/MidiSetup.h"
 #include "setup/PortChoice.h"
+#include "ui/ListColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -153,9 +154,10 @@ QWidget* MIDI_IO::build(const Member& m)
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         list->header()->setSectionsClickable(false);
         list->header()->setSectionResizeMode(QHeaderView::Fixed);
-        list->header()->setStretchLastSection(false);
         list->setColumnWidth(0, 20);
         list->setColumnWidth(1, m.columnWidth);
+        // The port names take the room the number leaves, never more than the list shows.
+        ListColumns::keepInView(list);
         list->setProperty("rowHeight", m.rowHeight);
         w = list;
         break;

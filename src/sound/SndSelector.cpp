@@ -11,7 +11,7 @@
 #include "model/Public_Properties_Module.h"
 #include "sound/SectionCopy.h"
 #include "sound/SNDdsp.h"
-#include "ui/FitDelegate.h"
+#include "ui/ListColumns.h"
 #include "ui/ToolWindowKeys.h"
 #include "ui/SingleWindows.h"
 
@@ -39,12 +39,11 @@ SndSelector::SndSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Cus
     list_->horizontalHeader()->hide();
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(16);
-    list_->horizontalHeader()->setStretchLastSection(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setFont(QFont(QStringLiteral("Helvetica"), 12));
-    list_->setItemDelegate(new FitDelegate(list_)); // a long name shows whole, drawn narrower
+    ListColumns::keepInView(list_); // a long name shows whole, drawn narrower
     list_->setStyleSheet(QStringLiteral("QTableWidget { background: black; color: cyan; }"
                                         "QTableWidget::item:selected { color: black; }"));
     connect(list_, &QTableWidget::itemSelectionChanged, this, &SndSelector::PrList_Change);

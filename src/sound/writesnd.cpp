@@ -12,6 +12,8 @@
 #include "model/Public_Properties_Module.h"
 #include "model/Records.h"
 #include "sound/WriteSound.h"
+#include "ui/FitCombo.h"
+#include "ui/NameField.h"
 #include "ui/SingleWindows.h"
 
 using namespace Public_Properties_Module;
@@ -29,14 +31,15 @@ writesnd::writesnd(QWidget* parent)
 
     auto* destination = new QLabel(QStringLiteral("Destination"), this);
     destination->setGeometry(22, 14, 86, 13);
-    bank_ = new QComboBox(this);
+    bank_ = new FitCombo(this);
     bank_->setGeometry(20, 39, 80, 19);
-    program_ = new QComboBox(this);
+    program_ = new FitCombo(this);
     program_->setGeometry(112, 39, 180, 19);
     auto* newName = new QLabel(QStringLiteral("New Name"), this);
     newName->setGeometry(24, 77, 76, 14);
     name_ = new QLineEdit(this);
     name_->setGeometry(112, 74, 180, 19);
+    NameField::keepWhole(name_);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setGeometry(315, 38, 68, 22);
     ok_ = new QPushButton(QStringLiteral("OK"), this);

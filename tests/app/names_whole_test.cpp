@@ -1,7 +1,8 @@
 // A stored name (16 characters) and a program's tag show whole wherever the app shows
 // them: the bars' tags, titles and name boxes, every row of the bank lists (selected or
 // not), the multi edit screen's instrument rows and sound plate, "Sound Select", the drum
-// map window; the rename field takes 16 characters and shows them all.
+// map window; every name field takes 16 characters and shows them all.
+#include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -18,16 +19,20 @@
 #include "banks/RenWin.h"
 #include "banks/SoundBankCon.h"
 #include "drum/DrumEdit.h"
+#include "drum/DrumTools.h"
 #include "files/FileHooks.h"
 #include "midi/Q_Midi.h"
 #include "midi/SysexViews.h"
 #include "model/Actions.h"
 #include "model/Public_Properties_Module.h"
 #include "model/RecordLayout.h"
+#include "multi/ArrangeWindow.h"
 #include "multi/MultiEditCon.h"
+#include "multi/SaveMlt.h"
 #include "multi/MultiViews.h"
 #include "sound/SndEdit.h"
 #include "sound/SndSelector.h"
+#include "sound/writesnd.h"
 #include "sound/sections/SectionCopy.h"
 #include "support/DrawnNames.h"
 #include "support/MenuCommand.h"
@@ -281,39 +286,112 @@ TEST_F(NamesShowWhole, DrumMapWindowPlateAndSlots)
     }
 }
 
-TEST_F(NamesShowWhole, RenameFieldTakesSixteenCharactersAndShowsThemAll)
+// Every field where a stored name is typed takes 16 characters and shows any such name
+// whole, from its first character to its last without scrolling: the rename dialog, Write
+// Sound's and Write Drum Map's "New Name", the Write Arrangement and Load Multi windows'
+// multi and instrument names.
+TEST_F(NamesShowWhole, NameFieldsTakeSixteenCharactersAndShowThemAll)
 {
-    runMenuCommand(main(), "EditRenameSound");
-    RenWin* dialog = Win::RenWinOpen();
-    ASSERT_NE(dialog, nullptr);
-    QLineEdit* field = dialog->RenName();
-    auto type = [field](const QString& text) {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
+    struct Field {
+        const char* where;
+        std::function<QLineEdit*()> open; // opens the window as the user does
     };
-    type(QStringLiteral("EIGHTEEN CHARS NOW"));
-    EXPECT_EQ(field->text(), QStringLiteral("EIGHTEEN CHARS N"));
+    const auto arrangementFile = [this] {
+        Menu_Module::EditorAction(Actions::MultiMode);
+        runMenuCommand(main(), "FileSaveMultiArrangement");
+        SaveMlt* save = Win::SaveMltOpen();
+        const QString path = folder + QStringLiteral("/names._qm");
+        QFile file(path);
+        if (!save || !file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(save->CompileMlt());
+        save->close();
+        return path;
+    };
+    const Field fields[] = {
+        {"rename",
+         [] {
+             runMenuCommand(main(), "EditRenameSound");
+             return Win::RenWinOpen() ? Win::RenWinOpen()->RenName() : nullptr;
+         }},
+        {"write sound",
+         [] {
+             runMenuCommand(main(), "EditWriteSound");
+             return Win::writesnd().sper();
+         }},
+        {"write drum map",
+         [this] {
+             Menu_Module::EditorAction(Actions::SoundBankScreen);
+             qobject_cast<SoundBankCon*>(main().SoundBank())->SelectProgram(DrumRowFirst, 0);
+             Menu_Module::EditorAction(Actions::SoundEditScreen);
+             settle();
+             if (!Win::DrumEditExists())
+                 return static_cast<QLineEdit*>(nullptr);
+             QTest::mouseClick(Win::DrumEdit().ButtonC(2), Qt::LeftButton, {}, {10, 10});
+             return Win::writeDrmIfOpen() ? Win::writeDrmIfOpen()->sper() : nullptr;
+         }},
+        {"write arrangement multi",
+         [] {
+             Menu_Module::EditorAction(Actions::MultiMode);
+             runMenuCommand(main(), "EditWriteMulti");
+             return Win::WritemltOpen() ? Win::WritemltOpen()->sper() : nullptr;
+         }},
+        {"write arrangement instrument",
+         [] {
+             Menu_Module::EditorAction(Actions::MultiMode);
+             runMenuCommand(main(), "EditWriteMulti");
+             return Win::WritemltOpen() ? Win::WritemltOpen()->sperS(0) : nullptr;
+         }},
+        {"load multi multi",
+         [&] {
+             FileHooks::LoadMultiArrangement(arrangementFile());
+             return Win::LoadmltOpen() ? Win::LoadmltOpen()->sper() : nullptr;
+         }},
+        {"load multi instrument",
+         [&] {
+             FileHooks::LoadMultiArrangement(arrangementFile());
+             return Win::LoadmltOpen() ? Win::LoadmltOpen()->sperS(Instruments - 1) : nullptr;
+         }},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.where);
+        QLineEdit* field = f.open();
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isVisible() && field->isEnabled());
+        QWidget& window = *field->window();
+        auto type = [field](const QString& text) {
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, text);
+        };
+        type(QStringLiteral("EIGHTEEN CHARS NOW"));
+        EXPECT_EQ(field->text(), QStringLiteral("EIGHTEEN CHARS N"));
 
-    QStringList wanted{QStringLiteral("BRASS ENSEMBLE 2"), QString::fromLatin1(TextAudit::widestName(field->font()))};
-    for (const QByteArray& name : names())
-        wanted << QString::fromLatin1(name);
-    for (const QString& name : std::as_const(wanted)) {
-        type(name);
-        ASSERT_EQ(field->text(), name);
-        // Shown whole: from its first character to its end without scrolling.
-        auto cursor = [field] { return field->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
-        field->home(false);
-        const int first = cursor().center().x();
-        field->end(false);
-        const int last = cursor().center().x();
-        const int advance = QFontMetrics(field->font()).horizontalAdvance(name);
-        EXPECT_GE(last - first, advance - 1) << name.toStdString() << ": the field scrolled";
-        EXPECT_LE(cursor().right(), field->width()) << name.toStdString();
-        EXPECT_EQ(listed(TextAudit::problems(*dialog)), "");
-        screenshot(*dialog, QStringLiteral("names_rename_field"));
+        QStringList wanted{QStringLiteral("BRASS ENSEMBLE 2"), QString::fromLatin1(TextAudit::widestName(field->font()))};
+        for (const QByteArray& name : names())
+            wanted << QString::fromLatin1(name);
+        for (const QString& name : std::as_const(wanted)) {
+            type(name);
+            ASSERT_EQ(field->text(), name);
+            // Shown whole: from its first character to its end without scrolling.
+            auto cursor = [field] { return field->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+            field->home(false);
+            field->grab();
+            const int first = cursor().center().x();
+            field->end(false);
+            field->grab();
+            const int last = cursor().center().x();
+            const int advance = QFontMetrics(field->font()).horizontalAdvance(name);
+            EXPECT_GE(last - first, advance - 1) << name.toStdString() << ": the field scrolled";
+            EXPECT_LE(cursor().right(), field->width()) << name.toStdString();
+            EXPECT_EQ(listed(TextAudit::problems(window)), "");
+            screenshot(window, QStringLiteral("names_field_%1").arg(QString::fromLatin1(f.where).replace(' ', '_')));
+        }
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Menu_Module::EditorAction(Actions::SoundMode);
+        settle();
     }
-    QTest::keyClick(field, Qt::Key_Escape);
 }
 
 } // namespace

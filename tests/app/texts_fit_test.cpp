@@ -5,10 +5,13 @@
 // Each text is made by the code that makes it, with its widest values (bank X, program
 // 100, counts 400 of 400, names of the font's widest character).
 // Then a walk over every window the menus, bars and windows open, on both models, in sound
-// and multi mode, with every stored name at its widest: every label, button, list row and
-// drawn read-out shows whole, readable, inside its control and its window.
+// and multi mode, with every stored name at its widest: every label, button, list row,
+// name field, picker (closed and open) and drawn read-out shows whole, readable, inside its
+// control and its window, and every list keeps its columns inside its view (with rows
+// enough for its scroll bar: MIDI ports, the genetics window after a breeding run).
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QSet>
@@ -24,6 +27,7 @@
 #include "banks/M_Trn.h"
 #include "banks/MsgTr.h"
 #include "banks/MultiBankCon.h"
+#include "banks/BankManagerModels.h"
 #include "banks/PrgSel.h"
 #include "banks/ReCMulti.h"
 #include "banks/SoundBankCon.h"
@@ -39,6 +43,7 @@
 #include "midi/TransferTexts.h"
 #include "midi/Transfers.h"
 #include "midi/port/Backend.h"
+#include "midi/port/LoopbackBackend.h"
 #include "midi/port/MidiParser.h"
 #include "midi/qmidi.h"
 #include "model/Q_Declar.h"
@@ -307,24 +312,64 @@ protected:
         modal.start();
         open();
         modal.stop();
-        QCoreApplication::processEvents();
+        // Lists lay out their columns and scroll bars on a zero timer.
+        QTest::qWait(5);
         readWindows(name);
     }
     void readWindows(const QString& stepName)
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
             if (!w->isVisible())
                 continue;
-            // Each problem once, with the step that first showed it.
-            for (const QString& p : TextAudit::problems(*w))
-                if (!seen.contains(p)) {
-                    seen.insert(p);
-                    problems << QStringLiteral("[%1] %2").arg(stepName, p);
-                }
-            screenshot(*w, QStringLiteral("walk_%1_%2_%3").arg(model(), stepName, w->objectName().isEmpty()
-                                                                                ? QString::fromLatin1(w->metaObject()->className())
-                                                                                : w->objectName()));
+            read(stepName, *w);
+            readPickers(stepName, *w);
         }
+    }
+    // Each problem once, with the step that first showed it.
+    void read(const QString& stepName, QWidget& w)
+    {
+        for (const QString& p : TextAudit::problems(w))
+            if (!seen.contains(p)) {
+                seen.insert(p);
+                problems << QStringLiteral("[%1] %2").arg(stepName, p);
+            }
+        screenshot(w, QStringLiteral("walk_%1_%2_%3").arg(model(), stepName, w.objectName().isEmpty()
+                                                                          ? QString::fromLatin1(w.metaObject()->className())
+                                                                          : w.objectName()));
+    }
+    // The open list of each picker the window shows, once for each list of rows.
+    void readPickers(const QString& stepName, QWidget& window)
+    {
+        for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+            if (!combo->isVisible() || combo->isEditable() || combo->count() == 0)
+                continue;
+            QStringList rows;
+            for (int i = 0; i < combo->count(); ++i)
+                rows << combo->itemText(i);
+            const QString key = window.windowTitle() + QLatin1Char('|') + rows.join(QLatin1Char('|'));
+            if (pickersRead.contains(key))
+                continue;
+            pickersRead.insert(key);
+            combo->showPopup();
+            QCoreApplication::processEvents();
+            QWidget* list = combo->view()->window();
+            if (list->isVisible())
+                read(stepName + QStringLiteral("_picker"), *list);
+            else
+                ADD_FAILURE() << "the picker's list did not open in " << stepName.toStdString();
+            combo->hidePopup();
+            QCoreApplication::processEvents();
+        }
+    }
+    // The widest name typed as the multi's new name, and the destination pickers over the
+    // first instrument row, as a click on its name opens them.
+    static void rowPickers(ArrangeWindow& w)
+    {
+        w.sper()->selectAll();
+        QTest::keyClicks(w.sper(), QString::fromLatin1(TextAudit::widestName(QApplication::font())));
+        QTest::mouseClick(w.SName(0), Qt::LeftButton);
+        EXPECT_TRUE(w.Combo11()->isVisible()) << "no pickers over the first row";
     }
     // Closes every window but the main window.
     static void closeTools()
@@ -343,6 +388,7 @@ protected:
 
     QStringList problems;
     QSet<QString> seen;
+    QSet<QString> pickersRead;
 };
 
 TEST_P(WindowWalkTest, EveryWindowShowsEveryTextWholeAndReadable)
@@ -391,6 +437,10 @@ TEST_P(WindowWalkTest, EveryWindowShowsEveryTextWholeAndReadable)
         soundBar->Comm(5)->click();
     });
     closeTools();
+    // Enough ports for the set-up window's lists to scroll, named as a MIDI bridge names a
+    // USB interface's ports.
+    for (int i = 1; i <= 12; ++i)
+        MidiPort::Loopback::Attach(QStringLiteral("Scarlett 18i20 USB at usb-0000:00:14.0-2, MIDI %1").arg(i));
     for (const char* entry :
          {"LibrariansSoundLibrarian", "FileSaveMultiArrangement", "FilePatchView", "FilePreferences", "EditRenameSound",
           "EditWriteSound", "MidiMidiSetup", "ReceiveAllData", "ReceiveBankA", "ReceiveDrumBankA", "ReceiveMultiBankA",
@@ -400,8 +450,19 @@ TEST_P(WindowWalkTest, EveryWindowShowsEveryTextWholeAndReadable)
         closeTools();
     }
     menu("MnuGene");
-    if (SndMut* genetics = Win::SndMutOpen())
+    if (SndMut* genetics = Win::SndMutOpen()) {
+        // A breeding run, and enough of its kids kept for Top Offspring to scroll.
+        step(QStringLiteral("genetics_run"), [&] {
+            genetics->PrList(0)->selectRow(Programs - 1);
+            genetics->PrList(1)->selectRow(Programs - 1);
+            genetics->GenR(0)->click();
+            for (int kid = 0; kid < 30; ++kid) {
+                genetics->Kids()->selectRow(kid);
+                genetics->BevelButton3()->click();
+            }
+        });
         step(QStringLiteral("offline_banks"), [&] { genetics->FilePhantomProgramBanks(); });
+    }
     closeTools();
 
     // The drum map of the highest program of the last drum bank and its tool windows (in
@@ -457,6 +518,8 @@ TEST_P(WindowWalkTest, EveryWindowShowsEveryTextWholeAndReadable)
     for (const char* entry : {"EditRenameMulti", "EditWriteMulti", "MidiReceiveMultiArrangement",
                               "MidiTransmitMultiArrangement", "mnuVSS"}) {
         menu(entry);
+        if (Writemlt* write = Win::WritemltOpen())
+            step(QStringLiteral("write_arrangement_row_pickers"), [&] { rowPickers(*write); });
         closeTools();
     }
     // The arrangement the save window would save, loaded from its file as the load command
@@ -471,7 +534,10 @@ TEST_P(WindowWalkTest, EveryWindowShowsEveryTextWholeAndReadable)
         closeTools();
         ASSERT_TRUE(FileHooks::LoadMultiArrangement);
         step(QStringLiteral("load_arrangement"), [&] { FileHooks::LoadMultiArrangement(path); });
-        EXPECT_NE(Win::LoadmltOpen(), nullptr) << "the load window did not open";
+        if (Loadmlt* load = Win::LoadmltOpen())
+            step(QStringLiteral("load_arrangement_row_pickers"), [&] { rowPickers(*load); });
+        else
+            ADD_FAILURE() << "the load window did not open";
     }
     closeTools();
 

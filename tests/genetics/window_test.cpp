@@ -2,6 +2,7 @@
 // auditions, the breeding run, the exclusion boxes, kid auditions and sorting.
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "genetics/GeneticsFixture.h"
 
@@ -200,6 +201,40 @@ TEST_P(GeneticsWindow, SelectingAKidAuditionsItAndASortSendsNothing)
     w.Kids()->selectRow(SndMut::rowOfNumber(w.Kids(), 17));
     EXPECT_EQ(w.kdrow, 16);
     EXPECT_TRUE(received().isEmpty());
+}
+
+// Every list keeps its columns inside its view and stays where it is under a click near the
+// right of a row and the arrow keys: the number column in sight at the left, the names
+// inside the view, nothing scrolled sideways.
+TEST_P(GeneticsWindow, ListsStayInPlaceUnderClicksAndKeys)
+{
+    SndMut& w = open();
+    for (int bank = 0; bank < 2; ++bank)
+        Q_SND[size_t(bank)][3].SetName(QByteArray(NameSize, 'W'));
+    w.BnkM_Click(0);
+    w.BnkD_Click(1);
+    breed(w, 0, 3, 3);
+    for (int kid = 0; kid < 30; ++kid) {
+        w.Kids()->selectRow(kid);
+        w.BevelButton3()->click();
+    }
+    ASSERT_EQ(w.Kids()->model()->index(2, 1).data().toString(), QString(NameSize, QLatin1Char('W')));
+    const QList<QAbstractItemView*> lists{w.Kids(), w.TopList(), w.PrList(0), w.PrList(1)};
+    for (QAbstractItemView* list : lists) {
+        const std::string name = list->objectName().toStdString() + (list == w.PrList(1) ? " 2" : "");
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); })) << name;
+        QWidget* port = list->viewport();
+        const QRect row = list->visualRect(list->model()->index(2, 1));
+        QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(port->width() - 2, row.center().y()));
+        EXPECT_EQ(list->currentIndex().row(), 2) << name;
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right})
+            QTest::keyClick(list, key);
+        EXPECT_EQ(list->horizontalScrollBar()->value(), 0) << name;
+        const int current = list->currentIndex().row();
+        EXPECT_EQ(list->visualRect(list->model()->index(current, 0)).left(), 0) << name << ": the number column moved";
+        EXPECT_LE(list->visualRect(list->model()->index(current, 1)).right(), port->width() - 1)
+            << name << ": the name runs under the scroll bar";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, GeneticsWindow, ::testing::Values(ModelQ, ModelMicroQ),

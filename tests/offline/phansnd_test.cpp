@@ -13,6 +13,7 @@
 #include "midi/Q___FIX.h"
 #include "offline/OfflineFixture.h"
 #include "support/Hex.h"
+#include "support/TextAudit.h"
 
 using namespace offlinetest;
 
@@ -132,6 +133,18 @@ TEST_F(PhanSndTest, CommandsOnACopiedSlotLeaveTheBankStoreAndClipboardAlone)
     EXPECT_EQ(Q_SND[0][0], bankA0);
     EXPECT_EQ(Q_SND[0][1].Name(), bankstest::soundName(0, 1).leftJustified(16, ' '));
     EXPECT_EQ(Library_Module::COPY_PATCH[0], clip);
+    // The in-place field takes a name's 16 characters and shows them whole.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last editor
+    w.mnuRename();
+    editor = w.LPrGrid()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "WWWWWWWWWWWWWWWWWW");
+    EXPECT_EQ(editor->text(), QString(16, QLatin1Char('W')));
+    EXPECT_EQ(TextAudit::problems(w).filter(QStringLiteral("QLineEdit")), QStringList());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PhanS[0][1].Name(), QByteArray(16, 'W'));
 
     // Copy takes the selected rows holding sounds in row order, else the clicked one.
     PhanS[0][5] = mQ_SND();

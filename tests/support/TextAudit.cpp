@@ -15,7 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QStyle>
+#include <QTableView>
+#include <QTreeView>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
@@ -26,6 +30,7 @@
 #include "controls/BCGridSimple.h"
 #include "controls/TextGridBase.h"
 #include "ui/DrawnCanvas.h"
+#include "ui/FitCombo.h"
 #include "ui/FitDelegate.h"
 #include "ui/FitLabel.h"
 #include "ui/FitText.h"
@@ -136,6 +141,20 @@ QList<Item> itemsOf(QWidget& window)
                 flags = Qt::AlignCenter;
             }
             items.append({button, text, room, button->font(), flags, false});
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // A closed picker's row; a picker that fits its row draws it through FitText
+            // (read with the drawn texts), an editable one shows it in its own field.
+            if (combo->isEditable() || dynamic_cast<FitCombo*>(combo) || combo->currentText().trimmed().isEmpty())
+                continue;
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            opt.editable = false;
+            opt.frame = combo->hasFrame();
+            opt.currentText = combo->currentText();
+            opt.subControls = QStyle::SC_All;
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+            items.append({combo, combo->currentText(), field.adjusted(1, 0, -1, 0), combo->font(),
+                          int(Qt::AlignLeft | Qt::AlignVCenter), false});
         } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
             if (!header->model())
                 continue;
@@ -416,6 +435,89 @@ QString drawnProblem(const FitText::Drawn& d)
         .arg(d.room.height());
 }
 
+// The widgets of the window (itself included) a user sees.
+QList<QWidget*> shownWidgets(QWidget& window)
+{
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    widgets.removeIf([&](const QWidget* w) { return w->window() != &window || !w->isVisible(); });
+    return widgets;
+}
+
+// A list whose columns reach past its view, or that can be moved sideways: a click, a key
+// or a selection near its right scrolls its first columns out of sight.
+QStringList listProblems(QWidget& window)
+{
+    QStringList found;
+    for (QWidget* w : shownWidgets(window)) {
+        auto* view = qobject_cast<QAbstractItemView*>(w);
+        if (!view || !view->model())
+            continue;
+        const QString what = nameOf(view);
+        const QScrollBar* sideways = view->horizontalScrollBar();
+        if (sideways->maximum() > 0 || sideways->value() != 0)
+            found << what + QStringLiteral(" moves sideways: %1 px more than its view of %2 px, scrolled by %3")
+                                .arg(sideways->maximum())
+                                .arg(view->viewport()->width())
+                                .arg(sideways->value());
+        const QHeaderView* header = nullptr;
+        if (auto* table = qobject_cast<QTableView*>(view))
+            header = table->horizontalHeader();
+        else if (auto* tree = qobject_cast<QTreeView*>(view))
+            header = tree->header();
+        if (!header || header->count() == 0)
+            continue;
+        // The room the columns have when the rows need the vertical scroll bar.
+        int room = view->viewport()->width();
+        if (!view->verticalScrollBar()->isVisible() && view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            room -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+        int last = -1;
+        for (int i = header->count() - 1; i >= 0 && last < 0; --i)
+            if (!header->isSectionHidden(header->logicalIndex(i)))
+                last = header->logicalIndex(i);
+        if (last < 0)
+            continue;
+        // A last column that takes the room left needs no more than its least width.
+        const int need = header->length() - header->sectionSize(last)
+            + (header->stretchLastSection() ? header->minimumSectionSize() : header->sectionSize(last));
+        if (need > room)
+            found << what + QStringLiteral(" columns need %1 px, its view has %2 px with its scroll bar").arg(need).arg(room);
+    }
+    return found;
+}
+
+// A field whose text does not show whole: the field scrolls it sideways, so its start or
+// its end is out of sight. Measured by the field itself: with its cursor at the end and
+// then at the start, its text moves when it scrolls.
+QStringList fieldProblems(QWidget& window)
+{
+    QStringList found;
+    for (QWidget* w : shownWidgets(window)) {
+        auto* field = qobject_cast<QLineEdit*>(w);
+        if (!field || field->text().isEmpty() || field->echoMode() != QLineEdit::Normal)
+            continue;
+        const QSignalBlocker quiet(field);
+        const int cursor = field->cursorPosition();
+        const int selectionStart = field->selectionStart();
+        const int selectionLength = field->selectionLength();
+        field->end(false);
+        field->grab();
+        const int atEnd = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        field->home(false);
+        field->grab();
+        const int atStart = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        const qreal width = QFontMetricsF(field->font()).horizontalAdvance(field->text());
+        if (atEnd - atStart < width - 0.5)
+            found << nameOf(field) + QStringLiteral(" \"") + field->text()
+                    + QStringLiteral("\" scrolls: it shows %1 of the %2 px the text needs").arg(atEnd - atStart).arg(std::ceil(width));
+        if (selectionStart >= 0)
+            field->setSelection(selectionStart, selectionLength);
+        else
+            field->setCursorPosition(cursor);
+    }
+    return found;
+}
+
 } // namespace
 
 QByteArray widestName(const QFont& font)
@@ -449,6 +551,7 @@ QStringList problems(QWidget& window)
         picture = window.grab().toImage();
         drawn = recorder.drawn;
     });
+    found << listProblems(window) << fieldProblems(window);
     const QString where = window.windowTitle().isEmpty() ? nameOf(&window) : window.windowTitle();
     for (QString& p : found)
         p = where + QStringLiteral(": ") + p;

@@ -5,7 +5,9 @@
 // hard to read against what is behind it; and every text drawn through FitText (drawn
 // read-outs, captions, name plates, bank lists) that does not fit its room or was drawn
 // smaller than readable, lands past its control, or meets or hides under another text or
-// control. An empty list means every text shows whole.
+// control; a closed picker's row cut by its picker; a field that scrolls its text out of
+// sight; a list whose columns reach past its view (with its vertical scroll bar shown) or
+// that can move sideways. An empty list means every text shows whole.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
