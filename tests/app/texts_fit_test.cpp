@@ -28,6 +28,7 @@
 #include "banks/MsgTr.h"
 #include "banks/MultiBankCon.h"
 #include "banks/BankManagerModels.h"
+#include "banks/PhanSnd.h"
 #include "banks/PrgSel.h"
 #include "banks/ReCMulti.h"
 #include "banks/SoundBankCon.h"
@@ -46,6 +47,7 @@
 #include "midi/port/LoopbackBackend.h"
 #include "midi/port/MidiParser.h"
 #include "midi/qmidi.h"
+#include "model/QSnapShots.h"
 #include "model/Q_Declar.h"
 #include "model/SoundMapLayout.h"
 #include "multi/ArrangeWindow.h"
@@ -432,9 +434,12 @@ TEST_P(WindowWalkTest, EveryWindowShowsEveryTextWholeAndReadable)
     closeTools();
     step(QStringLiteral("librarian"), [&] { soundBar->Comm(3)->click(); });
     closeTools();
+    // Snapshots enough for the list to scroll.
     step(QStringLiteral("snapshots"), [&] {
         soundBar->Comm(4)->click();
         soundBar->Comm(5)->click();
+        for (int shot = 0; shot < 30; ++shot)
+            QSnapShots::AddSnapShot();
     });
     closeTools();
     // Enough ports for the set-up window's lists to scroll, named as a MIDI bridge names a
@@ -461,7 +466,11 @@ TEST_P(WindowWalkTest, EveryWindowShowsEveryTextWholeAndReadable)
                 genetics->BevelButton3()->click();
             }
         });
-        step(QStringLiteral("offline_banks"), [&] { genetics->FilePhantomProgramBanks(); });
+        step(QStringLiteral("offline_banks"), [&] {
+            genetics->FilePhantomProgramBanks();
+            if (PhanSnd* offline = Win::PhanSndOpen())
+                offline->menuItem(QStringLiteral("LoadFromProgramBankA"))->trigger();
+        });
     }
     closeTools();
 
@@ -470,7 +479,7 @@ TEST_P(WindowWalkTest, EveryWindowShowsEveryTextWholeAndReadable)
     menu("mnuMode0");
     step(QStringLiteral("drum_map"), [&] {
         soundBar->Comm(0)->click();
-        sounds->SelectProgram(DrumRowFirst + (GetParam() == ModelQ ? 1 : 0), Programs - 1);
+        sounds->SelectProgram(DrumRowFirst + (GetParam() == ModelQ ? 1 : 0), DrumPrograms - 1);
         soundBar->Comm(1)->click();
     });
     if (Win::DrumEditExists()) {
