@@ -4,7 +4,6 @@
 #include "ui/FitText.h"
 #include "ui/Migration_Module.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 

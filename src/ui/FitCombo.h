@@ -8,9 +8,10 @@ class FitCombo : public QComboBox {
 public:
     explicit FitCombo(QWidget* parent = nullptr);
 
-    // The room the closed picker gives its current row.
-    QRect textRoom() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The room the closed picker gives its current row.
+    QRect textRoom() const;
 };

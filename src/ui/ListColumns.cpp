@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QListView>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
 #include <algorithm>

@@ -12,6 +12,24 @@ namespace NameField {
 
 namespace {
 
+// The room the field gives its text before it scrolls it sideways: its contents less the
+// frame, the text margins, the two pixels it keeps at each side and the cursor's pixel.
+QRect fieldTextRoom(const QLineEdit& field)
+{
+    // The frame the field's style draws, as the field describes itself to its style.
+    QStyleOptionFrame panel;
+    panel.initFrom(&field);
+    panel.rect = field.contentsRect();
+    panel.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &field) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    panel.features = QStyleOptionFrame::None;
+    const QRect contents = field.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &field);
+    constexpr int SideMargin = 2;
+    constexpr int CursorWidth = 1;
+    return contents.marginsRemoved(field.textMargins()).adjusted(SideMargin, 0, -SideMargin - CursorWidth, 0);
+}
+
 // Held by the field: the font a name is shown in when it fits, and the refit on a change
 // of text or size.
 class NameFieldFitter : public QObject {
@@ -25,7 +43,7 @@ public:
 
     void refit()
     {
-        const QRect room = textRoom(*field_);
+        const QRect room = fieldTextRoom(*field_);
         const QFont font = FitText::fitting(base_, room, Qt::AlignLeft | Qt::AlignVCenter, field_->text());
         if (font != field_->font())
             field_->setFont(font);
@@ -55,22 +73,6 @@ void keepWhole(QLineEdit* field)
     field->setProperty(Kept, true);
     field->setMaxLength(NameSize);
     new NameFieldFitter(field);
-}
-
-QRect textRoom(const QLineEdit& field)
-{
-    // The frame the field's style draws, as the field describes itself to its style.
-    QStyleOptionFrame panel;
-    panel.initFrom(&field);
-    panel.rect = field.contentsRect();
-    panel.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &field) : 0;
-    panel.midLineWidth = 0;
-    panel.state |= QStyle::State_Sunken;
-    panel.features = QStyleOptionFrame::None;
-    const QRect contents = field.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &field);
-    constexpr int SideMargin = 2;
-    constexpr int CursorWidth = 1;
-    return contents.marginsRemoved(field.textMargins()).adjusted(SideMargin, 0, -SideMargin - CursorWidth, 0);
 }
 
 } // namespace NameField

@@ -2,8 +2,6 @@
 // A field where the user types a stored name takes no more than a name's 16 characters and
 // always shows all it holds: a name too wide for the field in its own font is drawn in a
 // narrower face of that font, then smaller (FitText), never scrolled half out of sight.
-#include <QRect>
-
 class QLineEdit;
 
 namespace NameField {
@@ -11,9 +9,5 @@ namespace NameField {
 // Makes `field` a name field: at most 16 characters; the font it has now is the one it
 // shows a name in when the name fits, refitted whenever its text or size changes.
 void keepWhole(QLineEdit* field);
-
-// The room the field gives its text before it scrolls it sideways: its contents less the
-// frame, the text margins, the two pixels it keeps at each side and the cursor's pixel.
-QRect textRoom(const QLineEdit& field);
 
 } // namespace NameField
